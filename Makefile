@@ -1,0 +1,39 @@
+# The two everyday commands. Both install whatever Debian packages are missing first.
+#   make run    builds the program and starts it on the example project
+#   make check  builds everything with the sanitizers and runs every test
+
+JOBS ?= $(shell nproc)
+RUN_DIR := build/release
+CHECK_DIR := build/check
+CMAKE_GEN := -G Ninja
+
+.PHONY: all deps run check build-release build-check bench clean format
+
+all: build-release
+
+deps:
+	@bash scripts/install-deps.sh
+
+build-release: deps
+	cmake -S . -B $(RUN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(RUN_DIR) --target quorvel -j $(JOBS)
+
+run: build-release
+	./$(RUN_DIR)/quorvel $(wildcard examples/*.quorv)
+
+build-check: deps
+	cmake -S . -B $(CHECK_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON
+	cmake --build $(CHECK_DIR) -j $(JOBS)
+
+check: build-check
+	cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+
+format:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,26 @@
+#pragma once
+// A first look at the command line, before anything else starts: it decides whether the program may
+// open windows at all. The full switch handling lives with the application's start-up.
+
+#include <vector>
+
+#include "platform/String.h"
+
+class CCommandLineArgs
+{
+public:
+    CCommandLineArgs(int argc, char** argv);
+    // True when a switch "/name" or "-name" is present (names compare without regard to case).
+    bool HasSwitch(const char* name) const;
+    const std::vector<CString>& Tokens() const { return m_tokens; }
+
+private:
+    std::vector<CString> m_tokens;
+};
+
+// Runs the modes that never touch a display: the unattended conversion and the self-tests when no
+// display is available. Returns the process exit code, or -1 when the program should start its windows.
+int RunWithoutWindows(const CCommandLineArgs& args, bool displayAvailable);
+
+// Runs every registered self-test; writes each failure to standard error. Returns the number of failures.
+int RunAllSelfTestsHeadless();

@@ -1,0 +1,34 @@
+// gui_tests: starts wx once for all tests; returns 77 (skipped) when no display can be opened.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "support/TestSupport.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return RUN_ALL_TESTS();
+    }
+    qvtest::TempDir home;
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return 77;
+    wxApp::SetInstance(new wxApp());
+    int wxArgc = 1;
+    if (!wxEntryStart(wxArgc, argv))
+        return 77;
+    wxTheApp->CallOnInit();
+    int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
+}
