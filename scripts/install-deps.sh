@@ -10,7 +10,7 @@ packages=(
   libtinyxml2-dev libpcre2-dev libutf8proc-dev libzip-dev
   libopenjp2-7-dev libmng-dev
   libgtest-dev libgmock-dev googletest
-  xvfb xauth fonts-dejavu-core fonts-liberation2
+  xvfb xauth fonts-dejavu-core fonts-liberation2 tzdata locales
 )
 
 missing=()

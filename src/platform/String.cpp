@@ -564,6 +564,9 @@ char32_t UpperCodePoint(char32_t cp)
 {
     if (cp < 0x80)
         return (cp >= 'a' && cp <= 'z') ? cp - 32 : cp;
+    // "ß" has no capital in the code pages our files use; upper-casing keeps it.
+    if (cp == 0xDF)
+        return cp;
     return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(cp)));
 }
 
