@@ -7,6 +7,8 @@
 #include <wx/app.h>
 #include <wx/uilocale.h>
 
+#include "foundation/CommandLine.h"
+#include "foundation/MessagePump.h"
 #include "shell/CommandLineArgs.h"
 #include "shell/views/MainFrame.h"
 
@@ -27,6 +29,12 @@ public:
         wxUILocale::UseDefault();
         // Number texts are written by our own code; keep the C library's numbers neutral.
         std::setlocale(LC_NUMERIC, "C");
+        // Waits on this thread keep the windows alive by dispatching wx's events.
+        SetMessagePumpHook([]() {
+            if (wxTheApp)
+                wxTheApp->Yield(true);
+            return 0;
+        });
         auto* frame = new CMainFrame();
         frame->Show();
         return true;
@@ -38,6 +46,8 @@ wxIMPLEMENT_APP_NO_MAIN(CQuorvelApp);
 
 int main(int argc, char** argv)
 {
+    RegisterMainThread();
+    SetCommandLineFromArgs(argc, argv);
     CCommandLineArgs args(argc, argv);
     int code = RunWithoutWindows(args, DisplayAvailable());
     if (code >= 0)

@@ -36,6 +36,7 @@ public:
     bool IsSerializable() const { return GetRuntimeClass()->IsSerializable(); }
 
     static const CRuntimeClass classCObject;
+    static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
 protected:
     CObject() = default;
@@ -54,6 +55,7 @@ struct CRuntimeClassRegistrar
 #define QV_DECLARE_RUNTIME(class_name)                                   \
 public:                                                                  \
     static const CRuntimeClass class##class_name;                        \
+    static const CRuntimeClass* GetThisClass() { return &class##class_name; } \
     const CRuntimeClass* GetRuntimeClass() const override;               \
     static CObject* CreateObject();
 
@@ -97,5 +99,5 @@ public:                                                                  \
 template <typename T>
 T* DynamicDownCast(CObject* object)
 {
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<T*>(object) : nullptr;
+    return object && object->IsKindOf(T::GetThisClass()) ? static_cast<T*>(object) : nullptr;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Object.h"
 #include "platform/Types.h"
 
 class CString
@@ -161,15 +162,38 @@ CString CharMid(const CString& text, int first, int count = -1);
 CString CharRight(const CString& text, int count);
 // The character at a character index as its own string (empty when out of range).
 CString CharAt(const CString& text, int charIndex);
+// The value of a hexadecimal digit, or -1 for any other character.
+inline int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 // Code point upper- and lower-casing of a single character.
 char32_t UpperCodePoint(char32_t cp);
 char32_t LowerCodePoint(char32_t cp);
 
 // --- CStringArray --------------------------------------------------------------------------------------
 
-class CStringArray
+// A serial object, so string lists can travel in archives as objects of their own.
+class CStringArray : public CObject
 {
+    DECLARE_SERIAL(CStringArray)
+
 public:
+    CStringArray() = default;
+    CStringArray(const CStringArray& other) : CObject(other), m_items(other.m_items) {}
+    CStringArray& operator=(const CStringArray& other)
+    {
+        m_items = other.m_items;
+        return *this;
+    }
+    void Serialize(CArchive& ar) override;
+
     int GetSize() const { return static_cast<int>(m_items.size()); }
     int GetCount() const { return GetSize(); }
     int GetUpperBound() const { return GetSize() - 1; }

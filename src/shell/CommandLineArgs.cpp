@@ -4,7 +4,7 @@
 
 #include "platform/SelfTest.h"
 
-CCommandLineArgs::CCommandLineArgs(int argc, char** argv)
+CCommandLineArgs::CCommandLineArgs(int argc, char** argv) : m_line(argc, argv)
 {
     for (int i = 1; i < argc; ++i)
         m_tokens.emplace_back(argv[i]);
@@ -12,12 +12,7 @@ CCommandLineArgs::CCommandLineArgs(int argc, char** argv)
 
 bool CCommandLineArgs::HasSwitch(const char* name) const
 {
-    for (const CString& token : m_tokens)
-    {
-        if (token.GetLength() > 1 && (token[0] == '/' || token[0] == '-') && token.Mid(1).CompareNoCase(name) == 0)
-            return true;
-    }
-    return false;
+    return m_line.HasSwitch(name);
 }
 
 int RunAllSelfTestsHeadless()
@@ -39,7 +34,8 @@ int RunWithoutWindows(const CCommandLineArgs& args, bool displayAvailable)
 {
     if (args.HasSwitch("r"))
     {
-        if (args.Tokens().empty() || args.Tokens()[0][0] == '/' || args.Tokens()[0][0] == '-')
+        CString project;
+        if (!args.Line().GetFirstArgument(project) || project.IsEmpty())
         {
             std::fprintf(stderr, "Quorvel: Kein Projekt angegeben.\n");
             return 2;

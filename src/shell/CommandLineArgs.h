@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "foundation/CommandLine.h"
 #include "platform/String.h"
 
 class CCommandLineArgs
@@ -13,9 +14,12 @@ public:
     // True when a switch "/name" or "-name" is present (names compare without regard to case).
     bool HasSwitch(const char* name) const;
     const std::vector<CString>& Tokens() const { return m_tokens; }
+    // The arguments as the program's one command line.
+    const CCommandLine& Line() const { return m_line; }
 
 private:
     std::vector<CString> m_tokens;
+    CCommandLine m_line;
 };
 
 // Runs the modes that never touch a display: the unattended conversion and the self-tests when no

@@ -178,3 +178,11 @@ TEST(CStringArray, GrowsInsertsAndRemoves)
     EXPECT_EQ(a.GetSize(), 1);
     EXPECT_THROW(a.GetAt(3), std::out_of_range);
 }
+
+TEST(CStringArray, IsASerialObjectWithAKindTest)
+{
+    CStringArray a;
+    CObject* object = &a;
+    EXPECT_EQ(DynamicDownCast<CStringArray>(object), &a);
+    EXPECT_EQ(CRuntimeClass::FromName("CStringArray"), RUNTIME_CLASS(CStringArray));
+}

@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
+#include "foundation/MessagePump.h"
 #include "support/TestSupport.h"
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    RegisterMainThread();
     qvtest::TempDir home;
     setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);

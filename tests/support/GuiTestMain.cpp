@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/MessagePump.h"
 #include "support/TestSupport.h"
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    RegisterMainThread();
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0)

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/statusbr.h>
 
+#include "foundation/JobList.h"
 #include "shell/views/MainFrame.h"
 
 TEST(MainFrame, OpensAsARealWindowAndCloses)
@@ -14,6 +15,21 @@ TEST(MainFrame, OpensAsARealWindowAndCloses)
     EXPECT_EQ(frame->GetTitle(), "Quorvel");
     ASSERT_NE(frame->GetStatusBar(), nullptr);
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "Bereit");
+    frame->Close(true);
+    wxTheApp->Yield(true);
+}
+
+TEST(MainFrame, TimerRunsDeferredJobs)
+{
+    auto* frame = new CMainFrame();
+    bool ran = false;
+    RunOnMainThread(300, [&ran]() { ran = true; }, "MainFrameTestJob");
+    for (int i = 0; i < 100 && !ran; ++i)
+    {
+        wxMilliSleep(20);
+        wxTheApp->Yield(true);
+    }
+    EXPECT_TRUE(ran);
     frame->Close(true);
     wxTheApp->Yield(true);
 }

@@ -1,0 +1,8 @@
+#include "script/BerichtScan.h"
+
+CBerichtScan::~CBerichtScan() = default;
+
+BOOL CBerichtScan::SkipComment()
+{
+    return SkipSlashComment();
+}

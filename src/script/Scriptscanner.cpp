@@ -1,0 +1,8 @@
+#include "script/Scriptscanner.h"
+
+CScriptscanner::~CScriptscanner() = default;
+
+BOOL CScriptscanner::SkipComment()
+{
+    return SkipSlashComment();
+}

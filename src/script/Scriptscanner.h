@@ -1,0 +1,14 @@
+#pragma once
+// The scanner of the expression language: a CScanner that also skips "//" and "/* */" comments.
+
+#include "script/Scanner.h"
+
+class CScriptscanner : public CScanner
+{
+public:
+    CScriptscanner() = default;
+    explicit CScriptscanner(const CString& text) : CScanner(text) {}
+    ~CScriptscanner() override;
+
+    BOOL SkipComment() override;
+};
