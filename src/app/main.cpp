@@ -5,12 +5,23 @@
 #include <cstdlib>
 
 #include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/uilocale.h>
 
+#include "controls/GuiPorts.h"
 #include "foundation/CommandLine.h"
 #include "foundation/MessagePump.h"
+#include "foundation/ShellServices.h"
+#include "model/TreeDocument.h"
+#include "platform/UserInterface.h"
 #include "shell/CommandLineArgs.h"
+#include "shell/MainApp.h"
+#include "shell/Options.h"
+#include "shell/SelfTestRunner.h"
+#include "shell/views/DockLog.h"
+#include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/MainFrame.h"
+#include "shell/views/Options_Dialog.h"
 
 namespace
 {
@@ -21,6 +32,37 @@ bool DisplayAvailable()
     return (x && *x) || (wayland && *wayland);
 }
 
+// The project window, the log pane and the options dialog that the main frame shows.
+void InstallFrameParts()
+{
+    CMainFrame::SetDocumentWindowFactory(
+        [](wxWindow* parent, CDocument* document) -> wxWindow*
+        {
+            auto* tree = dynamic_cast<CTreeDocument*>(document);
+            return tree ? new CMDIChildProjectTreeWithFormular(parent, tree) : nullptr;
+        });
+    CMainFrame::SetLogPaneFactory(
+        [](wxWindow* parent) -> wxWindow*
+        {
+            auto* pane = new CDockLog;
+            pane->Create(parent);
+            return pane;
+        });
+    CMainFrame::SetOptionsDialogRunner([](wxWindow* parent)
+                                       { return ShowOptionsDialog(&theOptions, parent) != FALSE; });
+    // A project without a path asks for one when it is saved.
+    CDocument::SetSavePathPrompt(
+        [](CDocument*, CString& path) -> BOOL
+        {
+            wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, "Speichern unter...", wxEmptyString,
+                                wxEmptyString, "Quorvel (*.quorv)|*.quorv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+            if (dialog.ShowModal() != wxID_OK)
+                return FALSE;
+            path = CString(dialog.GetPath().utf8_str().data());
+            return TRUE;
+        });
+}
+
 class CQuorvelApp : public wxApp
 {
 public:
@@ -29,15 +71,26 @@ public:
         wxUILocale::UseDefault();
         // Number texts are written by our own code; keep the C library's numbers neutral.
         std::setlocale(LC_NUMERIC, "C");
-        // Waits on this thread keep the windows alive by dispatching wx's events.
-        SetMessagePumpHook([]() {
-            if (wxTheApp)
-                wxTheApp->Yield(true);
-            return 0;
-        });
+        // Message boxes, the clipboard, progress windows and every wait now go through wx.
+        InstallGuiPorts();
+        theApp.InitCore();
+        // Each failing self-test shows its message; the start-up goes on whatever the results.
+        if (HasSwitch("Test"))
+            RunSelfTests(GetUserInterface());
+        theNoUpdateFlag = HasSwitch("NOUPDATE") ? 1 : 0;
+        InstallFrameParts();
         auto* frame = new CMainFrame();
+        SetTopWindow(frame);
         frame->Show();
+        frame->StartUp();
         return true;
+    }
+
+    int OnExit() override
+    {
+        theApp.CloseAllDocuments();
+        RemoveGuiPorts();
+        return theApp.ExitInstance(wxApp::OnExit());
     }
 };
 }  // namespace

@@ -1,8 +1,11 @@
 #include "shell/CommandLineArgs.h"
 
-#include <cstdio>
+#include <iostream>
 
-#include "platform/SelfTest.h"
+#include "foundation/ShellServices.h"
+#include "shell/MainApp.h"
+#include "shell/SelfTestRunner.h"
+#include "shell/UnattendedRun.h"
 
 CCommandLineArgs::CCommandLineArgs(int argc, char** argv) : m_line(argc, argv)
 {
@@ -15,35 +18,30 @@ bool CCommandLineArgs::HasSwitch(const char* name) const
     return m_line.HasSwitch(name);
 }
 
-int RunAllSelfTestsHeadless()
-{
-    int failures = 0;
-    for (const SelfTestEntry& entry : CSelfTestRegistry::Instance().Entries())
-    {
-        SelfTestResult result = entry.run();
-        if (!result.passed)
-        {
-            ++failures;
-            std::fprintf(stderr, "Der Test %s ergab einen Fehler\n%s\n", entry.name.c_str(), result.error.c_str());
-        }
-    }
-    return failures;
-}
-
 int RunWithoutWindows(const CCommandLineArgs& args, bool displayAvailable)
 {
-    if (args.HasSwitch("r"))
+    const bool unattended = args.HasSwitch("r");
+    const bool selfTests = args.HasSwitch("Test");
+    if (!unattended && !(selfTests && !displayAvailable))
+        return -1;
+
+    theApp.InitCore();
+    int code = 0;
+    if (selfTests)
     {
-        CString project;
-        if (!args.Line().GetFirstArgument(project) || project.IsEmpty())
-        {
-            std::fprintf(stderr, "Quorvel: Kein Projekt angegeben.\n");
-            return 2;
-        }
-        std::fprintf(stderr, "Quorvel: Die unbeaufsichtigte Konvertierung ist noch nicht verfügbar.\n");
-        return 3;
+        // Without windows nobody could close a message box: failures go to standard error instead.
+        SelfTestRunResult result = RunSelfTestsToStream(std::cerr);
+        if (result.failed > 0)
+            code = 1;
     }
-    if (args.HasSwitch("Test") && !displayAvailable)
-        return RunAllSelfTestsHeadless() == 0 ? 0 : 1;
-    return -1;
+    if (unattended)
+    {
+        theNoUpdateFlag = args.HasSwitch("NOUPDATE") ? 1 : 0;
+        const int runCode = RunUnattendedConversion(ReadUnattendedRequest(args.Line()), std::cout, std::cerr);
+        if (runCode != 0)
+            code = runCode;
+        theApp.CloseAllDocuments();
+    }
+    std::cout.flush();
+    return theApp.ExitInstance(code);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A first look at the command line, before anything else starts: it decides whether the program may
-// open windows at all. The full switch handling lives with the application's start-up.
+// open windows at all. The unattended conversion ("r") never does; the self-tests ("Test") run without
+// windows when there is no display.
 
 #include <vector>
 
@@ -22,9 +23,7 @@ private:
     CCommandLine m_line;
 };
 
-// Runs the modes that never touch a display: the unattended conversion and the self-tests when no
+// Runs the modes that never touch a display: the unattended conversion, and the self-tests when no
 // display is available. Returns the process exit code, or -1 when the program should start its windows.
+// The running program's command line (SetCommandLine) must be the same as args'.
 int RunWithoutWindows(const CCommandLineArgs& args, bool displayAvailable);
-
-// Runs every registered self-test; writes each failure to standard error. Returns the number of failures.
-int RunAllSelfTestsHeadless();

@@ -1,7 +1,17 @@
 // Runs the real program binary in a fresh folder, without a display, as a script or CI would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "model/Projekt.h"
+#include "model/XML_Quorvel_Dokument.h"
 #include "support/TestSupport.h"
+#include "tables/AsciiColumn.h"
+#include "tables/AsciiExportTable.h"
+#include "tables/AsciiTable.h"
+#include "tables/ColumnFormatRegularExpression.h"
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -16,7 +26,60 @@ std::string Describe(const qvtest::ProcessResult& r)
 {
     return "exit " + std::to_string(r.exitCode) + "\nstdout:\n" + r.out + "\nstderr:\n" + r.err;
 }
-}  // namespace
+
+struct ProjectShape
+{
+    bool inputTable = true;
+    bool exportTable = true;
+    const char* exportName = "ausgabe.txt";
+    const char* namePattern = nullptr;  // a regular-expression format on the "Name" column
+};
+
+// A project file with the input table "Kunden" (header line, ';', columns Nr, Name, Ort) and an export table that
+// writes the columns "Ort" and "Name" of it, in that order.
+void WriteProject(const fs::path& file, const ProjectShape& shape)
+{
+    CXML_Quorvel_Dokument document;
+    CProjekt* project = document.GetProjekt();
+    project->SetName("Kunden");
+    if (shape.inputTable)
+    {
+        auto* table = new CAsciiTable;
+        table->SetName("Kunden");
+        table->SetHasHeader(TRUE);
+        table->SetFilename("kunden.csv");
+        for (const char* name : {"Nr", "Name", "Ort"})
+            table->GetColumnNames().Add(name);
+        CObArray* list = project->GetInputTables();
+        table->AddToList(&list, project, FALSE);
+    }
+    if (shape.exportTable)
+    {
+        auto* exportTable = new CAsciiExportTable;
+        exportTable->SetFilename(shape.exportName);
+        for (const char* name : {"Ort", "Name"})
+        {
+            auto* column = new CAsciiColumn;
+            column->SetName(name);
+            column->SetSource(CString("Kunden.") + name);
+            if (shape.namePattern && CString(name) == "Name")
+            {
+                auto* format = new CColumnFormatRegularExpression;
+                format->SetRegularExpression(shape.namePattern);
+                format->SetNewExpression("$1");
+                CObArray* formats = &column->GetFormats();
+                format->AddToList(&formats, column, FALSE);
+            }
+            exportTable->AddColumn(column);
+        }
+        CObArray* list = project->GetExportTables();
+        exportTable->AddToList(&list, project, FALSE);
+    }
+    qvtest::WriteFile(file, document.BuildProjectXml().str());
+}
+
+const char* const kInput = "Nr;Name;Ort\n1;Meier;Bonn\n2;Schulz;Kiel\n";
+const char* const kOutput = "Ort;Name\nBonn;Meier\nKiel;Schulz\n";
 
 TEST(CliHeadless, UnattendedRunWithoutProjectFailsWithoutTouchingTheDisplay)
 {
@@ -36,5 +99,112 @@ TEST(CliHeadless, SelfTestsRunWithoutADisplayAndEndWithTheirResult)
     qvtest::TempDir dir;
     auto result = RunHeadless(dir, {"-Test"});
     EXPECT_EQ(result.exitCode, 0) << Describe(result);
+    EXPECT_NE(result.err.find(" passed, 0 failed\n"), std::string::npos) << Describe(result);
+    EXPECT_EQ(result.err.find("ergab einen Fehler"), std::string::npos) << Describe(result);
     EXPECT_EQ(result.err.find("Gtk"), std::string::npos) << Describe(result);
 }
+
+TEST(CliUnattended, ConvertsPrintsTheLineAndLeavesTheProjectAsItWas)
+{
+    qvtest::TempDir dir;
+    const fs::path folder = dir / "mit Leerzeichen";
+    fs::create_directories(folder);
+    WriteProject(folder / "p.quorv", {});
+    const std::string projectBytes = qvtest::ReadFile(folder / "p.quorv");
+    qvtest::WriteFile(folder / "ein gang.csv", kInput);
+    const std::string source = (folder / "ein gang.csv").string();
+    const std::string dest = (folder / "aus gang.csv").string();
+
+    // Absolute paths with blanks, switches in either case and with either prefix.
+    auto result = RunHeadless(dir, {(folder / "p.quorv").string(), "/S", source, "-d", dest, "-R"});
+    ASSERT_EQ(result.exitCode, 0) << Describe(result);
+    EXPECT_EQ(result.out, source + "->" + dest + "\n");
+    EXPECT_EQ(qvtest::ReadFile(dest), kOutput);
+    EXPECT_EQ(qvtest::ReadFile(folder / "p.quorv"), projectBytes);
+    EXPECT_FALSE(fs::exists(folder / "p.xbak"));
+
+    // Without "d" the export table's own name is used, relative to the working folder, and the line ends
+    // right after "->".
+    result = RunHeadless(dir, {(folder / "p.quorv").string(), "-s", source, "-r"});
+    ASSERT_EQ(result.exitCode, 0) << Describe(result);
+    EXPECT_EQ(result.out, source + "->\n");
+    EXPECT_EQ(qvtest::ReadFile(dir / "ausgabe.txt"), kOutput);
+
+    // With "p" the output goes into that folder under the source's title and the configured extension.
+    fs::create_directories(dir / "ziel");
+    result = RunHeadless(dir, {(folder / "p.quorv").string(), "-s", source, "-p", (dir / "ziel").string(), "-r"});
+    ASSERT_EQ(result.exitCode, 0) << Describe(result);
+    EXPECT_EQ(qvtest::ReadFile(dir / "ziel" / "ein gang.txt"), kOutput);
+}
+
+TEST(CliUnattended, EveryFailureIsOneSentenceNamingTheFileAndANonZeroExit)
+{
+    qvtest::TempDir dir;
+    WriteProject(dir / "ok.quorv", {});
+    WriteProject(dir / "ohne_eingabe.quorv", {false, true});
+    WriteProject(dir / "ohne_export.quorv", {true, false});
+    WriteProject(dir / "muster.quorv", {true, true, "ausgabe.txt", "(unclosed"});
+    qvtest::WriteFile(dir / "kaputt.quorv", "kein XML <<<");
+    qvtest::WriteFile(dir / "in.csv", kInput);
+    const std::string in = (dir / "in.csv").string();
+
+    struct Case
+    {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string mentions;  // the file the message names
+        std::string reason;
+    };
+    const std::string missing = (dir / "fehlt ganz.quorv").string();
+    const std::string badDest = (dir / "kein/ordner/aus.csv").string();
+    const Case cases[] = {
+        {{missing, "-s", in, "-r"}, 2, missing, "nicht gefunden"},
+        {{(dir / "kaputt.quorv").string(), "-s", in, "-r"}, 2, "kaputt.quorv", "nicht gelesen"},
+        {{(dir / "ok.quorv").string(), "-s", (dir / "fehlt.csv").string(), "-r"}, 3, "fehlt.csv", "nicht gefunden"},
+        {{(dir / "ok.quorv").string(), "-r"}, 3, "Quelldatei", "keine"},
+        {{(dir / "ohne_eingabe.quorv").string(), "-s", in, "-r"}, 4, "ohne_eingabe.quorv", "keine Eingabetabelle"},
+        {{(dir / "ohne_export.quorv").string(), "-s", in, "-r"}, 4, "ohne_export.quorv", "keine Exporttabelle"},
+        {{(dir / "ok.quorv").string(), "-s", in, "-d", badDest, "-r"}, 5, badDest, "nicht geschrieben"},
+        {{(dir / "muster.quorv").string(), "-s", in, "-d", (dir / "muster.csv").string(), "-r"},
+         5,
+         "muster.csv",
+         "(unclosed"},
+    };
+    for (const Case& c : cases)
+    {
+        auto result = RunHeadless(dir, c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << Describe(result);
+        EXPECT_EQ(result.out, "") << Describe(result);
+        EXPECT_NE(result.err.find(c.mentions), std::string::npos) << Describe(result);
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << Describe(result);
+        EXPECT_EQ(result.err.find("Gtk"), std::string::npos) << Describe(result);
+    }
+    EXPECT_FALSE(fs::exists(badDest));
+    // An invalid pattern fails the table before anything is written, instead of filling every cell with the error.
+    EXPECT_FALSE(fs::exists(dir / "muster.csv"));
+}
+
+TEST(CliUnattended, AStartWritesTheSettingsTheAssociationAndWithLogTheLogFile)
+{
+    qvtest::TempDir dir;
+    auto result = RunHeadless(dir, {"-r", "-LOG"});
+    EXPECT_NE(result.exitCode, 0) << Describe(result);
+
+    const std::string settings = qvtest::ReadFile(dir / "config" / "quorvel" / "user.reg");
+    EXPECT_NE(settings.find("Quorvel 1.9"), std::string::npos);
+    EXPECT_NE(settings.find("\"AutomatischStarten\"=\"N\""), std::string::npos) << settings;
+    EXPECT_NE(settings.find("\"ProjektTreeSizeX\"=dword:0000012c"), std::string::npos) << settings;
+    EXPECT_NE(qvtest::ReadFile(dir / "data" / "applications" / "quorvel.desktop").find(QUORVEL_EXE), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "data" / "mime" / "packages" / "quorvel.xml"));
+
+    std::string log;
+    for (const auto& file : fs::directory_iterator(dir / "data" / "quorvel"))
+    {
+        if (file.path().filename().string().rfind("log", 0) == 0)
+            log += qvtest::ReadFile(file.path());
+    }
+    const auto start = log.find("Start program");
+    ASSERT_NE(start, std::string::npos) << log;
+    EXPECT_NE(log.find("Exit program", start), std::string::npos) << log;
+}
+}  // namespace

@@ -3,12 +3,25 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
+
+#include <string>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "foundation/MessagePump.h"
 #include "support/TestSupport.h"
+
+namespace
+{
+// A wx assertion fails the running test instead of opening a modal dialog that would stop the whole run.
+void FailOnWxAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion failed in " << func.utf8_str() << ": " << cond.utf8_str()
+                                          << " " << msg.utf8_str();
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,6 +43,9 @@ int main(int argc, char** argv)
     if (!wxEntryStart(wxArgc, argv))
         return 77;
     wxTheApp->CallOnInit();
+    // wx's own log messages go to standard error: a modal log window would stop the test run.
+    delete wxLog::SetActiveTarget(new wxLogStderr());
+    wxSetAssertHandler(FailOnWxAssert);
     int result = RUN_ALL_TESTS();
     wxEntryCleanup();
     return result;

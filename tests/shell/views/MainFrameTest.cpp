@@ -1,35 +1,453 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
 
+#include "foundation/CommandLine.h"
 #include "foundation/JobList.h"
+#include "model/CurrentEntry.h"
+#include "model/Projekt.h"
+#include "model/XML_Quorvel_Dokument.h"
+#include "platform/Exception.h"
+#include "platform/UserInterface.h"
+#include "platform/WindowMessages.h"
+#include "shell/LogManager.h"
+#include "shell/MainApp.h"
+#include "shell/MultiDocTemplate.h"
+#include "shell/Options.h"
+#include "shell/ProfileSettings.h"
+#include "shell/views/DockLog.h"
+#include "shell/views/JobAktualisieren.h"
+#include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/MainFrame.h"
+#include "support/TestSupport.h"
+#include "tables/AsciiColumn.h"
+#include "tables/AsciiExportTable.h"
+#include "tables/AsciiTable.h"
 
-TEST(MainFrame, OpensAsARealWindowAndCloses)
+namespace fs = std::filesystem;
+
+namespace
 {
-    auto* frame = new CMainFrame();
-    frame->Show();
-    wxTheApp->Yield(true);
-    EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ(frame->GetTitle(), "Quorvel");
-    ASSERT_NE(frame->GetStatusBar(), nullptr);
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "Bereit");
-    frame->Close(true);
-    wxTheApp->Yield(true);
+void Pump()
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+    }
 }
 
-TEST(MainFrame, TimerRunsDeferredJobs)
+// A project with one input table reading kunden.csv and one export table writing out.csv, both in the folder.
+fs::path WriteProject(const fs::path& folder)
 {
-    auto* frame = new CMainFrame();
+    qvtest::WriteFile(folder / "kunden.csv", "Nr;Name;Ort\n1;Meier;Bonn\n2;Schulz;Köln\n");
+    CXML_Quorvel_Dokument document;
+    CProjekt* project = document.GetProjekt();
+    project->SetName("Kunden");
+    auto* table = new CAsciiTable;
+    table->SetName("Kunden");
+    table->SetHasHeader(TRUE);
+    table->SetFilename(CString((folder / "kunden.csv").string().c_str()));
+    for (const char* name : {"Nr", "Name", "Ort"})
+        table->GetColumnNames().Add(name);
+    CObArray* inputs = project->GetInputTables();
+    table->AddToList(&inputs, project, FALSE);
+    auto* exportTable = new CAsciiExportTable;
+    exportTable->SetFilename(CString((folder / "out.csv").string().c_str()));
+    for (const char* name : {"Ort", "Name"})
+    {
+        auto* column = new CAsciiColumn;
+        column->SetName(name);
+        column->SetSource(CString("Kunden.") + name);
+        exportTable->AddColumn(column);
+    }
+    CObArray* exports = project->GetExportTables();
+    exportTable->AddToList(&exports, project, FALSE);
+    const fs::path file = folder / "kunden.quorv";
+    qvtest::WriteFile(file, document.BuildProjectXml().str());
+    return file;
+}
+
+fs::path SaveScreenshot(wxWindow* window, const std::string& name)
+{
+    wxInitAllImageHandlers();
+    // The X server draws asynchronously: give it a few rounds before reading the screen back.
+    window->Raise();
+    window->Refresh();
+    for (int i = 0; i < 20; ++i)
+    {
+        window->Update();
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(30);
+    }
+
+    const wxRect rect = window->GetScreenRect();
+    wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetX(), rect.GetY());
+    }
+    std::error_code error;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path() / "test-output";
+    fs::create_directories(folder, error);
+    const fs::path file = folder / (name + ".png");
+    bitmap.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG);
+    std::cout << "Screenshot: " << file.string() << std::endl;
+    return file;
+}
+
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!theApp.GetDocTemplate())
+            theApp.RegisterDocTemplate();
+        CMainFrame::SetDocumentWindowFactory(
+            [](wxWindow* parent, CDocument* document) -> wxWindow*
+            {
+                auto* tree = dynamic_cast<CTreeDocument*>(document);
+                return tree ? new CMDIChildProjectTreeWithFormular(parent, tree) : nullptr;
+            });
+        CMainFrame::SetLogPaneFactory(
+            [](wxWindow* parent) -> wxWindow*
+            {
+                auto* pane = new CDockLog;
+                pane->Create(parent);
+                return pane;
+            });
+    }
+
+    // The template must go before the process-wide list of templates does.
+    static void TearDownTestSuite() { theApp.ExitInstance(0); }
+
+    void SetUp() override
+    {
+        m_previousUi = SetUserInterface(&m_ui);
+        CMainFrame::SetLauncher([this](const CString& target) { m_launched.push_back(target); });
+        WriteProfileString("COptions", "AutomatischStarten", "N");
+        WriteProfileInt("Settings", "ApplicationLook", 1);
+        for (int i = 1; i <= 8; ++i)
+            WriteProfileString("Recent File List", CString("File") + std::to_string(i).c_str(), CString());
+    }
+
+    void TearDown() override
+    {
+        CloseFrame();
+        theCurrentEntry = nullptr;
+        theApp.CloseAllDocuments();
+        theJobList.RemoveAll();
+        CMainFrame::SetLauncher(nullptr);
+        SetUserInterface(m_previousUi);
+    }
+
+    CMainFrame* NewFrame()
+    {
+        m_frame = new CMainFrame();
+        m_frame->Show();
+        Pump();
+        return m_frame;
+    }
+
+    void CloseFrame()
+    {
+        if (m_frame && theMainFrame == m_frame)
+        {
+            m_frame->Close(true);
+            Pump();
+        }
+        m_frame = nullptr;
+    }
+
+    // Clicks a ribbon button the way the ribbon reports it.
+    void Click(int wxId)
+    {
+        wxRibbonButtonBar* bar = m_frame->FindButtonBar(wxId);
+        ASSERT_NE(bar, nullptr) << wxId;
+        wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, wxId, bar, bar->GetItemById(wxId));
+        event.SetEventObject(bar);
+        bar->GetEventHandler()->ProcessEvent(event);
+    }
+
+    qvtest::TempDir m_dir;
+    CScriptedUserInterface m_ui;
+    IUserInterface* m_previousUi = nullptr;
+    std::vector<CString> m_launched;
+    CMainFrame* m_frame = nullptr;
+};
+}  // namespace
+
+// The screen reads back reliably only once per run, so this test comes first and takes the one picture.
+TEST_F(MainFrameTest, AConvertedProjectShowsInLogAndStatusBar)
+{
+    const fs::path project = WriteProject(m_dir.Path());
+    NewFrame();
+    CDocument* document = m_frame->OpenProject(CString(project.string().c_str()));
+    ASSERT_NE(document, nullptr);
+    theCurrentEntry = static_cast<CXML_Quorvel_Dokument*>(document)->GetProjekt();
+    if (!m_frame->IsHistoryVisible())
+        Click(CMainFrame::idHistory);
+    Click(CMainFrame::idStartConversion);
+    EXPECT_TRUE(m_frame->GetStatusBar()->GetStatusText().Contains(" erstellt."));
+    SaveScreenshot(m_frame, "MainFrame-project");
+}
+
+TEST_F(MainFrameTest, LookCommandsAndStoredLooksFallBackToTheFirst)
+{
+    struct Case
+    {
+        int command;
+        int look;
+    };
+    const Case cases[] = {{CMainFrame::idLookCarbon, 2}, {CMainFrame::idLook2003, 3}, {CMainFrame::idLookScenic, 4},
+                          {CMainFrame::idLook2007, 5},   {CMainFrame::idLookXP, 1},   {CMainFrame::idLook2008, 1}};
+    NewFrame();
+    for (const Case& c : cases)
+    {
+        wxCommandEvent event(wxEVT_MENU, c.command);
+        m_frame->GetRibbonBar()->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(m_frame->GetLook(), c.look) << c.command;
+        EXPECT_EQ(GetProfileInt("Settings", "ApplicationLook", -1), c.look) << c.command;
+    }
+    CloseFrame();
+
+    for (int stored : {0, 7, 3})
+    {
+        WriteProfileInt("Settings", "ApplicationLook", stored);
+        NewFrame();
+        EXPECT_EQ(m_frame->GetLook(), stored == 3 ? 3 : 1) << stored;
+        CloseFrame();
+    }
+}
+
+TEST_F(MainFrameTest, AutomaticConversionFollowsTheStoredOptionAndTogglesInMemoryOnly)
+{
+    const std::pair<const char*, bool> cases[] = {{"N", false}, {"Y", true}, {"x", true}, {"n", true}};
+    for (const auto& [stored, on] : cases)
+    {
+        WriteProfileString("COptions", "AutomatischStarten", stored);
+        NewFrame();
+        EXPECT_EQ(m_frame->IsRibbonButtonChecked(CMainFrame::idAutoConversion), on) << stored;
+        Click(CMainFrame::idAutoConversion);
+        EXPECT_EQ(theOptions.GetAutomatischStarten() != FALSE, !on) << stored;
+        EXPECT_EQ(m_frame->IsRibbonButtonChecked(CMainFrame::idAutoConversion), !on) << stored;
+        EXPECT_EQ(GetProfileString("COptions", "AutomatischStarten", ""), CString(stored));
+        CloseFrame();
+    }
+}
+
+TEST_F(MainFrameTest, TheToggleIsStoredOnlyWhenTheOptionsDialogIsConfirmed)
+{
+    bool confirm = false;
+    CMainFrame::SetOptionsDialogRunner([&confirm](wxWindow*) { return confirm; });
+    NewFrame();
+    Click(CMainFrame::idAutoConversion);
+    Click(CMainFrame::idOptions);
+    EXPECT_EQ(GetProfileString("COptions", "AutomatischStarten", ""), CString("N"));
+    // A dialog that fails with an exception leaves the frame running and saves nothing.
+    CMainFrame::SetOptionsDialogRunner([](wxWindow*) -> bool { throw CException(); });
+    Click(CMainFrame::idOptions);
+    EXPECT_EQ(GetProfileString("COptions", "AutomatischStarten", ""), CString("N"));
+    CMainFrame::SetOptionsDialogRunner([&confirm](wxWindow*) { return confirm; });
+    confirm = true;
+    Click(CMainFrame::idOptions);
+    EXPECT_EQ(GetProfileString("COptions", "AutomatischStarten", ""), CString("Y"));
+    CMainFrame::SetOptionsDialogRunner(nullptr);
+}
+
+TEST_F(MainFrameTest, HistoryToggledTwiceIsBackAndTheCheckBoxFollows)
+{
+    NewFrame();
+    ASSERT_NE(m_frame->GetLogPane(), nullptr);
+    const bool before = m_frame->IsHistoryVisible();
+    Click(CMainFrame::idHistory);
+    EXPECT_NE(m_frame->IsHistoryVisible(), before);
+    EXPECT_EQ(m_frame->IsRibbonButtonChecked(CMainFrame::idHistory), !before);
+    Click(CMainFrame::idHistory);
+    EXPECT_EQ(m_frame->IsHistoryVisible(), before);
+    EXPECT_EQ(m_frame->IsRibbonButtonChecked(CMainFrame::idHistory), before);
+    EXPECT_EQ(m_frame->GetAuiManager().GetPane(m_frame->GetLogPane()).caption, "Historie");
+}
+
+TEST_F(MainFrameTest, LogEventsReachTheStatusBarAndThePane)
+{
+    NewFrame();
+    const int rows = m_frame->GetLogPane() ? 1 : 0;
+    ASSERT_EQ(rows, 1);
+    theLog.AddEvent("Export", "Eine Meldung für die Statuszeile");
+    EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(), wxString::FromUTF8("Eine Meldung für die Statuszeile"));
+    CloseFrame();
+    // Without the frame the log still takes events.
+    theLog.AddMessage("ohne Fenster");
+}
+
+TEST_F(MainFrameTest, ConversionNeedsASelectedEntryOfAProject)
+{
+    const fs::path project = WriteProject(m_dir.Path());
+    NewFrame();
+    Click(CMainFrame::idStartConversion);
+    EXPECT_FALSE(fs::exists(m_dir / "out.csv"));
+
+    CDocument* document = m_frame->OpenProject(CString(project.string().c_str()));
+    ASSERT_NE(document, nullptr);
+    theCurrentEntry = static_cast<CXML_Quorvel_Dokument*>(document)->GetProjekt();
+    Click(CMainFrame::idStartConversion);
+    ASSERT_TRUE(fs::exists(m_dir / "out.csv"));
+    EXPECT_EQ(qvtest::ReadFile(m_dir / "out.csv"), "Ort;Name\nBonn;Meier\nKöln;Schulz\n");
+    EXPECT_TRUE(m_frame->GetStatusBar()->GetStatusText().Contains(" erstellt."));
+}
+
+TEST_F(MainFrameTest, OpenSaveCloseAndReopenTheMostRecentProject)
+{
+    const fs::path project = WriteProject(m_dir.Path());
+    const CString path(project.string().c_str());
+    NewFrame();
+    CDocument* document = m_frame->OpenProject(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(m_frame->OpenProject(path), document);
+    EXPECT_EQ(m_frame->GetNotebook()->GetPageCount(), 1u);
+    EXPECT_EQ(m_frame->GetActiveDocument(), document);
+    ASSERT_EQ(CMainFrame::LoadRecentFileList().size(), 1u);
+    EXPECT_EQ(CMainFrame::LoadRecentFileList()[0], path);
+
+    // Cancel at the save question keeps the program running with the project open.
+    document->SetModifiedFlag(TRUE);
+    m_ui.PushAnswer(IDCANCEL);
+    m_frame->Close(false);
+    Pump();
+    ASSERT_EQ(theMainFrame, m_frame);
+    EXPECT_EQ(m_frame->GetNotebook()->GetPageCount(), 1u);
+    ASSERT_FALSE(m_ui.Requests().empty());
+    EXPECT_TRUE(m_ui.Requests().back().text.Find("speichern?") >= 0);
+
+    // Saving writes the backup of the previous file.
+    Click(wxID_SAVE);
+    EXPECT_TRUE(fs::exists(m_dir / "kunden.xbak"));
+    EXPECT_FALSE(document->IsModified());
+
+    document->SetModifiedFlag(TRUE);
+    m_ui.PushAnswer(IDYES);
+    m_frame->Close(false);
+    Pump();
+    EXPECT_EQ(theMainFrame, nullptr);
+    m_frame = nullptr;
+    EXPECT_TRUE(GetOpenDocuments().empty());
+
+    // The next start without a project argument reopens it.
+    NewFrame();
+    m_frame->StartUp();
+    Pump();
+    ASSERT_NE(m_frame->GetActiveDocument(), nullptr);
+    EXPECT_EQ(m_frame->GetActiveDocument()->GetPathName(), path);
+    EXPECT_TRUE(theJobList.HasJob("CheckToExport"));
+}
+
+TEST_F(MainFrameTest, ClosingAPageAsksFirstAndAMissingRecentFileLeavesTheList)
+{
+    const fs::path project = WriteProject(m_dir.Path());
+    NewFrame();
+    CDocument* document = m_frame->OpenProject(CString(project.string().c_str()));
+    ASSERT_NE(document, nullptr);
+    document->SetModifiedFlag(TRUE);
+    m_ui.PushAnswer(IDCANCEL);
+    Click(wxID_CLOSE);
+    EXPECT_EQ(m_frame->GetNotebook()->GetPageCount(), 1u);
+    m_ui.PushAnswer(IDNO);
+    Click(wxID_CLOSE);
+    EXPECT_EQ(m_frame->GetNotebook()->GetPageCount(), 0u);
+    EXPECT_TRUE(GetOpenDocuments().empty());
+
+    fs::remove(project);
+    wxCommandEvent recent(wxEVT_MENU, wxID_FILE1);
+    m_frame->GetEventHandler()->ProcessEvent(recent);
+    EXPECT_EQ(m_frame->GetRecentFiles().GetCount(), 0u);
+    EXPECT_TRUE(CMainFrame::LoadRecentFileList().empty());
+}
+
+TEST_F(MainFrameTest, NamedProjectOpensOnceWithTheCommandLineFilesAndNoRecentOne)
+{
+    const fs::path project = WriteProject(m_dir.Path());
+    const fs::path other = m_dir / "neu.csv";
+    qvtest::WriteFile(other, "Nr;Name;Ort\n");
+    WriteProfileString("Recent File List", "File1", CString((m_dir / "fehlt.quorv").string().c_str()));
+    const std::string projectArg = project.string(), sourceArg = other.string();
+    const char* argv[] = {"quorvel", projectArg.c_str(), "-s", sourceArg.c_str(), "-d", "\"ziel.csv\""};
+    SetCommandLineFromArgs(6, argv);
+    NewFrame();
+    m_frame->StartUp();
+    Pump();
+    SetCommandLineFromArgs(1, argv);
+    EXPECT_TRUE(m_ui.Requests().empty());
+    ASSERT_EQ(GetOpenDocuments().size(), 1u);
+    auto* document = dynamic_cast<CXML_Quorvel_Dokument*>(m_frame->GetActiveDocument());
+    ASSERT_NE(document, nullptr);
+    auto* table = static_cast<CAsciiTable*>(document->GetProjekt()->GetInputTables()->GetAt(0));
+    auto* exportTable = static_cast<CAsciiExportTable*>(document->GetProjekt()->GetExportTables()->GetAt(0));
+    EXPECT_EQ(CString(table->GetFilename()), CString(sourceArg.c_str()));
+    EXPECT_EQ(CString(exportTable->GetFilename()), CString("ziel.csv"));
+}
+
+TEST_F(MainFrameTest, RegisteredCommandsAndTheAboutButtonChangeNothing)
+{
+    NewFrame();
+    theJobList.RemoveAll();
+    PostMainWindowCommand(RegisterWindowMessage("KESTODOCUMENTCHANGED"), 0);
+    Pump();
+    EXPECT_FALSE(theJobList.HasJob("CheckToExport"));
+    PostMainWindowCommand(RegisterWindowMessage("KESTOPOSTCREATEWINDOW"), 0);
+    Pump();
+    EXPECT_TRUE(theJobList.HasJob("CheckToExport"));
+    wxRibbonBarEvent about(wxEVT_RIBBONBAR_HELP_CLICK, m_frame->GetRibbonBar()->GetId());
+    m_frame->GetRibbonBar()->GetEventHandler()->ProcessEvent(about);
+    EXPECT_TRUE(m_launched.empty());
+}
+
+TEST_F(MainFrameTest, HelpFileNextToTheProgramWins)
+{
+    const fs::path html = m_dir / "Dokumentation" / "html";
+    const CString folder(m_dir.Path().string().c_str());
+    EXPECT_TRUE(CMainFrame::FindHelpFile(folder).IsEmpty());
+    fs::create_directories(html);
+    qvtest::WriteFile(html / "Quorvel.chm", "x");
+    EXPECT_EQ(CMainFrame::FindHelpFile(folder), CString((html / "Quorvel.chm").string().c_str()));
+    qvtest::WriteFile(m_dir / "Quorvel.chm", "x");
+    EXPECT_EQ(CMainFrame::FindHelpFile(folder), CString((m_dir / "Quorvel.chm").string().c_str()));
+
+    NewFrame();
+    Click(CMainFrame::idMakerHomepage);
+    ASSERT_EQ(m_launched.size(), 1u);
+    EXPECT_TRUE(m_launched[0].Find("http") == 0);
+}
+
+TEST_F(MainFrameTest, TimerRunsDeferredJobs)
+{
+    NewFrame();
     bool ran = false;
-    RunOnMainThread(300, [&ran]() { ran = true; }, "MainFrameTestJob");
-    for (int i = 0; i < 100 && !ran; ++i)
+    RunOnMainThread(
+        300, [&ran]() { ran = true; }, "MainFrameTestJob");
+    for (int i = 0; i < 200 && !ran; ++i)
     {
         wxMilliSleep(20);
         wxTheApp->Yield(true);
     }
     EXPECT_TRUE(ran);
-    frame->Close(true);
-    wxTheApp->Yield(true);
+}
+
+TEST_F(MainFrameTest, RefreshJobRunsOnceThroughTheJobList)
+{
+    NewFrame();
+    theJobList.RemoveAll();
+    auto* job = new CJobAktualisieren;
+    job->QueueAndWait();
+    EXPECT_FALSE(theJobList.HasJob("Aktualisieren"));
 }

@@ -1,0 +1,3 @@
+#include "controls/MemoEdit.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CMemoEdit, CNotifyChangeEdit);

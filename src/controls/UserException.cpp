@@ -1,0 +1,3 @@
+#include "controls/UserException.h"
+
+IMPLEMENT_DYNAMIC(CUserException, CException)

@@ -1,0 +1,3 @@
+#include "foundation/DCKontext.h"
+
+CDCKontext theDCKontext;

@@ -1,0 +1,153 @@
+#include "model/Document.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "model/DocTemplate.h"
+#include "model/DocumentView.h"
+#include "platform/Archive.h"
+#include "platform/File.h"
+
+IMPLEMENT_DYNAMIC(CDocument, CObject)
+
+namespace
+{
+std::function<BOOL(CDocument*, CString&)>& SavePathPrompt()
+{
+    static std::function<BOOL(CDocument*, CString&)> prompt;
+    return prompt;
+}
+}  // namespace
+
+void CDocument::SetSavePathPrompt(std::function<BOOL(CDocument*, CString&)> prompt)
+{
+    SavePathPrompt() = std::move(prompt);
+}
+
+CDocument::~CDocument()
+{
+    if (m_pDocTemplate)
+        m_pDocTemplate->RemoveDocument(this);
+}
+
+void CDocument::SetPathName(const CString& path)
+{
+    m_strPathName = path;
+    m_strTitle = CString(std::filesystem::path(path.str()).filename().string());
+}
+
+void CDocument::AddView(IDocumentView* view)
+{
+    if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
+}
+
+void CDocument::RemoveView(IDocumentView* view)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+void CDocument::UpdateAllViews(IDocumentView* sender, LPARAM hint, CObject* hintObject)
+{
+    // A view may remove itself or others while it handles the hint.
+    const std::vector<IDocumentView*> views = m_views;
+    for (IDocumentView* view : views)
+    {
+        if (view == sender || std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+            continue;
+        view->OnUpdate(sender, hint, hintObject);
+    }
+}
+
+void CDocument::Serialize(CArchive&) {}
+
+BOOL CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.Empty();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return FALSE;
+    DeleteContents();
+    try
+    {
+        CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+        ar.m_strFileName = path;
+        Serialize(ar);
+        ar.Close();
+    }
+    catch (const CException&)
+    {
+        DeleteContents();
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR path)
+{
+    const CString target(path);
+    const CString temporary = target + ".tmp";
+    try
+    {
+        {
+            CFile file(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
+            CArchive ar(&file, CArchive::store);
+            ar.m_strFileName = target;
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+        }
+        CFile::Rename(temporary, target);
+    }
+    catch (const CException&)
+    {
+        std::remove(temporary.c_str());
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::OnCloseDocument()
+{
+    const std::vector<IDocumentView*> views = m_views;
+    for (IDocumentView* view : views)
+        view->OnDocumentClosing();
+    m_views.clear();
+    DeleteContents();
+    if (m_bAutoDelete)
+        delete this;
+}
+
+BOOL CDocument::CanCloseFrame(CFrameWnd*)
+{
+    return SaveModified();
+}
+
+BOOL CDocument::SaveModified()
+{
+    return TRUE;
+}
+
+BOOL CDocument::DoFileSave()
+{
+    CString path = m_strPathName;
+    if (path.IsEmpty())
+    {
+        if (!SavePathPrompt() || !SavePathPrompt()(this, path) || path.IsEmpty())
+            return FALSE;
+    }
+    if (!OnSaveDocument(path))
+        return FALSE;
+    SetPathName(path);
+    return TRUE;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Refills every entry's item in the tree control with its children.
+
+#include "model/Spider.h"
+
+class ITreeControl;
+
+class CExpandAll : public CSpider
+{
+    QV_VISITOR_CLASS_ID
+
+public:
+    explicit CExpandAll(ITreeControl* treeControl = nullptr) : m_pTreeControl(treeControl) {}
+
+    virtual ITreeControl* GetTreeControl() const { return m_pTreeControl; }
+    virtual void SetTreeControl(ITreeControl* value) { m_pTreeControl = value; }
+
+private:
+    ITreeControl* m_pTreeControl;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// An HTML request for the subordinated entries.
+
+#include "model/ToTop.h"
+
+class CHTML_SUBORDINATED : public CToTop
+{
+    QV_VISITOR_CLASS_ID
+
+public:
+    CHTML_SUBORDINATED(const CString& html = CString(), int firstValue = 0) : m_strHtml(html), m_nFirstValue(firstValue)
+    {
+    }
+
+    virtual CString GetHtml() const { return m_strHtml; }
+    virtual void SetHtml(const CString& value) { m_strHtml = value; }
+    virtual int GetFirstValue() const { return m_nFirstValue; }
+    virtual void SetFirstValue(int value) { m_nFirstValue = value; }
+
+private:
+    CString m_strHtml;
+    int m_nFirstValue;
+};

@@ -1,0 +1,3 @@
+#include "model/IDCreator.h"
+
+constinit CIDCreator theIDCreator;

@@ -1,0 +1,31 @@
+#include "model/ModelLog.h"
+
+#include <utility>
+
+#include "foundation/LogFile.h"
+
+namespace
+{
+ModelLogSink& Sink()
+{
+    static ModelLogSink sink;
+    return sink;
+}
+}  // namespace
+
+ModelLogSink SetModelLogSink(ModelLogSink sink)
+{
+    return std::exchange(Sink(), std::move(sink));
+}
+
+void LogModelMessage(const CString& text)
+{
+    LogModelEvent(CString(), text);
+}
+
+void LogModelEvent(const CString& type, const CString& text)
+{
+    WriteLog(type.IsEmpty() ? text : type + ": " + text);
+    if (Sink())
+        Sink()(type, text);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Sent to a dragged entry before it is moved (PrepareMove).
+
+#include "model/Spider.h"
+
+class CPrepareMove : public CSpider
+{
+    QV_VISITOR_CLASS_ID
+};

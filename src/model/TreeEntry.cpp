@@ -1,0 +1,659 @@
+// The tree entry's structure, attachments, listener lists and plain defaults.
+#include "model/TreeEntry.h"
+
+#include "foundation/Interface.h"
+#include "foundation/Lock.h"
+#include "foundation/NumberFormat.h"
+#include "model/CurrentEntry.h"
+#include "model/DataNote.h"
+#include "model/DocumentView.h"
+#include "model/Notifications.h"
+#include "model/OSpider.h"
+#include "model/TreeAddBehind.h"
+#include "model/TreeAddChild.h"
+#include "model/TreeDocument.h"
+#include "model/TreeMark.h"
+#include "model/TreeModify.h"
+#include "platform/Archive.h"
+
+IMPLEMENT_SERIAL(CTreeEntry, CObject, 1)
+
+CTreeEntry::~CTreeEntry()
+{
+    CTreeDocument* document = FindDocument();
+    if (CTreeDocument::IsExistingDocument(document))
+        document->ForgetEntry(this);
+    NotifyRemovedListeners();
+    // A selection that dies with its document must not be read afterwards.
+    if (theCurrentEntry == this)
+        theCurrentEntry = nullptr;
+    delete m_pDataNote;
+    m_pDataNote = nullptr;
+}
+
+void CTreeEntry::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading())
+        SetDataNote(nullptr);
+    else
+        EnsureDataNote();
+}
+
+// --- attachments ------------------------------------------------------------------------------------------
+
+CObject* CTreeEntry::QueryInterface(int id)
+{
+    return FindAttachment(IntToStr(id));
+}
+
+CObject* CTreeEntry::QueryInterfaceHook(int)
+{
+    return nullptr;
+}
+
+BOOL CTreeEntry::RemoveAttachment(const CString& key, BOOL deleteIt)
+{
+    auto it = m_attachments.find(key);
+    if (it == m_attachments.end())
+        return FALSE;
+    CInterface* object = it->second;
+    m_attachments.erase(it);
+    if (deleteIt)
+        delete object;
+    return TRUE;
+}
+
+BOOL CTreeEntry::RemoveFirstAttachment(BOOL deleteIt)
+{
+    if (m_attachments.empty())
+        return FALSE;
+    return RemoveAttachment(m_attachments.begin()->first, deleteIt);
+}
+
+void CTreeEntry::GetAttachmentKeys(CStringArray& keys) const
+{
+    for (const auto& pair : m_attachments)
+        keys.Add(pair.first);
+}
+
+void CTreeEntry::ForEachAttachment(const std::function<void(CInterface*, const CString&)>& action)
+{
+    const auto attachments = m_attachments;
+    for (const auto& pair : attachments)
+        action(pair.second, pair.first);
+}
+
+CObject* CTreeEntry::FindAttachment(const CString& key) const
+{
+    auto it = m_attachments.find(key);
+    return it == m_attachments.end() ? nullptr : it->second;
+}
+
+void CTreeEntry::SetAttachment(const CString& key, CInterface* object)
+{
+    m_attachments[key] = object;
+}
+
+// --- plain values and defaults -------------------------------------------------------------------------
+
+CString CTreeEntry::GetIconFile() const
+{
+    return "default.jpg";
+}
+
+CString CTreeEntry::GetDisplayName() const
+{
+    return GetTreeLabel();
+}
+
+CMenu* CTreeEntry::LoadContextMenu()
+{
+    return nullptr;
+}
+
+int CTreeEntry::GetStateFlag() const
+{
+    return m_nStateFlag;
+}
+
+void CTreeEntry::SetStateFlag(int flag)
+{
+    m_nStateFlag = flag;
+}
+
+void CTreeEntry::OnInserted() {}
+
+int CTreeEntry::OnContextCommand(UINT)
+{
+    return 0;
+}
+
+void CTreeEntry::OnCopyCreated() {}
+
+void CTreeEntry::RaiseStateFlag()
+{
+    m_nStateFlag = 1;
+}
+
+BOOL CTreeEntry::DropDataObject(COleDataObject*, DROPEFFECT, CDocument*)
+{
+    return FALSE;
+}
+
+void CTreeEntry::PasteFromClipboard() {}
+
+void CTreeEntry::CopyToClipboard() {}
+
+void CTreeEntry::OnAfterPasteSaved() {}
+
+void CTreeEntry::OnAfterInsert() {}
+
+void CTreeEntry::OnSelected()
+{
+    FireEntrySelected(this, 0);
+}
+
+BOOL CTreeEntry::OnUpdateContextCommand(UINT, CCmdUI*)
+{
+    return FALSE;
+}
+
+void CTreeEntry::PrepareChildCount() {}
+
+int CTreeEntry::GetCopyFlag() const
+{
+    return m_nCopyFlag;
+}
+
+void CTreeEntry::SetCopyFlag(int flag)
+{
+    m_nCopyFlag = flag;
+}
+
+CTreeEntry* CTreeEntry::GetParent() const
+{
+    return m_pParent;
+}
+
+void CTreeEntry::SetParent(CTreeEntry* parent)
+{
+    m_pParent = parent;
+}
+
+CObArray* CTreeEntry::GetOwnerList() const
+{
+    return m_pOwnerList;
+}
+
+void CTreeEntry::SetOwnerList(CObArray* list)
+{
+    m_pOwnerList = list;
+}
+
+BOOL CTreeEntry::CanAdopt(CObject*)
+{
+    return FALSE;
+}
+
+CTreeEntry* CTreeEntry::AdoptChild(CObject*)
+{
+    return nullptr;
+}
+
+BOOL CTreeEntry::InsertFromDataObject(COleDataObject*, int)
+{
+    return FALSE;
+}
+
+CTreeEntry* CTreeEntry::GetPreviousShownChild(CTreeEntry*)
+{
+    return nullptr;
+}
+
+CObArray* CTreeEntry::GetChildList(const CString&)
+{
+    return nullptr;
+}
+
+CString CTreeEntry::GetChildListName(CObArray*)
+{
+    return "";
+}
+
+CString CTreeEntry::GetTreeLabel() const
+{
+    return "***";
+}
+
+CString CTreeEntry::GetListLabel() const
+{
+    return GetTreeLabel();
+}
+
+CString CTreeEntry::GetHelpPage() const
+{
+    return "";
+}
+
+int CTreeEntry::GetImageIndex() const
+{
+    return 0;
+}
+
+CString CTreeEntry::GetToolTip() const
+{
+    return GetDescription();
+}
+
+COLORREF CTreeEntry::GetTextColor() const
+{
+    return 0xFFFFFF;
+}
+
+CString CTreeEntry::GetDescription() const
+{
+    return GetTreeLabel();
+}
+
+void CTreeEntry::Recalculate() {}
+
+void CTreeEntry::Check(IDocumentView*) {}
+
+void CTreeEntry::ResetToDefaults() {}
+
+CString CTreeEntry::GetProperty(const CString&) const
+{
+    return "";
+}
+
+void CTreeEntry::ReplacePlaceholders(CString&) {}
+
+BOOL CTreeEntry::SetProperty(const CString&, const CString&)
+{
+    return FALSE;
+}
+
+BOOL CTreeEntry::IsIdle()
+{
+    CRunning::WaitForEnd(2000);
+    return CRunning::IsRunning() ? FALSE : TRUE;
+}
+
+BOOL CTreeEntry::AcceptsDrop()
+{
+    return TRUE;
+}
+
+BOOL CTreeEntry::IsIdleDefault()
+{
+    return IsIdle();
+}
+
+BOOL CTreeEntry::IsShownInTree()
+{
+    return TRUE;
+}
+
+BOOL CTreeEntry::ReadXml(tinyxml2::XMLElement*)
+{
+    return TRUE;
+}
+
+BOOL CTreeEntry::WriteXml(tinyxml2::XMLNode*, const CString&)
+{
+    return TRUE;
+}
+
+BOOL CTreeEntry::CanInsertFromDataObject(COleDataObject*, int)
+{
+    return FALSE;
+}
+
+COleDataSource* CTreeEntry::CreateDataSource()
+{
+    return nullptr;
+}
+
+void CTreeEntry::SetDataNote(CDataNote* note)
+{
+    if (note == m_pDataNote)
+        return;
+    delete m_pDataNote;
+    m_pDataNote = note;
+}
+
+void CTreeEntry::SetDataNoteIdIfUnset(int id)
+{
+    if (m_pDataNote && m_pDataNote->GetId() == -1)
+        m_pDataNote->SetId(id);
+}
+
+int CTreeEntry::GetInsertingFlag() const
+{
+    return m_nInsertingFlag;
+}
+
+void CTreeEntry::SetInsertingFlag(int flag)
+{
+    m_nInsertingFlag = flag;
+}
+
+CString CTreeEntry::GetFormViewClass() const
+{
+    return "";
+}
+
+CString CTreeEntry::GetTypeName() const
+{
+    return "";
+}
+
+void CTreeEntry::PrepareMove() {}
+
+// --- document ---------------------------------------------------------------------------------------------
+
+CTreeDocument* CTreeEntry::FindDocument() const
+{
+    for (const CTreeEntry* level = this; level; level = level->m_pParent)
+    {
+        if (level->m_pDocument)
+            return level->m_pDocument;
+    }
+    return nullptr;
+}
+
+CTreeDocument* CTreeEntry::GetMainDocument()
+{
+    // Not cached: a cached pointer would outlive a document that closed while the entry lives on.
+    return CTreeDocument::GetMainDocument(FindDocument());
+}
+
+void CTreeEntry::SetDocument(CTreeDocument* document)
+{
+    m_pDocument = document;
+}
+
+CTreeDocument* CTreeEntry::GetDocument()
+{
+    return FindDocument();
+}
+
+BOOL CTreeEntry::NotifyDocumentInserted()
+{
+    if (CTreeDocument* document = FindDocument())
+        document->OnEntryInserted(this);
+    return TRUE;
+}
+
+BOOL CTreeEntry::CanModify()
+{
+    CTreeDocument* document = FindDocument();
+    return document ? document->CanModifyEntry(this) : TRUE;
+}
+
+BOOL CTreeEntry::CanDelete()
+{
+    CTreeDocument* document = FindDocument();
+    return document ? document->CanDeleteEntry(this) : TRUE;
+}
+
+BOOL CTreeEntry::NotifyDeleted()
+{
+    if (CTreeDocument* document = FindDocument())
+        document->OnEntryDeleted(this);
+    return TRUE;
+}
+
+void CTreeEntry::SetDocumentBusy(BOOL busy)
+{
+    if (CTreeDocument* document = FindDocument())
+        document->SetBusy(busy);
+}
+
+BOOL CTreeEntry::IsDocumentBusy()
+{
+    CTreeDocument* document = FindDocument();
+    return document ? document->IsBusy() : TRUE;
+}
+
+// --- structure ------------------------------------------------------------------------------------------
+
+void CTreeEntry::AddToList(CObArray** list, CTreeEntry* parent, BOOL notify)
+{
+    InsertIntoList(list, parent, notify, -1);
+}
+
+void CTreeEntry::InsertIntoList(CObArray** list, CTreeEntry* parent, BOOL notify, int index)
+{
+    if (!*list)
+        *list = new CObArray;
+    SetParent(parent);
+    SetOwnerList(*list);
+    AttachToDocument(parent ? parent->FindDocument() : nullptr);
+    if (index < 0)
+        (*list)->Add(this);
+    else
+        (*list)->InsertAt(index, this);
+    if (notify)
+        SendInsertionHint();
+    OnInserted();
+}
+
+void CTreeEntry::SendInsertionHint()
+{
+    CTreeDocument* mainDocument = GetMainDocument();
+    if (!mainDocument || !m_pParent)
+        return;
+    if (CTreeEntry* previous = m_pParent->GetPreviousShownChild(this))
+        mainDocument->SendAddBehindHint(m_pParent, previous, this);
+    else
+        mainDocument->SendAddChildHint(m_pParent, this);
+}
+
+int CTreeEntry::CountChildren(BOOL shownOnly)
+{
+    PrepareChildCount();
+    int count = 0;
+    ForEachDescendant(this,
+                      [&](CTreeEntry* child)
+                      {
+                          if (child->GetParent() == this && (!shownOnly || child->IsShownInTree()))
+                              ++count;
+                          return FALSE;
+                      });
+    return count;
+}
+
+BOOL CTreeEntry::HasChildren(BOOL shownOnly)
+{
+    return CountChildren(shownOnly) > 0 ? TRUE : FALSE;
+}
+
+CDocument* CTreeEntry::MarkInViews(int mode)
+{
+    CTreeDocument* mainDocument = GetMainDocument();
+    if (mainDocument)
+        mainDocument->SendMarkHint(this, mode);
+    return mainDocument;
+}
+
+void CTreeEntry::SendModifyHint(IDocumentView* sourceView)
+{
+    CTreeModify hint(this, sourceView);
+    if (sourceView && !GetMainDocument())
+    {
+        if (CTreeEntry* edited = sourceView->GetEditedEntry())
+            m_pDocument = edited->FindDocument();
+    }
+    if (CTreeDocument* mainDocument = GetMainDocument())
+        mainDocument->UpdateAllViews(nullptr, kHintModify, &hint);
+}
+
+int CTreeEntry::CommonAncestorCount(CTreeEntry* other)
+{
+    auto ancestors = [](CTreeEntry* entry)
+    {
+        std::vector<CTreeEntry*> chain;
+        for (CTreeEntry* level = entry ? entry->GetParent() : nullptr; level; level = level->GetParent())
+            chain.insert(chain.begin(), level);
+        return chain;
+    };
+    const std::vector<CTreeEntry*> mine = ancestors(this);
+    const std::vector<CTreeEntry*> theirs = ancestors(other);
+    std::size_t count = 0;
+    while (count < mine.size() && count < theirs.size() && mine[count] == theirs[count])
+        ++count;
+    return static_cast<int>(count);
+}
+
+BOOL CTreeEntry::BuildStructurpath(CStringArray& path)
+{
+    if (m_pParent)
+        m_pParent->BuildStructurpath(path);
+    else
+        path.RemoveAll();
+    if (m_pOwnerList && m_pParent)
+        path.Add(m_pParent->GetChildListName(m_pOwnerList));
+    EnsureDataNote();
+    if (!m_pDataNote)
+        return FALSE;
+    path.Add(IntToStr(m_pDataNote->GetId()));
+    return TRUE;
+}
+
+// --- listener lists ---------------------------------------------------------------------------------------
+
+namespace
+{
+BOOL RemoveListenerAt(CTreeEntry::CListenerArray& list, int index, BOOL deleteIt)
+{
+    if (index < 0 || index >= list.GetSize())
+        return FALSE;
+    CTreeEntryNotify* listener = list.GetAt(index);
+    list.RemoveAt(index);
+    if (deleteIt)
+        delete listener;
+    return TRUE;
+}
+
+BOOL RemoveListener(CTreeEntry::CListenerArray& list, CTreeEntryNotify* listener, BOOL deleteIt)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+    {
+        if (list.GetAt(i) == listener)
+            return RemoveListenerAt(list, i, deleteIt);
+    }
+    return FALSE;
+}
+
+int ForEachListener(CTreeEntry::CListenerArray& list, const std::function<void(CTreeEntryNotify*)>& action)
+{
+    // The count is read again after each call: a listener may remove itself.
+    for (int i = 0; i < list.GetSize(); ++i)
+        action(list.GetAt(i));
+    return list.GetSize();
+}
+
+void CallListeners(CTreeEntry::CListenerArray& list, CTreeEntry* entry)
+{
+    ForEachListener(list,
+                    [entry](CTreeEntryNotify* listener)
+                    {
+                        if (const auto handler = listener->GetHandler())
+                            handler(entry, 0);
+                    });
+}
+}  // namespace
+
+BOOL CTreeEntry::RemoveListAAt(int index, BOOL deleteIt)
+{
+    return RemoveListenerAt(m_listenersA, index, deleteIt);
+}
+
+BOOL CTreeEntry::RemoveFromListA(CTreeEntryNotify* listener, BOOL deleteIt)
+{
+    return RemoveListener(m_listenersA, listener, deleteIt);
+}
+
+int CTreeEntry::ForEachInListA(const std::function<void(CTreeEntryNotify*)>& action)
+{
+    return ForEachListener(m_listenersA, action);
+}
+
+BOOL CTreeEntry::RemoveListBAt(int index, BOOL deleteIt)
+{
+    return RemoveListenerAt(m_listenersB, index, deleteIt);
+}
+
+BOOL CTreeEntry::RemoveFromListB(CTreeEntryNotify* listener, BOOL deleteIt)
+{
+    return RemoveListener(m_listenersB, listener, deleteIt);
+}
+
+int CTreeEntry::ForEachInListB(const std::function<void(CTreeEntryNotify*)>& action)
+{
+    return ForEachListener(m_listenersB, action);
+}
+
+void CTreeEntry::NotifyRemovedListeners()
+{
+    if (m_listenersA.IsEmpty())
+        return;
+    std::vector<CTreeEntry*> descendants;
+    ForEachDescendant(this,
+                      [&](CTreeEntry* entry)
+                      {
+                          descendants.push_back(entry);
+                          return TRUE;
+                      });
+    for (auto it = descendants.rbegin(); it != descendants.rend(); ++it)
+        CallListeners(m_listenersA, *it);
+    CallListeners(m_listenersA, this);
+}
+
+void CTreeEntry::NotifyChangedListeners()
+{
+    FireEntryChanged(this, 0);
+    CallListeners(m_listenersB, this);
+}
+
+// --- helpers for containers -----------------------------------------------------------------------------
+
+void CTreeEntry::SpiderList(CObArray* list, CSpider* visitor)
+{
+    if (!list)
+        return;
+    for (int i = 0; i < list->GetSize(); ++i)
+    {
+        if (CTreeEntry* child = DynamicDownCast<CTreeEntry>(list->GetAt(i)))
+            child->AcceptSpider(visitor);
+    }
+}
+
+void CTreeEntry::AttachListToDocument(CObArray* list, CDocument* document)
+{
+    if (!list)
+        return;
+    for (int i = 0; i < list->GetSize(); ++i)
+    {
+        if (CTreeEntry* child = DynamicDownCast<CTreeEntry>(list->GetAt(i)))
+            child->AttachToDocument(document);
+    }
+}
+
+void CTreeEntry::DeleteListEntries(CObArray* list)
+{
+    if (!list)
+        return;
+    while (!list->IsEmpty())
+    {
+        CObject* object = list->GetAt(list->GetUpperBound());
+        list->RemoveAt(list->GetUpperBound());
+        delete object;
+    }
+}
+
+BOOL CTreeEntry::WithLists(const CArchive& ar)
+{
+    return ar.m_strFileName != "." ? TRUE : FALSE;
+}

@@ -1,0 +1,299 @@
+#include "model/XML_Quorvel_Dokument.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <tinyxml2.h>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "foundation/Placeholders.h"
+#include "foundation/ResourceText.h"
+#include "foundation/SafeFileWrite.h"
+#include "foundation/ShellServices.h"
+#include "model/ModelLog.h"
+#include "model/Projekt.h"
+#include "platform/Archive.h"
+
+IMPLEMENT_SERIAL(CXML_Quorvel_Dokument, CTreeDocument, 1)
+
+namespace
+{
+constexpr UINT kStrProjectLoaded = 10002;
+constexpr UINT kStrProjectSaved = 10003;
+constexpr UINT kStrProjectNotSaved = 10018;
+
+// Resets the saving flag however the save ends.
+class SavingScope
+{
+public:
+    explicit SavingScope(CXML_Quorvel_Dokument& document) : m_document(document) { m_document.SetSaving(1); }
+    SavingScope(const SavingScope&) = delete;
+    SavingScope& operator=(const SavingScope&) = delete;
+    ~SavingScope() { m_document.SetSaving(0); }
+
+private:
+    CXML_Quorvel_Dokument& m_document;
+};
+
+CString ErrorText(int error)
+{
+    return CString(ErrorNumberText(error));
+}
+
+// Writes all bytes to the descriptor; 0 or the error number.
+int WriteAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+BOOL FileHoldsExactly(const std::string& path, const std::string& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return FALSE;
+    std::string read(bytes.size() + 1, '\0');
+    const std::size_t count = std::fread(read.data(), 1, read.size(), file);
+    std::fclose(file);
+    return count == bytes.size() && read.compare(0, count, bytes) == 0 ? TRUE : FALSE;
+}
+}  // namespace
+
+CXML_Quorvel_Dokument::CXML_Quorvel_Dokument() : m_pRoot(new CProjekt) {}
+
+CXML_Quorvel_Dokument::~CXML_Quorvel_Dokument()
+{
+    delete m_pRoot;
+    m_pRoot = nullptr;
+    ReleaseHeldFile();
+}
+
+CObject* CXML_Quorvel_Dokument::QueryInterface(int)
+{
+    return nullptr;
+}
+
+CObject* CXML_Quorvel_Dokument::QueryInterfaceHook(int)
+{
+    return nullptr;
+}
+
+void CXML_Quorvel_Dokument::SendToRoot(CSpider* visitor)
+{
+    if (m_pRoot)
+        m_pRoot->AcceptSpider(visitor);
+}
+
+void CXML_Quorvel_Dokument::SendToRootPath(const CString& path, CSpider* visitor)
+{
+    if (m_pRoot)
+        m_pRoot->SpiderPath(path, visitor);
+}
+
+CTreeEntry* CXML_Quorvel_Dokument::GetRootEntry()
+{
+    return m_pRoot;
+}
+
+void CXML_Quorvel_Dokument::SetRootEntry(CObject* root)
+{
+    CProjekt* previous = m_pRoot;
+    m_pRoot = DynamicDownCast<CProjekt>(root);
+    if (m_pRoot && m_pRoot != previous)
+        m_pRoot->AttachToDocument(this);
+    if (previous != m_pRoot)
+        delete previous;
+}
+
+void CXML_Quorvel_Dokument::ReplaceRootEntry(CObject* root)
+{
+    CProjekt* previous = m_pRoot;
+    m_pRoot = DynamicDownCast<CProjekt>(root);
+    if (m_pRoot && m_pRoot != previous)
+    {
+        m_pRoot->AttachToDocument(this);
+        UpdateAllViews(nullptr, kHintNewRoot, nullptr);
+        m_pRoot->MarkInViews(0);
+    }
+    if (previous != m_pRoot)
+        delete previous;
+}
+
+void CXML_Quorvel_Dokument::FillTree(ITreeControl* control)
+{
+    if (m_pRoot)
+        m_pRoot->InsertIntoTree(control, nullptr, 0);
+}
+
+void CXML_Quorvel_Dokument::Serialize(CArchive& ar)
+{
+    CTreeDocument::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar.WriteObject(m_pRoot);
+        return;
+    }
+    SetRootEntry(ar.ReadObject(RUNTIME_CLASS(CProjekt)));
+}
+
+void CXML_Quorvel_Dokument::DeleteContents()
+{
+    CTreeDocument::DeleteContents();
+    m_nSaving = 0;
+    if (m_pRoot)
+        m_pRoot->ResetToDefaults();
+    SetCurrentVersion(0);
+}
+
+BOOL CXML_Quorvel_Dokument::OnNewDocument()
+{
+    if (!CTreeDocument::OnNewDocument())
+        return FALSE;
+    m_pRoot->AttachToDocument(this);
+    m_pRoot->OnAfterInsert();
+    return TRUE;
+}
+
+BOOL CXML_Quorvel_Dokument::OnOpenDocument(LPCTSTR path)
+{
+    tinyxml2::XMLDocument xml;
+    if (xml.LoadFile(path) != tinyxml2::XML_SUCCESS)
+        return FALSE;
+    // The document element's name is not checked: the project is the first "Projekt" in the first element.
+    if (tinyxml2::XMLElement* first = xml.FirstChildElement())
+    {
+        if (tinyxml2::XMLElement* projekt = first->FirstChildElement("Projekt"))
+            m_pRoot->ReadXml(projekt);
+    }
+    m_pRoot->AttachToDocument(this);
+    LogModelMessage(FormatStr1(LoadStr(kStrProjectLoaded), path));
+    return TRUE;
+}
+
+CString CXML_Quorvel_Dokument::BuildProjectXml()
+{
+    tinyxml2::XMLDocument xml;
+    xml.InsertEndChild(xml.NewDeclaration("xml version=\"1.0\" "));
+    tinyxml2::XMLElement* root = xml.NewElement("Root");
+    xml.InsertEndChild(root);
+    if (m_pRoot)
+        m_pRoot->WriteXml(root, "Projekt");
+    tinyxml2::XMLPrinter printer;
+    xml.Print(&printer);
+    return CString(std::string(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0));
+}
+
+BOOL CXML_Quorvel_Dokument::OnSaveDocument(LPCTSTR path)
+{
+    UpdateAllViews(nullptr, kHintStoreBeforeSave, nullptr);
+    SavingScope saving(*this);
+    ReleaseHeldFile();
+
+    const CString text = BuildProjectXml();
+    const CString failure = WriteProjectFile(path, text);
+    if (!failure.IsEmpty())
+    {
+        const CString message = FormatStr2(LoadStr(kStrProjectNotSaved), path, failure);
+        LogModelMessage(message);
+        ReportError(message, CString(), 0);
+        // The old file is still in place: hold it again as before the save.
+        HoldFile(path);
+        return FALSE;
+    }
+    HoldFile(path);
+    SetModifiedFlag(FALSE);
+    LogModelMessage(FormatStr1(LoadStr(kStrProjectSaved), path));
+    return TRUE;
+}
+
+CString CXML_Quorvel_Dokument::WriteProjectFile(const CString& path, const CString& text)
+{
+    const std::string target = path.str();
+    const std::string backup = BackupPathOf(path).str();
+    const std::string bytes = text.str();
+
+    // The new file first goes beside the project under a temporary name.
+    std::string temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return ErrorText(errno);
+    struct stat old
+    {
+    };
+    const BOOL hadFile = ::stat(target.c_str(), &old) == 0 ? TRUE : FALSE;
+    if (hadFile)
+        ::fchmod(fd, old.st_mode & 07777);
+    else
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    int error = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && !FileHoldsExactly(temporary, bytes))
+        error = EIO;
+    if (error != 0)
+    {
+        ::unlink(temporary.c_str());
+        return ErrorText(error);
+    }
+
+    // The previous file becomes the backup (replacing the old backup in one step), then the new file takes
+    // its place; should that fail, the previous file is put back.
+    if (hadFile && ::rename(target.c_str(), backup.c_str()) != 0)
+    {
+        error = errno;
+        ::unlink(temporary.c_str());
+        return ErrorText(error);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+    {
+        error = errno;
+        if (hadFile)
+            ::rename(backup.c_str(), target.c_str());
+        ::unlink(temporary.c_str());
+        return ErrorText(error);
+    }
+    return CString();
+}
+
+void CXML_Quorvel_Dokument::HoldFile(const CString& path)
+{
+    ReleaseHeldFile();
+    m_nHeldFile = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Linux cannot keep other programs from reading; an advisory lock at least tells cooperating ones.
+    if (m_nHeldFile >= 0)
+        ::flock(m_nHeldFile, LOCK_EX | LOCK_NB);
+}
+
+void CXML_Quorvel_Dokument::ReleaseHeldFile()
+{
+    if (m_nHeldFile < 0)
+        return;
+    ::close(m_nHeldFile);
+    m_nHeldFile = -1;
+}
+
+CString CXML_Quorvel_Dokument::BackupPathOf(const CString& path)
+{
+    const std::filesystem::path file(path.str());
+    return CString((file.parent_path() / (file.stem().string() + ".xbak")).string());
+}

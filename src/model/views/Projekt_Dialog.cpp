@@ -1,0 +1,143 @@
+#include "model/views/Projekt_Dialog.h"
+
+#include "controls/AktionButton.h"
+#include "controls/ControlIds.h"
+#include "controls/DataExchange.h"
+#include "controls/FormExchange.h"
+#include "controls/LayoutWindows.h"
+#include "controls/NotifyChangeEdit.h"
+#include "controls/TransparentStatic.h"
+#include "controls/WindowHelpers.h"
+#include "layout/GridLayout.h"
+#include "layout/LayoutLayout.h"
+#include "model/NewChildEntry.h"
+#include "model/Projekt.h"
+
+CProjekt_Dialog::~CProjekt_Dialog()
+{
+    delete m_pOwnedObject;
+}
+
+void CProjekt_Dialog::SetTreeEntry(CTreeEntry* entry)
+{
+    CTreeFormView::SetTreeEntry(entry);
+    m_pProjekt = dynamic_cast<CProjekt*>(entry);
+}
+
+CTreeEntry* CProjekt_Dialog::GetEditedEntry() const
+{
+    return m_pProjekt;
+}
+
+void CProjekt_Dialog::CreateControls()
+{
+    m_pLabel = new CTransparentStatic(this, WxIdFromControlId(kNameLabel), "Projektname", wxDefaultPosition,
+                                      wxDefaultSize, ControlIdName(kNameLabel));
+    m_pEdit = new CNotifyChangeEdit;
+    m_pEdit->Create(this, kNameEdit);
+    m_pNewSource = new CAktionButton;
+    m_pNewSource->Create(this, kNewSourceButton, "Neue Quelldatei");
+    m_pNewTarget = new CAktionButton;
+    m_pNewTarget->Create(this, kNewTargetButton, "Neue Zieldatei");
+    m_pNewSource->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNewSourceFile(); });
+    m_pNewTarget->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNewTargetFile(); });
+    SetFocusControl(m_pEdit);
+}
+
+void CProjekt_Dialog::BuildLayout(CVerticalLayout& root)
+{
+    auto* grid = new CGridLayout;
+    grid->SetMargins(2, 0, 32, 0);
+    grid->AddItem(NewLayoutWnd(m_pLabel, 140, 140, 20, 20));
+    grid->AddItem(NewLayoutWnd(m_pEdit, 140, 9999, 20, 20));
+    root.AddItem(new CLayoutLayout(grid));
+    const int sourceWidth = GetCaptionWidth(m_pNewSource);
+    const int targetWidth = GetCaptionWidth(m_pNewTarget);
+    root.AddItem(NewLayoutWnd(m_pNewSource, sourceWidth, sourceWidth, 20, 20));
+    root.AddItem(NewLayoutWnd(m_pNewTarget, targetWidth, targetWidth, 20, 20));
+}
+
+void CProjekt_Dialog::EnableControls(BOOL enable)
+{
+    if (m_pEdit)
+        m_pEdit->SetEditable(enable != FALSE);
+}
+
+void CProjekt_Dialog::LoadFromEntry()
+{
+    if (m_pProjekt && IsLiveTreeEntry(m_pProjekt))
+        m_strName = m_pProjekt->GetName();
+}
+
+void CProjekt_Dialog::SaveToEntry()
+{
+    if (!m_pProjekt)
+        return;
+    if (m_strName != m_pProjekt->GetName())
+    {
+        SetModified(TRUE);
+        m_pProjekt->SetName(m_strName);
+    }
+    if (IsModified())
+        UpdateButtons();
+}
+
+void CProjekt_Dialog::DoDataExchange(CDataExchange* pDX)
+{
+    if (m_bInExchange || !m_pEdit)
+        return;
+    const BOOL wasInExchange = m_bInExchange;
+    const BOOL wasUpdating = IsUpdating();
+    m_bInExchange = TRUE;
+    SetUpdating(TRUE);
+    try
+    {
+        if (IsForcedLoad())
+            DDX_Text(pDX, kNameEdit, m_strName);
+        else
+            DDX_TextKeepInput(pDX, kNameEdit, m_strName);
+    }
+    catch (...)
+    {
+        m_bInExchange = wasInExchange;
+        SetUpdating(wasUpdating);
+        throw;
+    }
+    m_bInExchange = wasInExchange;
+    SetUpdating(wasUpdating);
+}
+
+void CProjekt_Dialog::UpdateButtons()
+{
+    if (!m_pProjekt || !m_pNewSource || !m_pNewTarget)
+        return;
+    const bool folders = m_pProjekt->HasFolders() != FALSE;
+    const bool showSource = !m_pProjekt->HasInputTables() && !folders;
+    const bool showTarget = !m_pProjekt->HasExportTables() && !folders;
+    int changed = 0;
+    SetWindowVisible(m_pNewSource, showSource, &changed);
+    SetWindowVisible(m_pNewTarget, showTarget, &changed);
+    if (changed)
+        RecalcLayout();
+}
+
+void CProjekt_Dialog::NewTable(const char* listName)
+{
+    if (!m_pProjekt)
+        return;
+    CObArray* list = m_pProjekt->GetChildList(listName);
+    if (!list)
+        return;
+    NewChildEntry scope(m_pProjekt, &list, listName, TRUE);
+    scope.SetSelect(1);
+}
+
+void CProjekt_Dialog::OnNewSourceFile()
+{
+    NewTable("AsciiTable");
+}
+
+void CProjekt_Dialog::OnNewTargetFile()
+{
+    NewTable("AsciiExportTable");
+}

@@ -1,0 +1,96 @@
+#include "shell/MainApp.h"
+
+#include "foundation/BaseGlobals.h"
+#include "foundation/CommandLine.h"
+#include "foundation/LogFile.h"
+#include "foundation/ResourceText.h"
+#include "foundation/SystemFolders.h"
+#include "model/Document.h"
+#include "model/TreeDocument.h"
+#include "shell/FileAssociation.h"
+#include "shell/MultiDocTemplate.h"
+#include "shell/Registrations.h"
+#include "shell/RegistryDefaults.h"
+#include "shell/TreeImageList.h"
+
+CmainApp theApp;
+
+CmainApp::CmainApp() = default;
+
+CmainApp::~CmainApp() = default;
+
+void StartLogging()
+{
+    theLogFileFlag = HasSwitch("LOG") ? 1 : 0;
+    if (theLogFileFlag)
+        DeleteLogTxt();
+    WriteLog("Start program");
+}
+
+void CmainApp::InitCore()
+{
+    StartLogging();
+    InitRegistry();
+    RegisterDocTemplate();
+    RegisterSelectMessages();
+    theTreeImageList.LoadImages();
+    theTreeImages = &theTreeImageList;
+    RegisterClipboardFormats();
+}
+
+void CmainApp::InitRegistry()
+{
+    WriteRegistryDefaults();
+}
+
+void CmainApp::RegisterDocTemplate()
+{
+    if (!m_pDocTemplate)
+    {
+        m_pDocTemplate = std::make_unique<CMultiDocTemplate>(5013, LoadStr(5013), "CXML_Quorvel_Dokument");
+    }
+    WriteFileAssociation(GetAppDataFolder(), GetModulePath());
+}
+
+void CmainApp::RegisterSelectMessages()
+{
+    ::RegisterSelectMessages();
+}
+
+void CmainApp::RegisterClipboardFormats()
+{
+    ::RegisterClipboardFormats();
+}
+
+CDocument* CmainApp::OpenDocumentFile(const CString& path, CString* errorText)
+{
+    if (!m_pDocTemplate)
+        RegisterDocTemplate();
+    return m_pDocTemplate->OpenDocumentFile(path, errorText);
+}
+
+void CmainApp::CloseAllDocuments()
+{
+    if (m_pDocTemplate)
+        m_pDocTemplate->CloseAllDocuments();
+}
+
+int CmainApp::ExitInstance(int exitCode)
+{
+    // The template leaves the application's template list, which static destruction may have taken
+    // down already by the time this object goes.
+    CloseAllDocuments();
+    m_pDocTemplate.reset();
+    WriteLog("Exit program");
+    return exitCode;
+}
+
+CTreeDocument* GetFirstTreeDocument()
+{
+    for (CDocument* document : GetOpenDocuments())
+    {
+        if (auto* tree = DynamicDownCast<CTreeDocument>(document))
+            return tree;
+    }
+    return nullptr;
+}

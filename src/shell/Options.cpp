@@ -1,0 +1,48 @@
+#include "shell/Options.h"
+
+#include "foundation/SystemFolders.h"
+#include "platform/Archive.h"
+#include "shell/ProfileSettings.h"
+
+IMPLEMENT_SERIAL(COptions, CObject, 1)
+
+namespace
+{
+const char* const kSection = "COptions";
+
+CString YesNo(BOOL flag)
+{
+    return flag ? "Y" : "N";
+}
+}  // namespace
+
+COptions theOptions;
+
+COptions::COptions()
+{
+    SetDefaults();
+}
+
+void COptions::SetDefaults()
+{
+    m_nSchriftgrose = 12;
+    m_strVerzeichnisProjekte = GetProgramFolder();
+    m_bAutomatischStarten = FALSE;
+    m_bWebviewerVerwenden = FALSE;
+}
+
+void COptions::Load()
+{
+    m_nSchriftgrose = GetProfileInt(kSection, "Schriftgrose_Berichtvorschau", 12);
+    m_strVerzeichnisProjekte = GetProfileString(kSection, "Verzeichnis_Projekte", GetProgramFolder());
+    m_bAutomatischStarten = GetProfileString(kSection, "AutomatischStarten", "N") != "N";
+    m_bWebviewerVerwenden = GetProfileString(kSection, "Microsoft_Webviewer_verwenden", "N") != "N";
+}
+
+void COptions::Save() const
+{
+    WriteProfileInt(kSection, "Schriftgrose_Berichtvorschau", m_nSchriftgrose);
+    WriteProfileString(kSection, "Verzeichnis_Projekte", m_strVerzeichnisProjekte);
+    WriteProfileString(kSection, "AutomatischStarten", YesNo(m_bAutomatischStarten));
+    WriteProfileString(kSection, "Microsoft_Webviewer_verwenden", YesNo(m_bWebviewerVerwenden));
+}

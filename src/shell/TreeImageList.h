@@ -1,0 +1,47 @@
+#pragma once
+// CTreeImageList: the shared list of icons from which the project tree takes the picture of every entry.
+// The list holds bitmap ids in the order in which they were added; the GUI turns each id into a 16 by 16
+// image of its own list. Every image kind has one process-wide index, 0 until its bitmap is added, so an
+// entry whose bitmap is missing shows the first image and every later image moves one place down.
+
+#include <functional>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/String.h"
+#include "platform/Types.h"
+
+class CTreeImageList : public CObject
+{
+public:
+    // Tells whether a bitmap can be loaded; every bitmap can when none is set.
+    using BitmapProbe = std::function<bool(UINT bitmapId)>;
+
+    CTreeImageList() = default;
+    CTreeImageList(const CTreeImageList&) = delete;
+    CTreeImageList& operator=(const CTreeImageList&) = delete;
+
+    // Adds the bitmap when it can be loaded: index := counter, counter + 1. Nothing changes otherwise.
+    virtual void AddImage(int& index, UINT bitmapId, int& counter);
+    // Starts the list afresh and adds every image kind in its fixed order.
+    virtual void LoadImages();
+
+    void SetBitmapProbe(BitmapProbe probe) { m_probe = std::move(probe); }
+    // The bitmap ids of the list, by image index.
+    const std::vector<UINT>& GetBitmapIds() const { return m_bitmapIds; }
+    int GetImageCount() const { return static_cast<int>(m_bitmapIds.size()); }
+
+private:
+    BitmapProbe m_probe;
+    std::vector<UINT> m_bitmapIds;
+};
+
+extern CTreeImageList theTreeImageList;
+// Points to theTreeImageList once its images are loaded; null before.
+extern CTreeImageList* theTreeImages;
+
+// The image index of an entry type ("Projekt", "AsciiTable" ...); second picks the second image of the
+// types that have two ("Import_Feld", "Export_Feld"). 0 for a type without an image of its own.
+int GetTreeImageIndex(const CString& typeName, BOOL second = FALSE);
+// The bitmap of an image kind's first image, by entry type; 0 for an unknown type.
+UINT GetTreeImageBitmapId(const CString& typeName);

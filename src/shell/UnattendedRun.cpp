@@ -1,0 +1,120 @@
+#include "shell/UnattendedRun.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "foundation/CommandLine.h"
+#include "foundation/Filename.h"
+#include "foundation/Placeholders.h"
+#include "model/Projekt.h"
+#include "model/TreeDocument.h"
+#include "platform/Exception.h"
+#include "shell/MainApp.h"
+#include "tables/AsciiExportTable.h"
+#include "tables/AsciiTable.h"
+
+namespace
+{
+int Fail(std::ostream& err, int code, const CString& message)
+{
+    err << message.GetString() << '\n';
+    err.flush();
+    return code;
+}
+
+template <typename T>
+T* FirstOf(CObArray* list)
+{
+    if (!list || list->GetSize() == 0)
+        return nullptr;
+    return DynamicDownCast<T>(list->GetAt(0));
+}
+
+// A name that exists but is a folder is no file to read.
+bool IsReadableFile(const CString& path)
+{
+    std::error_code error;
+    return !path.IsEmpty() && std::filesystem::is_regular_file(path.str(), error);
+}
+}  // namespace
+
+UnattendedRequest ReadUnattendedRequest(const CCommandLine& line)
+{
+    UnattendedRequest request;
+    CString first;
+    if (line.GetFirstArgument(first))
+    {
+        first.Replace("\"", "");
+        request.project = first;
+    }
+    request.source = line.StringParam("s", "");
+    request.destination = line.StringParam("d", "");
+    return request;
+}
+
+int RunUnattendedConversion(const UnattendedRequest& request, std::ostream& out, std::ostream& err)
+{
+    if (request.project.IsEmpty())
+        return Fail(err, kUnattendedNoProject, "Es wurde keine Projektdatei angegeben.");
+    if (!IsReadableFile(request.project))
+        return Fail(err, kUnattendedNoProject,
+                    FormatStr1("Die Projektdatei %1 wurde nicht gefunden.", request.project));
+
+    CString reason;
+    if (!theApp.OpenDocumentFile(request.project, &reason))
+    {
+        if (reason.IsEmpty())
+            reason = "Die Datei ist kein lesbares Quorvel-Projekt.";
+        return Fail(err, kUnattendedNoProject,
+                    FormatStr2("Die Projektdatei %1 konnte nicht gelesen werden: %2", request.project, reason));
+    }
+    CTreeDocument* document = GetFirstTreeDocument();
+    auto* project = document ? DynamicDownCast<CProjekt>(document->GetRootEntry()) : nullptr;
+    if (!project)
+        return Fail(err, kUnattendedNoProject,
+                    FormatStr1("Die Projektdatei %1 enthält kein Projekt.", request.project));
+
+    if (request.source.IsEmpty())
+        return Fail(err, kUnattendedNoSource, "Es wurde keine Quelldatei angegeben (Schalter -s).");
+    if (!IsReadableFile(request.source))
+        return Fail(err, kUnattendedNoSource, FormatStr1("Die Quelldatei %1 wurde nicht gefunden.", request.source));
+
+    // Only the tables directly below the project take part; those in folders do not.
+    auto* table = FirstOf<CAsciiTable>(project->GetInputTables());
+    if (!table)
+        return Fail(
+            err, kUnattendedNoTables,
+            FormatStr1("Das Projekt %1 enthält direkt unter dem Projekt keine Eingabetabelle.", request.project));
+    auto* exportTable = FirstOf<CAsciiExportTable>(project->GetExportTables());
+    if (!exportTable)
+        return Fail(
+            err, kUnattendedNoTables,
+            FormatStr1("Das Projekt %1 enthält direkt unter dem Projekt keine Exporttabelle.", request.project));
+
+    // The project file itself stays as it is: the changed names are never saved.
+    table->SetFilename(request.source);
+    if (!request.destination.IsEmpty())
+        exportTable->SetFilename(request.destination);
+    const CFilename output = exportTable->GetOutputFilename();
+    try
+    {
+        exportTable->WriteExportFile();
+    }
+    catch (const std::exception& e)
+    {
+        CString reason = e.what();
+        if (reason.IsEmpty())
+            reason = "unbekannter Fehler";
+        return Fail(err, kUnattendedNotWritten,
+                    FormatStr2("Die Zieldatei %1 konnte nicht geschrieben werden: %2", output, reason));
+    }
+    if (output.IsEmpty() || !CFilename(output).Exists())
+        return Fail(err, kUnattendedNotWritten,
+                    FormatStr1("Die Zieldatei %1 wurde nicht geschrieben.",
+                               output.IsEmpty() ? CString("(ohne Namen)") : CString(output)));
+
+    out << request.source.GetString() << "->" << request.destination.GetString() << '\n';
+    out.flush();
+    return kUnattendedOk;
+}

@@ -1,0 +1,167 @@
+#include "tables/AbstractColumnFormat.h"
+
+#include <tinyxml2.h>
+
+#include "foundation/MenuFunctions.h"
+#include "foundation/ShellServices.h"
+#include "model/EntryCommands.h"
+#include "model/Spider.h"
+#include "model/XmlFields.h"
+#include "model/spInitReferences.h"
+#include "platform/Archive.h"
+
+IMPLEMENT_DYNAMIC(CColumnFormatError, CException)
+
+BOOL CColumnFormatError::GetErrorMessage(CString& message) const
+{
+    message = m_strMessage;
+    return TRUE;
+}
+
+// A serial class that is never created by name: the seven formats are.
+const CRuntimeClass CAbstractColumnFormat::classCAbstractColumnFormat = {"CAbstractColumnFormat", 1, nullptr,
+                                                                         RUNTIME_CLASS(CTreeEntry)};
+const CRuntimeClass* CAbstractColumnFormat::GetRuntimeClass() const
+{
+    return RUNTIME_CLASS(CAbstractColumnFormat);
+}
+CObject* CAbstractColumnFormat::CreateObject()
+{
+    return nullptr;
+}
+CArchive& operator>>(CArchive& ar, CAbstractColumnFormat*& object)
+{
+    object = static_cast<CAbstractColumnFormat*>(ar.ReadObject(RUNTIME_CLASS(CAbstractColumnFormat)));
+    return ar;
+}
+static const CRuntimeClassRegistrar s_registrar_CAbstractColumnFormat(RUNTIME_CLASS(CAbstractColumnFormat));
+
+namespace
+{
+constexpr int kBaseVersion = 1;
+}  // namespace
+
+void CAbstractColumnFormat::Serialize(CArchive& ar)
+{
+    CTreeEntry::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        // A store version this class cannot write leaves only the version, which readers skip as unknown.
+        ar << m_nStoreVersion;
+        if (m_nStoreVersion == kBaseVersion)
+            ar << m_nSelectedOption;
+        return;
+    }
+    if (WithLists(ar))
+        ResetToDefaults();
+    int version = 0;
+    ar >> version;
+    if (theNoUpdateFlag)
+        m_nStoreVersion = version;
+    if (version != kBaseVersion)
+        return;
+    ar >> m_nSelectedOption;
+}
+
+BOOL CAbstractColumnFormat::AcceptSpider(CSpider* visitor)
+{
+    if (!AcceptSpiderCommon(visitor))
+        return FALSE;
+    // Formats hold no references; the conversion calls FormatValue directly, so no visitor needs an answer.
+    if (visitor->GetClassId() == CspInitReferences::ClassId())
+        return TRUE;
+    return CTreeEntry::AcceptSpider(visitor);
+}
+
+void CAbstractColumnFormat::ResetToDefaults()
+{
+    CTreeEntry::ResetToDefaults();
+    m_nSelectedOption = 0;
+    SetDataNote(nullptr);
+}
+
+BOOL CAbstractColumnFormat::ReadXml(tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return FALSE;
+    CTreeEntry::ReadXml(element);
+    XmlReadInt(element, "SelectedOption", m_nSelectedOption, 0);
+    ReadXmlFields(element);
+    return TRUE;
+}
+
+BOOL CAbstractColumnFormat::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
+{
+    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
+    CTreeEntry::WriteXml(element, elementName);
+    XmlWriteInt(element, "SelectedOption", m_nSelectedOption, 0);
+    WriteXmlFields(element);
+    parent->InsertEndChild(element);
+    return TRUE;
+}
+
+void CAbstractColumnFormat::WriteXmlFields(tinyxml2::XMLElement*) {}
+
+void CAbstractColumnFormat::ReadXmlFields(const tinyxml2::XMLElement*) {}
+
+void CAbstractColumnFormat::InsertChildrenIntoTree(ITreeControl*, HTREEITEM, int) {}
+
+CString CAbstractColumnFormat::GetTreeLabel() const
+{
+    return GetFormatName();
+}
+
+CString CAbstractColumnFormat::GetHelpPage() const
+{
+    return "FormC" + GetTypeName() + ".htm";
+}
+
+CString CAbstractColumnFormat::GetFormViewClass() const
+{
+    return "C" + GetTypeName() + "_Dialog";
+}
+
+CMenu* CAbstractColumnFormat::LoadContextMenu()
+{
+    const UINT first = GetContextMenuId() + 1;
+    m_menu.RemoveAll();
+    m_menu.AppendMenu(MF_STRING, first, "Kopieren");
+    m_menu.AppendMenu(MF_STRING, first + 1, "Löschen");
+    m_menu.AppendMenu(MF_STRING, first + 2, "Einfügen");
+    // The shared tree commands are offered by the project tree itself, not by a format.
+    for (UINT id = 13100; id <= 13119; ++id)
+        m_menu.RemoveMenu(id, MF_BYCOMMAND);
+    for (UINT id = 13200; id <= 13219; ++id)
+        m_menu.RemoveMenu(id, MF_BYCOMMAND);
+    for (UINT id = first; id < first + 3; ++id)
+        m_menu.EnableMenuItem(id, MF_BYCOMMAND | MF_ENABLED);
+    TidyMenu(&m_menu);
+    return &m_menu;
+}
+
+int CAbstractColumnFormat::OnContextCommand(UINT commandId)
+{
+    CTreeEntry::OnContextCommand(commandId);
+    const UINT first = GetContextMenuId() + 1;
+    if (commandId == first)
+        CopyToClipboard();
+    else if (commandId == first + 1)
+        DeleteWithPrompt();
+    else if (commandId == first + 2)
+        PasteFromClipboard();
+    return 0;
+}
+
+void CAbstractColumnFormat::OnAfterPasteSaved() {}
+
+void CAbstractColumnFormat::PrepareFormatting() {}
+
+void CAbstractColumnFormat::FormatValueInto(const CString& value, CString& out)
+{
+    out = FormatValue(value);
+}
+
+void CAbstractColumnFormat::DeleteWithPrompt()
+{
+    DeleteEntryWithConfirmation(this);
+}

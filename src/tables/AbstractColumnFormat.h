@@ -1,0 +1,103 @@
+#pragma once
+// CAbstractColumnFormat: the base of the column formats. A format is an entry in the format list of an output
+// column (CAsciiColumn) that turns one cell value into one output text; the column passes every value through
+// its formats in list order, each format receiving the output of the one before.
+//
+// A conversion runs millions of cells through a format, so the contract has three steps:
+//   1. PrepareFormatting() once before a run of cells: the format compiles its settings (a pattern, a parsed
+//      template) and throws CColumnFormatError when they cannot work, so a broken setting fails the
+//      conversion once instead of writing an error text into every cell.
+//   2. FormatValueInto(value, out) per cell: writes the output into a buffer the caller reuses. The default
+//      assigns FormatValue's result; formats on the hot path override it to avoid a fresh text per cell.
+//   3. FormatValue(value) stays the one-cell form the editor previews call; it must work without a prior
+//      PrepareFormatting (formats prepare lazily and drop what they prepared when a setting changes).
+//
+// The base also carries what the seven formats share as tree entries: no children, the tree label from the
+// display name, the three-command context menu (copy, delete, paste), the help page and editor-view names
+// derived from the type name.
+//
+// A format's Serialize writes its own class version, then calls CAbstractColumnFormat::Serialize for the base
+// part, then its own fields.
+
+#include "model/TreeEntry.h"
+#include "platform/Exception.h"
+#include "platform/Menu.h"
+
+// A format whose settings cannot be applied (an invalid pattern); carries the user's text.
+class CColumnFormatError : public CException
+{
+    DECLARE_DYNAMIC(CColumnFormatError)
+
+public:
+    explicit CColumnFormatError(const CString& message) : m_strMessage(message) {}
+
+    BOOL GetErrorMessage(CString& message) const override;
+    const CString& GetMessage() const { return m_strMessage; }
+
+private:
+    CString m_strMessage;
+};
+
+class CAbstractColumnFormat : public CTreeEntry
+{
+    DECLARE_SERIAL(CAbstractColumnFormat)
+
+public:
+    CAbstractColumnFormat() = default;
+    ~CAbstractColumnFormat() override = default;
+
+    // The base part of the archive form (its class version and SelectedOption). Each format calls it right
+    // after writing or reading its own class version; on loading it deletes the data note and, for a full
+    // archive, runs the virtual ResetToDefaults, so the format's own reset happens here.
+    void Serialize(CArchive& ar) override;
+    BOOL AcceptSpider(CSpider* visitor) override;
+    // The reset of the base alone; formats replace it with their own, which calls CTreeEntry's directly.
+    void ResetToDefaults() override;
+    // The common part of the entry, "SelectedOption" (written only when not 0), then ReadXmlFields.
+    BOOL ReadXml(tinyxml2::XMLElement* element) override;
+    // A new element under the name (with "TypeOf" when the name is not the type name), the common part,
+    // "SelectedOption", then WriteXmlFields.
+    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
+
+    // --- shared family behaviour -------------------------------------------------------------------
+    void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren) override;
+    CString GetTreeLabel() const override;
+    CString GetHelpPage() const override;
+    CString GetFormViewClass() const override;
+    CMenu* LoadContextMenu() override;
+    int OnContextCommand(UINT commandId) override;
+    void OnAfterPasteSaved() override;
+
+    // --- the format contract -----------------------------------------------------------------------
+    // The display name of the format class, a text of the string table.
+    virtual CString GetFormatName() const = 0;
+    // The output text for one cell value.
+    virtual CString FormatValue(CString value) = 0;
+    // Compiles the settings before a run of cells; throws CColumnFormatError when they cannot work.
+    virtual void PrepareFormatting();
+    // FormatValue into a reused buffer; value and out are never the same object.
+    virtual void FormatValueInto(const CString& value, CString& out);
+
+    // The resource id of the class's context menu; its three commands are the next three ids.
+    virtual UINT GetContextMenuId() const = 0;
+
+    int GetSelectedOption() const { return m_nSelectedOption; }
+    void SetSelectedOption(int option) { m_nSelectedOption = option; }
+    int GetBaseCurrentVersion() const { return m_nCurrentVersion; }
+    int GetBaseStoreVersion() const { return m_nStoreVersion; }
+    void SetBaseStoreVersion(int version) { m_nStoreVersion = version; }
+
+protected:
+    // The format's own keys, after the base part; nothing in the base.
+    virtual void WriteXmlFields(tinyxml2::XMLElement* element);
+    virtual void ReadXmlFields(const tinyxml2::XMLElement* element);
+    // Deletes the entry after asking, unless it is busy; what the "Löschen" command of every format does.
+    void DeleteWithPrompt();
+
+    CMenu m_menu;
+
+private:
+    int m_nSelectedOption = 0;
+    int m_nCurrentVersion = 0;
+    int m_nStoreVersion = 1;
+};

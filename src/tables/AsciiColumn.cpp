@@ -1,0 +1,407 @@
+#include "tables/AsciiColumn.h"
+
+#include <tinyxml2.h>
+
+#include <utility>
+
+#include "foundation/NumberFormat.h"
+#include "foundation/Placeholders.h"
+#include "foundation/ShellServices.h"
+#include "model/DataNote.h"
+#include "model/EntryCommands.h"
+#include "model/NewChildEntry.h"
+#include "model/TreeDocument.h"
+#include "model/XmlFields.h"
+#include "model/spInitReferences.h"
+#include "platform/Archive.h"
+#include "shell/TreeEntryFactory.h"
+#include "shell/TreeImageList.h"
+#include "tables/AbstractColumnFormat.h"
+#include "tables/SelectColumnContent.h"
+#include "tables/SourceValues.h"
+
+IMPLEMENT_SERIAL(CAsciiColumn, CTreeEntry, 1)
+REGISTER_TREE_ENTRY(CAsciiColumn, "AsciiColumn");
+
+namespace
+{
+const char* const kFormatList = "AbstractColumnFormat";
+
+constexpr UINT kCmdCopy = 11017;
+constexpr UINT kCmdDelete = 11018;
+constexpr UINT kCmdPaste = 11019;
+constexpr UINT kCmdFirstFormat = 11020;
+constexpr UINT kCmdLastFormat = 11026;
+
+// The seven formats in the order the column tests them, with their type names; the commands 11020 to 11026
+// create them in this order.
+struct FormatKind
+{
+    const char* className;
+    const char* typeName;
+};
+constexpr FormatKind kFormatKinds[] = {
+    {"CColumnFormatText", "ColumnFormatText"},
+    {"CColumnFormatNumber", "ColumnFormatNumber"},
+    {"CColumnFormatDate", "ColumnFormatDate"},
+    {"CColumnFormatBool", "ColumnFormatBool"},
+    {"CColumnFormatReplace", "ColumnFormatReplace"},
+    {"CColumnFormatSingleChar", "ColumnFormatSingleChar"},
+    {"CColumnFormatRegularExpression", "ColumnFormatRegularExpression"},
+};
+}  // namespace
+
+CAsciiColumn::~CAsciiColumn()
+{
+    DeleteAllFormats();
+}
+
+void CAsciiColumn::Serialize(CArchive& ar)
+{
+    CTreeEntry::Serialize(ar);
+    const BOOL withLists = WithLists(ar);
+    if (ar.IsLoading())
+    {
+        if (withLists)
+            ResetToDefaults();
+        int version = 0;
+        ar >> version;
+        if (version != 1)
+            return;
+        if (theNoUpdateFlag == 1)
+            m_nStoreVersion = version;
+        ar >> m_strName >> m_nSpaltenpositionAlsZahlEingeben >> m_strSource >> m_nSpalte;
+        ReadTypedList(this, ar, &m_formats, "CAbstractColumnFormat", withLists);
+        return;
+    }
+    // A store version this class cannot write leaves only the version, which readers skip as unknown.
+    ar << m_nStoreVersion;
+    if (m_nStoreVersion != 1)
+        return;
+    ar << m_strName << m_nSpaltenpositionAlsZahlEingeben << m_strSource << m_nSpalte;
+    WriteTypedList(ar, &m_formats, withLists);
+}
+
+BOOL CAsciiColumn::AcceptSpider(CSpider* visitor)
+{
+    if (!AcceptSpiderCommon(visitor))
+        return FALSE;
+    if (visitor->IsActive() && visitor->GetClassId() == CSelectColumnContent::ClassId() &&
+        CSpider::IsTarget(visitor, this))
+    {
+        BOOL handled = FALSE;
+        OnSelectColumnContent(static_cast<CSelectColumnContent*>(visitor), &handled);
+    }
+    SpiderList(&m_formats, visitor);
+    // A column holds no references: CspInitReferences needs no answer.
+    return CTreeEntry::AcceptSpider(visitor);
+}
+
+BOOL CAsciiColumn::SpiderChildren(CSpider* visitor)
+{
+    SpiderList(&m_formats, visitor);
+    return CTreeEntry::SpiderChildren(visitor);
+}
+
+void CAsciiColumn::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
+{
+    InsertListIntoTree(&m_formats, control, item, withChildren);
+}
+
+const char* CAsciiColumn::FindFormatClass(const CObject* object)
+{
+    for (const FormatKind& kind : kFormatKinds)
+    {
+        if (IsObjectOfClass(object, kind.className))
+            return kind.typeName;
+    }
+    return nullptr;
+}
+
+BOOL CAsciiColumn::CanAdopt(CObject* object)
+{
+    return FindFormatClass(object) ? TRUE : FALSE;
+}
+
+CTreeEntry* CAsciiColumn::AdoptChild(CObject* object)
+{
+    const char* typeName = FindFormatClass(object);
+    if (!typeName)
+        return nullptr;
+    CObArray* list = &m_formats;
+    NewChildEntry scope(this, &list, typeName, FALSE);
+    CTreeEntry* copy = scope.GetEntry();
+    if (!copy)
+        return nullptr;
+    copy->CopyFrom(static_cast<CTreeEntry*>(object), TRUE);
+    scope.SetInsertIndex(0);
+    scope.Close();
+    return copy;
+}
+
+CTreeEntry* CAsciiColumn::GetPreviousShownChild(CTreeEntry* child)
+{
+    CTreeEntry* previous = nullptr;
+    for (CAbstractColumnFormat* format : m_formats)
+    {
+        if (format == child)
+            break;
+        if (format && format->IsShownInTree())
+            previous = format;
+    }
+    return previous;
+}
+
+CObArray* CAsciiColumn::GetChildList(const CString& listName)
+{
+    return listName == kFormatList ? &m_formats : nullptr;
+}
+
+CString CAsciiColumn::GetChildListName(CObArray* list)
+{
+    return list == &m_formats ? CString(kFormatList) : CString();
+}
+
+CMenu* CAsciiColumn::LoadContextMenu()
+{
+    BuildEntryContextMenu(m_menu, {{kCmdCopy, "Kopieren"},
+                                   {kCmdDelete, "Löschen"},
+                                   {kCmdPaste, "Einfügen"},
+                                   {11020, "Format Text"},
+                                   {11021, "Format Zahl"},
+                                   {11022, "Format Datum"},
+                                   {11023, "Format Option"},
+                                   {11024, "Textaustausch"},
+                                   {11025, "Einzelne Buchstaben auswerten"},
+                                   {11026, "Regulärer Ausdruck"}});
+    return &m_menu;
+}
+
+void CAsciiColumn::AttachToDocument(CDocument* document)
+{
+    CTreeEntry::AttachToDocument(document);
+    AttachListToDocument(&m_formats, document);
+}
+
+int CAsciiColumn::OnContextCommand(UINT commandId)
+{
+    CTreeEntry::OnContextCommand(commandId);
+    if (commandId == kCmdCopy)
+        CopyToClipboard();
+    else if (commandId == kCmdDelete)
+        DeleteWithPrompt();
+    else if (commandId == kCmdPaste)
+        PasteFromClipboard();
+    else if (commandId >= kCmdFirstFormat && commandId <= kCmdLastFormat)
+        AddNewFormat(kFormatKinds[commandId - kCmdFirstFormat].typeName);
+    return 0;
+}
+
+void CAsciiColumn::OnAfterPasteSaved() {}
+
+BOOL CAsciiColumn::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi)
+{
+    CTreeEntry::OnUpdateContextCommand(commandId, commandUi);
+    return commandId >= kCmdFirstFormat && commandId <= kCmdLastFormat ? TRUE : FALSE;
+}
+
+CString CAsciiColumn::GetTreeLabel() const
+{
+    return GetName();
+}
+
+CString CAsciiColumn::GetHelpPage() const
+{
+    return "FormCAsciiColumn.htm";
+}
+
+int CAsciiColumn::GetImageIndex() const
+{
+    return GetTreeImageIndex(GetTypeName());
+}
+
+void CAsciiColumn::ResetToDefaults()
+{
+    CTreeEntry::ResetToDefaults();
+    DeleteAllFormats();
+    SetDataNote(nullptr);
+}
+
+CString CAsciiColumn::GetFormViewClass() const
+{
+    return "CAsciiColumn_Dialog";
+}
+
+CString CAsciiColumn::GetTypeName() const
+{
+    return "AsciiColumn";
+}
+
+void CAsciiColumn::DeleteAllFormats()
+{
+    // Taken out of the list first, so that nothing finds a half-deleted format through the column.
+    CFormatList formats;
+    formats.Copy(m_formats);
+    m_formats.RemoveAll();
+    for (CAbstractColumnFormat* format : formats)
+        delete format;
+}
+
+// --- properties ---------------------------------------------------------------------------------------------
+
+CString CAsciiColumn::GetProperty(const CString& name) const
+{
+    if (name == "Name")
+        return m_strName;
+    if (name == "SpaltenpositionAlsZahlEingeben")
+        return m_nSpaltenpositionAlsZahlEingeben ? "1" : "0";
+    if (name == "Source")
+        return m_strSource;
+    if (name == "Spalte")
+        return IntToStr(m_nSpalte);
+    if (name == "CurrentVersion_AsciiColumn")
+        return IntToStr(m_nCurrentVersion);
+    if (name == "StoreVersion_AsciiColumn")
+        return IntToStr(m_nStoreVersion);
+    if (name == "DataNoteId")
+        return GetDataNote() ? IntToStr(GetDataNote()->GetId()) : CString("-");
+    return CString();
+}
+
+BOOL CAsciiColumn::SetProperty(const CString& name, const CString& value)
+{
+    if (name == "Name")
+        m_strName = value;
+    else if (name == "SpaltenpositionAlsZahlEingeben")
+        m_nSpaltenpositionAlsZahlEingeben = IsYes(value) ? 1 : 0;
+    else if (name == "Source")
+        m_strSource = value;
+    else if (name == "Spalte")
+        m_nSpalte = StrToInt(value);
+    else if (name == "CurrentVersion_AsciiColumn")
+        m_nCurrentVersion = StrToInt(value);
+    else if (name == "StoreVersion_AsciiColumn")
+        m_nStoreVersion = StrToInt(value);
+    else
+        return FALSE;
+    return TRUE;
+}
+
+void CAsciiColumn::ReplacePlaceholders(CString& text)
+{
+    for (const char* name : {"Name", "SpaltenpositionAlsZahlEingeben", "Source", "Spalte", "CurrentVersion_AsciiColumn",
+                             "StoreVersion_AsciiColumn"})
+        text.Replace(CString("[") + name + "]", GetProperty(name));
+}
+
+// --- XML ----------------------------------------------------------------------------------------------------
+
+BOOL CAsciiColumn::ReadXml(tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return FALSE;
+    CTreeEntry::ReadXml(element);
+    XmlReadText(element, "Name", m_strName, CString());
+    BOOL byPosition = FALSE;
+    XmlReadBool(element, "SpaltenpositionAlsZahlEingeben", byPosition, FALSE);
+    m_nSpaltenpositionAlsZahlEingeben = byPosition ? 1 : 0;
+    XmlReadText(element, "Source", m_strSource, CString());
+    XmlReadInt(element, "Spalte", m_nSpalte, 1);
+    ReadXmlChildList(element, kFormatList, m_formats, FindDocument(), this);
+    return TRUE;
+}
+
+BOOL CAsciiColumn::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
+{
+    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
+    CTreeEntry::WriteXml(element, elementName);
+    XmlWriteText(element, "Name", m_strName, CString());
+    XmlWriteBool(element, "SpaltenpositionAlsZahlEingeben", m_nSpaltenpositionAlsZahlEingeben ? TRUE : FALSE, FALSE);
+    XmlWriteText(element, "Source", m_strSource, CString());
+    XmlWriteInt(element, "Spalte", m_nSpalte, 1);
+    WriteXmlChildList(element, kFormatList, m_formats);
+    parent->InsertEndChild(element);
+    return TRUE;
+}
+
+// --- conversion ---------------------------------------------------------------------------------------------
+
+CString CAsciiColumn::GetSourceReference() const
+{
+    if (m_nSpaltenpositionAlsZahlEingeben)
+        return FormatStr("#%1", IntStr(m_nSpalte, 0));
+    return m_strSource;
+}
+
+void CAsciiColumn::PrepareFormats()
+{
+    for (int i = 0; i < m_formats.GetSize(); ++i)
+    {
+        if (CAbstractColumnFormat* format = m_formats.GetAt(i))
+            format->PrepareFormatting();
+    }
+}
+
+void CAsciiColumn::FormatThroughChain(std::string_view value, CString& result, CString& scratch)
+{
+    result.str().assign(value);
+    // The length is read again after every step: a format may change the list it lives in.
+    for (int i = 0; i < m_formats.GetSize(); ++i)
+    {
+        CAbstractColumnFormat* format = m_formats.GetAt(i);
+        if (!format)
+            continue;
+        format->FormatValueInto(result, scratch);
+        std::swap(result, scratch);
+    }
+}
+
+BOOL CAsciiColumn::OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* handled)
+{
+    CSourceValues values(GetSourceReference());
+    SendToAll(&values);
+    const int count = visitor->ValuesToConvert(values.GetCount());
+    const int column = visitor->GetColumnCounter();
+    if (!HasFormats())
+        visitor->Cells().SetColumnValues(column, values, count);
+    else if (count > 0)
+    {
+        PrepareFormats();
+        CString result;
+        CString scratch;
+        int row = 0;
+        values.ForEach(
+            [&](std::string_view value)
+            {
+                FormatThroughChain(value, result, scratch);
+                visitor->Cells().SetCell(column, row++, result.view());
+            },
+            count);
+    }
+    visitor->FinishColumn(m_strName);
+    *handled = TRUE;
+    return TRUE;
+}
+
+CAbstractColumnFormat* CAsciiColumn::AddNewFormat(const CString& typeName)
+{
+    CObArray* list = &m_formats;
+    // NewChildEntry refuses a closed document and pending edits that cannot be committed.
+    NewChildEntry scope(this, &list, typeName, FALSE);
+    auto* format = dynamic_cast<CAbstractColumnFormat*>(scope.GetEntry());
+    if (!format)
+    {
+        scope.SetDiscard(1);
+        return nullptr;
+    }
+    // In front of the chain, so that a new format is applied first.
+    scope.SetInsertIndex(0);
+    scope.SetSelect(1);
+    scope.Close();
+    return format;
+}
+
+void CAsciiColumn::DeleteWithPrompt()
+{
+    DeleteEntryWithConfirmation(this);
+}

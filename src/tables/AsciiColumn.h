@@ -1,0 +1,99 @@
+#pragma once
+// CAsciiColumn: one column of an output file. It lives in the column list of an export table, names the input
+// column it takes its values from (by the reference "Table.Column" or by position "#n") and owns, as its only
+// child list "AbstractColumnFormat", the chain of formats that rewrite every value in list order. When the
+// export table writes its file it sends a CSelectColumnContent through its columns; each column gathers its
+// source values from the input tables, runs them through its formats and hands the results over.
+
+#include <string_view>
+
+#include "model/TreeEntry.h"
+#include "platform/Menu.h"
+
+class CAbstractColumnFormat;
+class CSelectColumnContent;
+
+class CAsciiColumn : public CTreeEntry
+{
+    DECLARE_SERIAL(CAsciiColumn)
+
+public:
+    using CFormatList = CTypedPtrArray<CObArray, CAbstractColumnFormat*>;
+
+    CAsciiColumn() = default;
+    // Deletes the formats with the column.
+    ~CAsciiColumn() override;
+
+    void Serialize(CArchive& ar) override;
+    BOOL AcceptSpider(CSpider* visitor) override;
+    BOOL SpiderChildren(CSpider* visitor) override;
+    void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren) override;
+    CTreeEntry* AdoptChild(CObject* object) override;
+    CTreeEntry* GetPreviousShownChild(CTreeEntry* child) override;
+    CObArray* GetChildList(const CString& listName) override;
+    CString GetChildListName(CObArray* list) override;
+    CMenu* LoadContextMenu() override;
+    void AttachToDocument(CDocument* document) override;
+    int OnContextCommand(UINT commandId) override;
+    void OnAfterPasteSaved() override;
+    BOOL OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi) override;
+    BOOL CanAdopt(CObject* object) override;
+    CString GetTreeLabel() const override;
+    CString GetHelpPage() const override;
+    int GetImageIndex() const override;
+    // The base reset and the formats deleted; Name, Source and the position settings keep their values.
+    void ResetToDefaults() override;
+    CString GetProperty(const CString& name) const override;
+    void ReplacePlaceholders(CString& text) override;
+    BOOL SetProperty(const CString& name, const CString& value) override;
+    BOOL ReadXml(tinyxml2::XMLElement* element) override;
+    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
+    CString GetFormViewClass() const override;
+    CString GetTypeName() const override;
+
+    virtual CString GetName() const { return m_strName; }
+    virtual void SetName(CString name) { m_strName = std::move(name); }
+    // The source is given by position (Spalte) instead of by the reference text Source.
+    virtual int GetSpaltenpositionAlsZahlEingeben() const { return m_nSpaltenpositionAlsZahlEingeben; }
+    virtual void SetSpaltenpositionAlsZahlEingeben(int value) { m_nSpaltenpositionAlsZahlEingeben = value; }
+    virtual CString GetSource() const { return m_strSource; }
+    virtual void SetSource(CString source) { m_strSource = std::move(source); }
+    virtual int GetSpalte() const { return m_nSpalte; }
+    virtual void SetSpalte(int spalte) { m_nSpalte = spalte; }
+    virtual void DeleteAllFormats();
+    virtual BOOL HasFormats() const { return m_formats.GetSize() > 0 ? TRUE : FALSE; }
+
+    // The reference the input tables are asked for: Source, or "#" and Spalte when the position is used.
+    CString GetSourceReference() const;
+    // Gathers the source values, converts them and hands them to the visitor with the column's name. Throws
+    // CColumnFormatError when a format's settings cannot work.
+    BOOL OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* handled);
+    // Compiles the settings of every format once before a run of values.
+    void PrepareFormats();
+    // One value through the whole chain, in list order. result and scratch are buffers the caller keeps
+    // across values; the output is in result.
+    void FormatThroughChain(std::string_view value, CString& result, CString& scratch);
+
+    // Creates a default format of the type ("ColumnFormatText" ...) in front of the chain and selects it.
+    // Null when the document is closed or its pending edits cannot be committed.
+    CAbstractColumnFormat* AddNewFormat(const CString& typeName);
+    // Asks, then deletes the column with its formats; refuses while background work runs.
+    void DeleteWithPrompt();
+
+    CFormatList& GetFormats() { return m_formats; }
+    int GetCurrentVersion() const { return m_nCurrentVersion; }
+    int GetStoreVersion() const { return m_nStoreVersion; }
+
+private:
+    // The class name of the format that the object is, in the order the column tests them; null for none.
+    static const char* FindFormatClass(const CObject* object);
+
+    CFormatList m_formats;
+    CString m_strName;
+    int m_nSpaltenpositionAlsZahlEingeben = 0;
+    CString m_strSource;
+    int m_nSpalte = 1;
+    CMenu m_menu;
+    int m_nCurrentVersion = 0;
+    int m_nStoreVersion = 1;
+};

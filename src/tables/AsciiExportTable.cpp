@@ -1,0 +1,397 @@
+#include "tables/AsciiExportTable.h"
+
+#include <tinyxml2.h>
+
+#include "foundation/CommandLine.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/PathStyle.h"
+#include "model/DataNote.h"
+#include "model/EntryCommands.h"
+#include "model/TreeDocument.h"
+#include "model/XmlFields.h"
+#include "platform/Archive.h"
+#include "platform/CodePageConv.h"
+#include "platform/File.h"
+#include "shell/LogManager.h"
+#include "shell/TreeEntryFactory.h"
+#include "tables/AsciiTable.h"
+#include "tables/CodePages.h"
+#include "tables/ExportCheckAsciiTable.h"
+#include "tables/GetAsciiTables.h"
+#include "tables/OutputTextFile.h"
+#include "tables/SelectColumnContent.h"
+#include "tables/StartExport.h"
+
+IMPLEMENT_SERIAL(CAsciiExportTable, CTreeEntry, 1)
+REGISTER_TREE_ENTRY(CAsciiExportTable, "AsciiExportTable");
+
+namespace
+{
+const char* const kColumnList = "AsciiColumn";
+
+bool IsColumn(const CObject* object)
+{
+    const auto* entry = dynamic_cast<const CTreeEntry*>(object);
+    return entry && entry->GetTypeName() == kColumnList;
+}
+
+template <typename T>
+T* As(CSpider* visitor)
+{
+    return visitor->IsActive() && visitor->GetClassId() == T::ClassId() ? dynamic_cast<T*>(visitor) : nullptr;
+}
+}  // namespace
+
+CAsciiExportTable::CAsciiExportTable()
+    : m_pColumns(new CObArray),
+      m_nSelectCodepage(GetCodePages().IndexOf(GetDefaultAnsiCodePage())),
+      m_nCodePage(GetDefaultAnsiCodePage())
+{
+}
+
+CAsciiExportTable::~CAsciiExportTable()
+{
+    DeleteListEntries(m_pColumns);
+    delete m_pColumns;
+}
+
+char CAsciiExportTable::GetSeparatorChar() const
+{
+    return TableSeparatorChar(m_nSeparator);
+}
+
+void CAsciiExportTable::Recalculate()
+{
+    m_nSelectCodepage = GetCodePages().IndexOf(m_nCodePage);
+}
+
+void CAsciiExportTable::ResetToDefaults()
+{
+    CTreeEntry::ResetToDefaults();
+    DeleteAllColumns();
+    SetDataNote(nullptr);
+}
+
+void CAsciiExportTable::DeleteAllColumns()
+{
+    if (!m_pColumns)
+        return;
+    for (int i = 0; i < m_pColumns->GetSize(); ++i)
+    {
+        try
+        {
+            delete m_pColumns->GetAt(i);
+        }
+        catch (const CException& error)
+        {
+            error.ReportError();
+        }
+    }
+    m_pColumns->RemoveAll();
+}
+
+void CAsciiExportTable::AddColumn(CTreeEntry* column, BOOL notify)
+{
+    column->AddToList(&m_pColumns, this, notify);
+}
+
+// --- conversion -----------------------------------------------------------------------------------------
+
+CFilename CAsciiExportTable::GetOutputFilename() const
+{
+    if (!HasSwitch("p"))
+        return m_filename;
+    const CFilename source(StringParam("s", ""));
+    if (source.IsEmpty())
+        return m_filename;
+    const CString folder = CDirectory(StringParam("p", m_filename.GetFolder())).GetWithoutBackslash();
+    CString extension = m_filename.GetExtension();
+    if (extension.IsEmpty())
+        extension = source.GetExtension();
+    const char separator = PathSeparator(DetectPathStyle(folder.str()));
+    return CFilename(folder + CString(separator) + source.GetTitle() + extension);
+}
+
+void CAsciiExportTable::CollectContent(CSelectColumnContent& content)
+{
+    content.SetLetzteZeileNichtKonvertieren(m_bLetzteZeile);
+    SpiderChildren(&content);
+}
+
+void CAsciiExportTable::WriteExportFile()
+{
+    const CFilename output = GetOutputFilename();
+    const char separator = GetSeparatorChar();
+    try
+    {
+        // A column whose formats cannot work (an invalid pattern) fails the table before anything is written.
+        CSelectColumnContent content;
+        CollectContent(content);
+        COutputTextFile file(output, m_nCodePage);
+        // A line starts without separator; every field after the first is preceded by one.
+        if (m_bCreateHeader)
+        {
+            const CStringArray& names = content.GetNames();
+            for (int i = 0; i < names.GetSize(); ++i)
+            {
+                if (i > 0)
+                    file.Write(std::string_view(&separator, 1));
+                file.Write(names[i].str());
+            }
+            file.Write("\n");
+        }
+        const CColumnCells& cells = content.Cells();
+        const int rows = cells.GetRowCount();
+        const int width = cells.GetMaxColumnCount();
+        for (int r = 0; r < rows; ++r)
+        {
+            for (int c = 0; c < width; ++c)
+            {
+                if (c > 0)
+                    file.Write(std::string_view(&separator, 1));
+                file.Write(cells.Cell(c, r));
+            }
+            file.Write("\n");
+        }
+        file.Commit();
+    }
+    catch (const CException& error)
+    {
+        theLog.AddEvent("Fehler", " Datei " + CString(output) + " nicht erstellt: " + error.GetErrorText());
+        throw;
+    }
+    theLog.AddEvent("Export", " Datei " + CString(output) + " erstellt.");
+}
+
+void CAsciiExportTable::OnExportCheck(CExportCheckAsciiTable* visitor)
+{
+    if (visitor->GetPass() != 1)
+        return;
+    const CFilename output = GetOutputFilename();
+    if (!output.Exists())
+    {
+        WriteExportFileLogged();
+        return;
+    }
+    const COleDateTime written = output.GetModificationTime();
+    const COleDateTime& newest = visitor->GetNewestInput();
+    if (written.GetStatus() == COleDateTime::valid && newest.GetStatus() == COleDateTime::valid && newest > written)
+        WriteExportFileLogged();
+}
+
+void CAsciiExportTable::OnStartExport()
+{
+    WriteExportFileLogged();
+}
+
+void CAsciiExportTable::WriteExportFileLogged()
+{
+    // The failure is in the log already; the walk goes on to the next export table.
+    try
+    {
+        WriteExportFile();
+    }
+    catch (const CException&)
+    {
+    }
+}
+
+BOOL CAsciiExportTable::AcceptSpider(CSpider* visitor)
+{
+    if (!AcceptSpiderCommon(visitor))
+        return FALSE;
+    if (CSpider::IsTarget(visitor, this))
+    {
+        if (auto* check = As<CExportCheckAsciiTable>(visitor))
+            OnExportCheck(check);
+        if (As<CStartExport>(visitor))
+            OnStartExport();
+    }
+    SpiderList(m_pColumns, visitor);
+    return CTreeEntry::AcceptSpider(visitor);
+}
+
+BOOL CAsciiExportTable::SpiderChildren(CSpider* visitor)
+{
+    SpiderList(m_pColumns, visitor);
+    return CTreeEntry::SpiderChildren(visitor);
+}
+
+// --- column definitions ---------------------------------------------------------------------------------
+
+void CAsciiExportTable::TakeOverColumnDefinitions(CAsciiTable* table)
+{
+    if (!table)
+        return;
+    const CStringArray& names = table->GetColumnNames();
+    for (int i = 0; i < names.GetSize(); ++i)
+    {
+        CTreeEntry* column = CreateTreeEntry(kColumnList);
+        if (!column)
+            return;
+        column->SetProperty("Name", names[i]);
+        column->SetProperty("Source", table->GetDescription() + "." + names[i]);
+        AddColumn(column, TRUE);
+        column->NotifyModified();
+    }
+}
+
+void CAsciiExportTable::TakeOverFromInputTable()
+{
+    CGetAsciiTables tables;
+    SendToAll(&tables);
+    if (tables.GetCount() == 1)
+        TakeOverColumnDefinitions(tables.GetAt(0));
+}
+
+// --- tree -----------------------------------------------------------------------------------------------
+
+void CAsciiExportTable::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
+{
+    InsertListIntoTree(m_pColumns, control, item, withChildren);
+}
+
+CTreeEntry* CAsciiExportTable::GetPreviousShownChild(CTreeEntry* child)
+{
+    return PreviousShownChildIn({m_pColumns}, child);
+}
+
+CObArray* CAsciiExportTable::GetChildList(const CString& listName)
+{
+    return listName == kColumnList ? m_pColumns : nullptr;
+}
+
+CString CAsciiExportTable::GetChildListName(CObArray* list)
+{
+    return list && list == m_pColumns ? CString(kColumnList) : CString();
+}
+
+void CAsciiExportTable::AttachToDocument(CDocument* document)
+{
+    CTreeEntry::AttachToDocument(document);
+    AttachListToDocument(m_pColumns, document);
+}
+
+BOOL CAsciiExportTable::CanAdopt(CObject* object)
+{
+    return IsColumn(object) ? TRUE : FALSE;
+}
+
+// --- properties -----------------------------------------------------------------------------------------
+
+CString CAsciiExportTable::GetProperty(const CString& name) const
+{
+    if (name == "Filename")
+        return m_filename;
+    if (name == "CreateHeader")
+        return m_bCreateHeader ? "1" : "0";
+    if (name == "Separator")
+        return IntToStr(m_nSeparator);
+    if (name == "SelectCodepage")
+        return IntToStr(m_nSelectCodepage);
+    if (name == "iCodePage")
+        return IntToStr(m_nCodePage);
+    if (name == "LetzteZeileDerDateiNichtKonvertieren")
+        return m_bLetzteZeile ? "1" : "0";
+    if (name == "CurrentVersion_AsciiExportTable")
+        return IntToStr(m_nCurrentVersion);
+    if (name == "StoreVersion_AsciiExportTable")
+        return IntToStr(m_nStoreVersion);
+    if (name == "DataNoteId")
+        return GetDataNote() ? IntToStr(GetDataNote()->GetId()) : CString("-");
+    return "";
+}
+
+BOOL CAsciiExportTable::SetProperty(const CString& name, const CString& value)
+{
+    if (name == "Filename")
+        m_filename = CFilename(value);
+    else if (name == "CreateHeader")
+        m_bCreateHeader = IsYes(value) ? 1 : 0;
+    else if (name == "Separator")
+        m_nSeparator = StrToInt(value);
+    else if (name == "SelectCodepage")
+        m_nSelectCodepage = StrToInt(value);
+    else if (name == "iCodePage")
+        m_nCodePage = StrToInt(value);
+    else if (name == "LetzteZeileDerDateiNichtKonvertieren")
+        m_bLetzteZeile = IsYes(value) ? 1 : 0;
+    else if (name == "CurrentVersion_AsciiExportTable")
+        m_nCurrentVersion = StrToInt(value);
+    else if (name == "StoreVersion_AsciiExportTable")
+        m_nStoreVersion = StrToInt(value);
+    else
+        return FALSE;
+    return TRUE;
+}
+
+void CAsciiExportTable::ReplacePlaceholders(CString& text)
+{
+    static const char* const keys[] = {"Filename",
+                                       "CreateHeader",
+                                       "Separator",
+                                       "SelectCodepage",
+                                       "iCodePage",
+                                       "LetzteZeileDerDateiNichtKonvertieren",
+                                       "CurrentVersion_AsciiExportTable",
+                                       "StoreVersion_AsciiExportTable"};
+    for (const char* key : keys)
+        text.Replace("[" + CString(key) + "]", GetProperty(key));
+}
+
+// --- stored forms ---------------------------------------------------------------------------------------
+
+void CAsciiExportTable::Serialize(CArchive& ar)
+{
+    CTreeEntry::Serialize(ar);
+    const BOOL withLists = WithLists(ar);
+    if (ar.IsStoring())
+    {
+        ar << 1 << CString(m_filename) << m_bCreateHeader << m_nSeparator << m_nSelectCodepage << m_nCodePage
+           << m_bLetzteZeile;
+        WriteList(ar, &m_pColumns, withLists);
+        return;
+    }
+    if (withLists)
+        ResetToDefaults();
+    int version = 0;
+    ar >> version;
+    if (version != 1)
+        return;
+    CString filename;
+    ar >> filename >> m_bCreateHeader >> m_nSeparator >> m_nSelectCodepage >> m_nCodePage >> m_bLetzteZeile;
+    m_filename = CFilename(filename);
+    ReadAppendList(ar, m_pColumns, withLists);
+}
+
+BOOL CAsciiExportTable::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
+{
+    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
+    CTreeEntry::WriteXml(element, elementName);
+    XmlWriteText(element, "Filename", m_filename, "");
+    XmlWriteBool(element, "CreateHeader", m_bCreateHeader, 1);
+    XmlWriteInt(element, "Separator", m_nSeparator, 0);
+    XmlWriteInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
+    XmlWriteInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
+    XmlWriteBool(element, "LetzteZeileDerDateiNichtKonvertieren", m_bLetzteZeile, 0);
+    WriteXmlChildList(element, kColumnList, *m_pColumns);
+    parent->InsertEndChild(element);
+    return TRUE;
+}
+
+BOOL CAsciiExportTable::ReadXml(tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return FALSE;
+    CTreeEntry::ReadXml(element);
+    CString filename;
+    XmlReadText(element, "Filename", filename, "");
+    m_filename = CFilename(filename);
+    XmlReadBool(element, "CreateHeader", m_bCreateHeader, 1);
+    XmlReadInt(element, "Separator", m_nSeparator, 0);
+    XmlReadInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
+    XmlReadInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
+    XmlReadBool(element, "LetzteZeileDerDateiNichtKonvertieren", m_bLetzteZeile, 0);
+    ReadXmlChildList(element, kColumnList, *m_pColumns, FindDocument(), this);
+    return TRUE;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// CAsciiExportTable: an output text file of a conversion: its path, separator, code page, header line and
+// whether the last value of every source column is left out. Its children are the output columns in output
+// order. WriteExportFile is the conversion of one file: it gathers the converted columns, writes the header
+// and the rows and logs the file.
+
+#include "foundation/Filename.h"
+#include "model/TreeEntry.h"
+#include "platform/String.h"
+
+class CAsciiTable;
+class CExportCheckAsciiTable;
+class CSelectColumnContent;
+
+class CAsciiExportTable : public CTreeEntry
+{
+    DECLARE_SERIAL(CAsciiExportTable)
+
+public:
+    CAsciiExportTable();
+    ~CAsciiExportTable() override;
+
+    void Serialize(CArchive& ar) override;
+    BOOL AcceptSpider(CSpider* visitor) override;
+    BOOL SpiderChildren(CSpider* visitor) override;
+    void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren) override;
+    CTreeEntry* GetPreviousShownChild(CTreeEntry* child) override;
+    CObArray* GetChildList(const CString& listName) override;
+    CString GetChildListName(CObArray* list) override;
+    void AttachToDocument(CDocument* document) override;
+    void OnAfterPasteSaved() override {}
+    BOOL CanAdopt(CObject* object) override;
+    CString GetTreeLabel() const override { return m_filename.GetTitle(); }
+    CString GetHelpPage() const override { return "FormCAsciiExportTable.htm"; }
+    void Recalculate() override;
+    void ResetToDefaults() override;
+    CString GetProperty(const CString& name) const override;
+    void ReplacePlaceholders(CString& text) override;
+    BOOL SetProperty(const CString& name, const CString& value) override;
+    BOOL ReadXml(tinyxml2::XMLElement* element) override;
+    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
+    CString GetFormViewClass() const override { return "CAsciiExportTable_Dialog"; }
+    CString GetTypeName() const override { return "AsciiExportTable"; }
+
+    virtual CFilename GetFilename() const { return m_filename; }
+    virtual void SetFilename(const CFilename& filename) { m_filename = filename; }
+    virtual BOOL GetCreateHeader() const { return m_bCreateHeader; }
+    virtual void SetCreateHeader(BOOL createHeader) { m_bCreateHeader = createHeader ? 1 : 0; }
+    virtual int GetSeparator() const { return m_nSeparator; }
+    virtual void SetSeparator(int separator) { m_nSeparator = separator; }
+    virtual int GetSelectCodepage() const { return m_nSelectCodepage; }
+    virtual void SetSelectCodepage(int index) { m_nSelectCodepage = index; }
+    virtual int GetCodePage() const { return m_nCodePage; }
+    virtual void SetCodePage(int codePage) { m_nCodePage = codePage; }
+    virtual BOOL GetLetzteZeileDerDateiNichtKonvertieren() const { return m_bLetzteZeile; }
+    virtual void SetLetzteZeileDerDateiNichtKonvertieren(BOOL value) { m_bLetzteZeile = value ? 1 : 0; }
+    // Deletes every column.
+    virtual void DeleteAllColumns();
+    virtual BOOL HasColumns() const { return m_pColumns && m_pColumns->GetSize() > 0; }
+
+    // Appends a column (tests and the column commands); the table owns it from then on.
+    void AddColumn(CTreeEntry* column, BOOL notify = FALSE);
+    CObArray* GetColumns() { return m_pColumns; }
+
+    // Writes the output file: into a temporary file beside it, renamed into place when complete. On failure
+    // the previous file stays as it was, an error event is logged and the CFileException goes on to the
+    // caller.
+    void WriteExportFile();
+    // Where the output goes: Filename, or with the switch "p" the title of the "s" file in the "p" folder.
+    CFilename GetOutputFilename() const;
+    char GetSeparatorChar() const;
+
+    void OnExportCheck(CExportCheckAsciiTable* visitor);
+    void OnStartExport();
+    // Gathers the converted columns as WriteExportFile does (also the editor view's preview).
+    void CollectContent(CSelectColumnContent& content);
+
+    // A column for every column name of the input table, with the source "Table.Column".
+    void TakeOverColumnDefinitions(CAsciiTable* table);
+    // TakeOverColumnDefinitions from the project's only input table; nothing with none or several.
+    void TakeOverFromInputTable();
+
+private:
+    // WriteExportFile for the walks over a whole project: a file that cannot be written is logged and the
+    // walk goes on.
+    void WriteExportFileLogged();
+
+    CObArray* m_pColumns = nullptr;
+    CFilename m_filename;
+    int m_bCreateHeader = 1;
+    int m_nSeparator = 0;
+    int m_nSelectCodepage = 0;
+    int m_nCodePage = 0;
+    int m_bLetzteZeile = 0;
+    int m_nCurrentVersion = 0;
+    int m_nStoreVersion = 1;
+};

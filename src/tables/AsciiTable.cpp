@@ -1,0 +1,349 @@
+#include "tables/AsciiTable.h"
+
+#include <sys/stat.h>
+
+#include <tinyxml2.h>
+
+#include "foundation/DateFormat.h"
+#include "foundation/DateParse.h"
+#include "foundation/Identifiers.h"
+#include "foundation/NumberFormat.h"
+#include "model/DataNote.h"
+#include "model/XmlFields.h"
+#include "platform/Archive.h"
+#include "platform/CodePageConv.h"
+#include "shell/TreeEntryFactory.h"
+#include "tables/CodePages.h"
+#include "tables/Content.h"
+#include "tables/ExportCheckAsciiTable.h"
+#include "tables/GetAsciiTables.h"
+#include "tables/SelectTable.h"
+#include "tables/SourceValues.h"
+#include "tables/Sources.h"
+#include "tables/TableFileReader.h"
+#include "tables/TableXml.h"
+
+IMPLEMENT_SERIAL(CAsciiTable, CTreeEntry, 1)
+REGISTER_TREE_ENTRY(CAsciiTable, "AsciiTable");
+
+namespace
+{
+COleDateTime InvalidDate()
+{
+    COleDateTime date;
+    date.SetStatus(COleDateTime::invalid);
+    return date;
+}
+
+// Modification time (local, to the second) and size of a file; false when it cannot be examined.
+bool FileStamp(const CString& path, COleDateTime& time, long long& size)
+{
+    struct stat info
+    {
+    };
+    if (path.IsEmpty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    time = COleDateTime::FromLocalTime(info.st_mtime);
+    size = static_cast<long long>(info.st_size);
+    return true;
+}
+
+template <typename T>
+T* As(CSpider* visitor)
+{
+    return visitor->IsActive() && visitor->GetClassId() == T::ClassId() ? dynamic_cast<T*>(visitor) : nullptr;
+}
+}  // namespace
+
+char TableSeparatorChar(int separator)
+{
+    switch (separator)
+    {
+        case 1:
+            return ',';
+        case 2:
+            return '\t';
+        default:
+            return ';';
+    }
+}
+
+CAsciiTable::CAsciiTable()
+    : m_cells(std::make_shared<CTextCells>()),
+      m_nSelectCodepage(GetCodePages().IndexOf(GetDefaultAnsiCodePage())),
+      m_nCodePage(GetDefaultAnsiCodePage()),
+      m_contentLoadedAt(InvalidDate())
+{
+}
+
+char CAsciiTable::GetSeparatorChar() const
+{
+    return TableSeparatorChar(m_nSeparator);
+}
+
+CString CAsciiTable::GetDescription() const
+{
+    return BezeichnerStr(m_strName);
+}
+
+void CAsciiTable::Recalculate()
+{
+    m_nSelectCodepage = GetCodePages().IndexOf(m_nCodePage);
+}
+
+void CAsciiTable::ResetToDefaults()
+{
+    CTreeEntry::ResetToDefaults();
+    m_columnNames.RemoveAll();
+    m_contentLoadedAt = InvalidDate();
+    m_nLoadedSize = -1;
+    SetDataNote(nullptr);
+}
+
+// --- content --------------------------------------------------------------------------------------------
+
+void CAsciiTable::ReadContent()
+{
+    COleDateTime fileTime;
+    long long fileSize = -1;
+    const bool exists = FileStamp(m_filename, fileTime, fileSize);
+    if (m_contentLoadedAt.GetStatus() == COleDateTime::valid && exists && fileTime == m_contentLoadedAt &&
+        fileSize == m_nLoadedSize)
+        return;
+
+    m_cells = std::make_shared<CTextCells>();
+    m_contentLoadedAt = InvalidDate();
+    m_nLoadedSize = -1;
+    if (!exists)
+        return;
+    TableReadResult result = ReadTableFile(m_filename, m_nCodePage, GetSeparatorChar());
+    if (!result.cells)
+        return;
+    m_cells = std::move(result.cells);
+    // The stamp taken before reading: a change made while reading shows at the next call.
+    m_contentLoadedAt = fileTime;
+    m_nLoadedSize = fileSize;
+}
+
+void CAsciiTable::Reload()
+{
+    m_contentLoadedAt = InvalidDate();
+    m_nLoadedSize = -1;
+    m_cells = std::make_shared<CTextCells>();
+    ReadContent();
+}
+
+void CAsciiTable::TakeOverColumnNames()
+{
+    ReadContent();
+    m_columnNames.RemoveAll();
+    const int count = m_cells->GetMaxColumnCount();
+    for (int i = 0; i < count; ++i)
+        m_columnNames.Add(m_bHasHeader ? m_cells->GetCell(i, 0) : ExcelColumnStr(i));
+}
+
+CString CAsciiTable::ReferenceOf(int column) const
+{
+    return BezeichnerStr(m_strName) + "." + m_columnNames[column];
+}
+
+BOOL CAsciiTable::MatchesReference(const CString& reference, int column) const
+{
+    if (column < 0 || column >= m_columnNames.GetSize())
+        return FALSE;
+    return reference == ReferenceOf(column) || reference == "#" + IntToStr(column);
+}
+
+BOOL CAsciiTable::MatchesReference(const CSourceValues* visitor, int column) const
+{
+    return visitor && MatchesReference(visitor->GetReference(), column);
+}
+
+// --- visitors -------------------------------------------------------------------------------------------
+
+void CAsciiTable::OnExportCheck(CExportCheckAsciiTable* visitor)
+{
+    if (visitor->GetPass() != 0 || !m_filename.Exists())
+        return;
+    visitor->RaiseNewestInput(m_filename.GetModificationTime());
+}
+
+void CAsciiTable::OnSourceValues(CSourceValues* visitor)
+{
+    ReadContent();
+    const int firstRow = m_bHasHeader ? 1 : 0;
+    const int rows = m_cells->GetRowCount() - firstRow;
+    for (int i = 0; i < m_columnNames.GetSize(); ++i)
+        if (MatchesReference(visitor, i))
+            visitor->AppendRun(m_cells, i, firstRow, rows);
+}
+
+BOOL CAsciiTable::AcceptSpider(CSpider* visitor)
+{
+    if (!AcceptSpiderCommon(visitor))
+        return FALSE;
+    if (!CSpider::IsTarget(visitor, this))
+        return CTreeEntry::AcceptSpider(visitor);
+    if (auto* check = As<CExportCheckAsciiTable>(visitor))
+        OnExportCheck(check);
+    if (auto* tables = As<CGetAsciiTables>(visitor))
+        tables->Add(this);
+    if (auto* select = As<CSelectTable>(visitor))
+        select->GetTables().Add(GetDescription());
+    if (auto* sources = As<CSources>(visitor))
+        for (int i = 0; i < m_columnNames.GetSize(); ++i)
+            sources->GetReferences().Add(ReferenceOf(i));
+    if (auto* values = As<CSourceValues>(visitor))
+        OnSourceValues(values);
+    return CTreeEntry::AcceptSpider(visitor);
+}
+
+BOOL CAsciiTable::AcceptToTop(CToTop* request)
+{
+    if (request->IsActive() && request->GetClassId() == CContent::ClassId())
+    {
+        if (auto* content = dynamic_cast<CContent*>(request))
+        {
+            ReadContent();
+            content->SetTable(m_cells);
+        }
+    }
+    return CTreeEntry::AcceptToTop(request);
+}
+
+// --- properties -----------------------------------------------------------------------------------------
+
+CString CAsciiTable::GetProperty(const CString& name) const
+{
+    if (name == "ContentLoadedAt")
+        return m_contentLoadedAt.GetStatus() == COleDateTime::valid ? DateToString(m_contentLoadedAt)
+                                                                    : CString("??.??.????");
+    if (name == "Name")
+        return m_strName;
+    if (name == "HasHeader")
+        return m_bHasHeader ? "1" : "0";
+    if (name == "Filename")
+        return m_filename;
+    if (name == "Separator")
+        return IntToStr(m_nSeparator);
+    if (name == "SelectCodepage")
+        return IntToStr(m_nSelectCodepage);
+    if (name == "iCodePage")
+        return IntToStr(m_nCodePage);
+    if (name == "CurrentVersion_AsciiTable")
+        return IntToStr(m_nCurrentVersion);
+    if (name == "StoreVersion_AsciiTable")
+        return IntToStr(m_nStoreVersion);
+    if (name == "DataNoteId")
+        return GetDataNote() ? IntToStr(GetDataNote()->GetId()) : CString("-");
+    return "";
+}
+
+BOOL CAsciiTable::SetProperty(const CString& name, const CString& value)
+{
+    if (name == "ContentLoadedAt")
+        m_contentLoadedAt = ParseDateText(value);
+    else if (name == "Name")
+        m_strName = value;
+    else if (name == "HasHeader")
+        m_bHasHeader = IsYes(value) ? 1 : 0;
+    else if (name == "Filename")
+        m_filename = CFilename(value);
+    else if (name == "Separator")
+        m_nSeparator = StrToInt(value);
+    else if (name == "SelectCodepage")
+        m_nSelectCodepage = StrToInt(value);
+    else if (name == "iCodePage")
+        m_nCodePage = StrToInt(value);
+    else if (name == "CurrentVersion_AsciiTable")
+        m_nCurrentVersion = StrToInt(value);
+    else if (name == "StoreVersion_AsciiTable")
+        m_nStoreVersion = StrToInt(value);
+    else
+        return FALSE;
+    return TRUE;
+}
+
+void CAsciiTable::ReplacePlaceholders(CString& text)
+{
+    static const char* const keys[] = {"ContentLoadedAt",
+                                       "Name",
+                                       "HasHeader",
+                                       "Filename",
+                                       "Separator",
+                                       "SelectCodepage",
+                                       "iCodePage",
+                                       "CurrentVersion_AsciiTable",
+                                       "StoreVersion_AsciiTable"};
+    for (const char* key : keys)
+        text.Replace("[" + CString(key) + "]", GetProperty(key));
+}
+
+// --- stored forms ---------------------------------------------------------------------------------------
+
+void CAsciiTable::Serialize(CArchive& ar)
+{
+    CTreeEntry::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << 1;
+        ar << m_columnNames.GetSize();
+        for (int i = 0; i < m_columnNames.GetSize(); ++i)
+            ar << m_columnNames[i];
+        ar << m_strName << m_bHasHeader << CString(m_filename) << m_nSeparator << m_nSelectCodepage << m_nCodePage;
+        return;
+    }
+    if (WithLists(ar))
+        ResetToDefaults();
+    int version = 0;
+    ar >> version;
+    if (version != 1)
+        return;
+    int count = 0;
+    ar >> count;
+    m_columnNames.RemoveAll();
+    for (int i = 0; i < count; ++i)
+    {
+        CString name;
+        ar >> name;
+        m_columnNames.Add(name);
+    }
+    CString filename;
+    ar >> m_strName >> m_bHasHeader >> filename >> m_nSeparator >> m_nSelectCodepage >> m_nCodePage;
+    m_filename = CFilename(filename);
+    m_contentLoadedAt = InvalidDate();
+    m_cells = std::make_shared<CTextCells>();
+}
+
+BOOL CAsciiTable::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
+{
+    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
+    CTreeEntry::WriteXml(element, elementName);
+    XmlWritePositionalList(element, "ColumnName", m_columnNames);
+    XmlWriteText(element, "Name", m_strName, "");
+    XmlWriteBool(element, "HasHeader", m_bHasHeader, 1);
+    XmlWriteText(element, "Filename", m_filename, "");
+    XmlWriteInt(element, "Separator", m_nSeparator, 0);
+    XmlWriteInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
+    XmlWriteInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
+    parent->InsertEndChild(element);
+    return TRUE;
+}
+
+BOOL CAsciiTable::ReadXml(tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return FALSE;
+    CTreeEntry::ReadXml(element);
+    m_columnNames.RemoveAll();
+    XmlReadPositionalList(element, "ColumnName", m_columnNames);
+    XmlReadText(element, "Name", m_strName, "");
+    XmlReadBool(element, "HasHeader", m_bHasHeader, 1);
+    CString filename;
+    XmlReadText(element, "Filename", filename, "");
+    m_filename = CFilename(filename);
+    XmlReadInt(element, "Separator", m_nSeparator, 0);
+    XmlReadInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
+    XmlReadInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
+    return TRUE;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// CAsciiTable: an input text file of a conversion: where it lies, how its lines split into fields, its code
+// page, whether its first line is a header, and the names of its columns. It keeps the file's cells in memory
+// and reads the file again only when the file on disk is no longer the one the cells came from. Export
+// columns name their source as "Table.Column" (the identifier form of the table's name) or as "#n"; the table
+// answers the references that name one of its columns with that column's values.
+
+#include <memory>
+
+#include "foundation/Filename.h"
+#include "model/TreeEntry.h"
+#include "platform/OleDateTime.h"
+#include "platform/String.h"
+#include "tables/TextCells.h"
+
+class CSourceValues;
+class CExportCheckAsciiTable;
+
+class CAsciiTable : public CTreeEntry
+{
+    DECLARE_SERIAL(CAsciiTable)
+
+public:
+    CAsciiTable();
+    ~CAsciiTable() override = default;
+
+    void Serialize(CArchive& ar) override;
+    BOOL AcceptSpider(CSpider* visitor) override;
+    BOOL AcceptToTop(CToTop* request) override;
+    void InsertChildrenIntoTree(ITreeControl*, HTREEITEM, int) override {}
+    void OnAfterPasteSaved() override {}
+    CString GetTreeLabel() const override { return m_strName; }
+    CString GetHelpPage() const override { return "FormCAsciiTable.htm"; }
+    // The identifier form of the name: the table part of column references.
+    CString GetDescription() const override;
+    void Recalculate() override;
+    void ResetToDefaults() override;
+    CString GetProperty(const CString& name) const override;
+    void ReplacePlaceholders(CString& text) override;
+    BOOL SetProperty(const CString& name, const CString& value) override;
+    BOOL ReadXml(tinyxml2::XMLElement* element) override;
+    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
+    CString GetFormViewClass() const override { return "CAsciiTable_Dialog"; }
+    CString GetTypeName() const override { return "AsciiTable"; }
+
+    virtual CString GetName() const { return m_strName; }
+    virtual void SetName(const CString& name) { m_strName = name; }
+    virtual BOOL GetHasHeader() const { return m_bHasHeader; }
+    virtual void SetHasHeader(BOOL hasHeader) { m_bHasHeader = hasHeader ? 1 : 0; }
+    virtual CFilename GetFilename() const { return m_filename; }
+    virtual void SetFilename(const CFilename& filename) { m_filename = filename; }
+    virtual int GetSeparator() const { return m_nSeparator; }
+    virtual void SetSeparator(int separator) { m_nSeparator = separator; }
+    virtual int GetSelectCodepage() const { return m_nSelectCodepage; }
+    virtual void SetSelectCodepage(int index) { m_nSelectCodepage = index; }
+    virtual int GetCodePage() const { return m_nCodePage; }
+    virtual void SetCodePage(int codePage) { m_nCodePage = codePage; }
+
+    CStringArray& GetColumnNames() { return m_columnNames; }
+    const CStringArray& GetColumnNames() const { return m_columnNames; }
+    // The cells as last read (never null).
+    std::shared_ptr<const CTextCells> GetCells() const { return m_cells; }
+    const COleDateTime& GetContentLoadedAt() const { return m_contentLoadedAt; }
+
+    // Brings the cells up to date with the file: a file that changed (time or size) is read again, a file
+    // that is gone leaves the table empty, and a read that fails is tried again on the next call.
+    void ReadContent();
+    // Forgets the cells and reads the file again.
+    void Reload();
+    // The column names become the header cells of the file, or A, B, C ... without header line.
+    void TakeOverColumnNames();
+    // Whether the reference names column i: "Table.Column" exactly (case-sensitive), or "#i".
+    BOOL MatchesReference(const CSourceValues* visitor, int column) const;
+    BOOL MatchesReference(const CString& reference, int column) const;
+    char GetSeparatorChar() const;
+
+    void OnExportCheck(CExportCheckAsciiTable* visitor);
+    void OnSourceValues(CSourceValues* visitor);
+
+private:
+    CString ReferenceOf(int column) const;
+
+    CStringArray m_columnNames;
+    std::shared_ptr<const CTextCells> m_cells;
+    CString m_strName;
+    int m_bHasHeader = 1;
+    CFilename m_filename;
+    int m_nSeparator = 0;
+    int m_nSelectCodepage = 0;
+    int m_nCodePage = 0;
+    COleDateTime m_contentLoadedAt;  // invalid: a read is due
+    long long m_nLoadedSize = -1;    // size of the file the cells came from
+    int m_nCurrentVersion = 0;
+    int m_nStoreVersion = 1;
+};
+
+// The separator character of a table's Separator setting: ';' for 0 and every unknown value, ',' for 1,
+// TAB for 2.
+char TableSeparatorChar(int separator);

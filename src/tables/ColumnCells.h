@@ -1,0 +1,51 @@
+#pragma once
+// CColumnCells: the converted cells of one output file, column by column. A column whose values pass no
+// format refers to its source values without copying them; a formatted column keeps its texts back to back
+// in one buffer. Row count and width follow the rules of a table filled cell by cell: the row count is that
+// of the longest column, the width reaches to the last column that holds any value, and a missing cell
+// reads as "".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/String.h"
+#include "tables/SourceValues.h"
+
+class CStringTable;
+
+class CColumnCells
+{
+public:
+    int GetRowCount() const { return m_nRows; }
+    // One past the last column that holds a value (0 when none does).
+    int GetMaxColumnCount() const;
+    std::string_view Cell(int column, int row) const;
+    CString GetCell(int column, int row) const { return CString(Cell(column, row)); }
+
+    // The column takes the first count values of the source, as views.
+    void SetColumnValues(int column, const CSourceValues& values, int count);
+    // Sets one cell; missing cells before it in the column become "". Filling a column front to back is the
+    // fast way; overwriting an earlier row copies the column.
+    void SetCell(int column, int row, std::string_view text);
+    void RemoveAll();
+    // A copy as a plain table (previews).
+    void CopyTo(CStringTable& table) const;
+
+private:
+    struct Column
+    {
+        std::vector<CSourceValues::Run> runs;  // views, when the column was set from source values
+        std::vector<int> runStart;             // first row of each run
+        std::string text;                      // own texts, back to back
+        std::vector<std::uint32_t> ends;       // end of each own text
+        int count = 0;
+    };
+
+    Column& ColumnAt(int column);
+    void UpdateRowCount(const Column& column);
+
+    std::vector<Column> m_columns;
+    int m_nRows = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// CColumnFormatBool: decides whether a cell means "yes" and writes one of two fixed texts: "1"/"0",
+// "X"/"", "true"/"false" or "TRUE"/"FALSE", chosen by FormatOption.
+
+#include "tables/AbstractColumnFormat.h"
+
+class CColumnFormatBool : public CAbstractColumnFormat
+{
+    DECLARE_SERIAL(CColumnFormatBool)
+
+public:
+    CColumnFormatBool() = default;
+
+    void Serialize(CArchive& ar) override;
+    // Value goes back to 0; Name, FormatOption and SelectedOption stay.
+    void ResetToDefaults() override;
+    CString GetTypeName() const override { return "ColumnFormatBool"; }
+    int GetImageIndex() const override;
+    CString GetProperty(const CString& name) const override;
+    BOOL SetProperty(const CString& name, const CString& value) override;
+    void ReplacePlaceholders(CString& text) override;
+
+    CString GetFormatName() const override;
+    CString FormatValue(CString value) override;
+    void FormatValueInto(const CString& value, CString& out) override;
+    UINT GetContextMenuId() const override { return 11099; }
+
+    virtual CString GetName() const { return m_strName; }
+    virtual void SetName(CString name) { m_strName = name; }
+    virtual int GetFormatOption() const { return m_nFormatOption; }
+    virtual void SetFormatOption(int option) { m_nFormatOption = option; }
+
+    // TRUE only for exactly "1", "X", "Y", "Yes", "Ja" or "J": case-sensitive, nothing trimmed.
+    static BOOL IsTrueValue(const CString& text);
+
+    // The yes/no value kept with the entry; the conversion does not use it.
+    BOOL GetValue() const { return m_bValue; }
+    int GetCurrentVersion() const { return m_nCurrentVersion; }
+    int GetStoreVersion() const { return m_nStoreVersion; }
+
+protected:
+    void WriteXmlFields(tinyxml2::XMLElement* element) override;
+    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
+
+private:
+    CString m_strName;
+    int m_nFormatOption = 0;
+    BOOL m_bValue = FALSE;
+    int m_nCurrentVersion = 0;
+    int m_nStoreVersion = 1;
+};

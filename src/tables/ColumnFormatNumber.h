@@ -1,0 +1,53 @@
+#pragma once
+// CColumnFormatNumber: reads the cell as a number (either decimal mark) and writes it with a fixed count of
+// decimals: with a decimal comma, a decimal comma and "." groups, a decimal point and "," groups, or in
+// hexadecimal, chosen by FormatOption 0 to 4. Options 1 and 3 write the same text; option 2 groups although
+// its label shows no grouping. Stored projects rely on these outputs, so they stay as they are.
+
+#include "tables/AbstractColumnFormat.h"
+
+class CColumnFormatNumber : public CAbstractColumnFormat
+{
+    DECLARE_SERIAL(CColumnFormatNumber)
+
+public:
+    CColumnFormatNumber() = default;
+
+    void Serialize(CArchive& ar) override;
+    // Value goes back to 0; the settings stay.
+    void ResetToDefaults() override;
+    CString GetTypeName() const override { return "ColumnFormatNumber"; }
+    int GetImageIndex() const override;
+    CString GetProperty(const CString& name) const override;
+    BOOL SetProperty(const CString& name, const CString& value) override;
+    void ReplacePlaceholders(CString& text) override;
+
+    CString GetFormatName() const override;
+    CString FormatValue(CString value) override;
+    UINT GetContextMenuId() const override { return 11074; }
+
+    virtual CString GetName() const { return m_strName; }
+    virtual void SetName(CString name) { m_strName = name; }
+    virtual int GetFormatOption() const { return m_nFormatOption; }
+    virtual void SetFormatOption(int option) { m_nFormatOption = option; }
+    // Digits after the decimal mark; a negative count writes none.
+    virtual int GetNachkommastellen() const { return m_nNachkommastellen; }
+    virtual void SetNachkommastellen(int count) { m_nNachkommastellen = count; }
+
+    // A number kept with the entry; the conversion does not use it.
+    double GetValue() const { return m_dValue; }
+    int GetCurrentVersion() const { return m_nCurrentVersion; }
+    int GetStoreVersion() const { return m_nStoreVersion; }
+
+protected:
+    void WriteXmlFields(tinyxml2::XMLElement* element) override;
+    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
+
+private:
+    double m_dValue = 0.0;
+    CString m_strName;
+    int m_nFormatOption = 0;
+    int m_nNachkommastellen = 0;
+    int m_nCurrentVersion = 0;
+    int m_nStoreVersion = 1;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// CColumnFormatRegularExpression: replaces every match of a pattern in the cell by a replacement format
+// ("$&", "$1" ...); with NoCopy only the replacements make up the output. A pattern that cannot be compiled
+// stops a conversion with an error (PrepareFormatting); the one-cell form used by the editor preview shows
+// the library's error text instead, so the user sees the mistake while typing.
+
+#include "tables/AbstractColumnFormat.h"
+
+class CColumnFormatRegularExpression : public CAbstractColumnFormat
+{
+    DECLARE_SERIAL(CColumnFormatRegularExpression)
+
+public:
+    CColumnFormatRegularExpression() = default;
+
+    void Serialize(CArchive& ar) override;
+    // Only the data note goes; the settings stay.
+    void ResetToDefaults() override;
+    CString GetTypeName() const override { return "ColumnFormatRegularExpression"; }
+    int GetImageIndex() const override;
+    CString GetTreeLabel() const override { return GetRegularExpression(); }
+    CString GetProperty(const CString& name) const override;
+    BOOL SetProperty(const CString& name, const CString& value) override;
+    void ReplacePlaceholders(CString& text) override;
+
+    CString GetFormatName() const override;
+    CString FormatValue(CString value) override;
+    // Throws CColumnFormatError when the pattern does not compile.
+    void PrepareFormatting() override;
+    // Throws CColumnFormatError when matching fails (a pattern the engine gives up on).
+    void FormatValueInto(const CString& value, CString& out) override;
+    UINT GetContextMenuId() const override { return 11123; }
+
+    // The pattern, with ":slash:", ":backslash:" and ":minus:" for "\/", "\\" and "\-".
+    virtual CString GetRegularExpression() const { return m_strRegularExpression; }
+    virtual void SetRegularExpression(CString pattern) { m_strRegularExpression = pattern; }
+    // The replacement format.
+    virtual CString GetNewExpression() const { return m_strNewExpression; }
+    virtual void SetNewExpression(CString format) { m_strNewExpression = format; }
+    // TRUE: the output holds only the replacements.
+    virtual BOOL GetNoCopy() const { return m_bNoCopy; }
+    virtual void SetNoCopy(BOOL noCopy) { m_bNoCopy = noCopy; }
+
+    int GetCurrentVersion() const { return m_nCurrentVersion; }
+    int GetStoreVersion() const { return m_nStoreVersion; }
+
+protected:
+    void WriteXmlFields(tinyxml2::XMLElement* element) override;
+    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
+
+private:
+    [[noreturn]] void ThrowPatternError(const CString& reason) const;
+
+    CString m_strRegularExpression;
+    CString m_strNewExpression;
+    BOOL m_bNoCopy = FALSE;
+    int m_nCurrentVersion = 0;
+    int m_nStoreVersion = 1;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// CColumnFormatReplace: replaces every occurrence of a fixed text in the cell by another fixed text, left to
+// right, case-sensitive, without searching the inserted text again. Shown in the tree as "old -> new".
+
+#include "tables/AbstractColumnFormat.h"
+
+class CColumnFormatReplace : public CAbstractColumnFormat
+{
+    DECLARE_SERIAL(CColumnFormatReplace)
+
+public:
+    CColumnFormatReplace() = default;
+
+    void Serialize(CArchive& ar) override;
+    // Only the data note goes; both texts stay.
+    void ResetToDefaults() override;
+    CString GetTypeName() const override { return "ColumnFormatReplace"; }
+    int GetImageIndex() const override;
+    CString GetTreeLabel() const override;
+    CString GetListLabel() const override { return GetTreeLabel(); }
+    CString GetDescription() const override { return GetTreeLabel(); }
+    CString GetProperty(const CString& name) const override;
+    BOOL SetProperty(const CString& name, const CString& value) override;
+    void ReplacePlaceholders(CString& text) override;
+
+    CString GetFormatName() const override;
+    CString FormatValue(CString value) override;
+    void FormatValueInto(const CString& value, CString& out) override;
+    UINT GetContextMenuId() const override { return 11107; }
+
+    // The text looked for.
+    virtual CString GetText() const { return m_strText; }
+    virtual void SetText(CString text) { m_strText = text; }
+    // The text put in its place.
+    virtual CString GetReplaceWith() const { return m_strReplaceWith; }
+    virtual void SetReplaceWith(CString text) { m_strReplaceWith = text; }
+
+    int GetCurrentVersion() const { return m_nCurrentVersion; }
+    int GetStoreVersion() const { return m_nStoreVersion; }
+
+protected:
+    void WriteXmlFields(tinyxml2::XMLElement* element) override;
+    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
+
+private:
+    CString m_strText;
+    CString m_strReplaceWith;
+    int m_nCurrentVersion = 0;
+    int m_nStoreVersion = 1;
+};

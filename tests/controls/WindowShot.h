@@ -1,0 +1,106 @@
+#pragma once
+// Screenshots of shown windows for the GUI tests: lets the display draw, then copies what the screen shows
+// of the window into test-output/<name>.png beside the test program.
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/toplevel.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+namespace qvtest
+{
+// Runs the event loop until the window and each of its children have been painted once since the call
+// (at most a few thousand rounds), then a few rounds more. Nothing is asserted on timing.
+inline void LetDraw(wxWindow* window)
+{
+    // Without a window manager every top-level window sits at the screen's corner, and frames closed by
+    // earlier tests live until the next idle time: clear them away so that only this window is seen.
+    wxTheApp->ProcessIdle();
+    wxWindow* top = wxGetTopLevelParent(window);
+    for (wxWindow* other : wxTopLevelWindows)
+        if (other != top && other->IsShown())
+            other->Hide();
+    // Weak: a window may be destroyed while the loop runs.
+    std::vector<wxWeakRef<wxWindow>> windows{window};
+    for (size_t i = 0; i < windows.size(); ++i)
+        for (wxWindow* child : windows[i]->GetChildren())
+            if (!child->IsTopLevel())
+                windows.push_back(child);
+    // Shared with the handlers, which stay bound after the call.
+    auto painted = std::make_shared<std::vector<char>>(windows.size(), 0);
+    for (size_t i = 0; i < windows.size(); ++i)
+        windows[i]->Bind(wxEVT_PAINT,
+                         [painted, i](wxPaintEvent& event)
+                         {
+                             (*painted)[i] = 1;
+                             event.Skip();
+                         });
+    window->Raise();
+    window->Refresh();
+    // Hidden children and empty ones are never painted; a window that is not yet on the screen is not
+    // painted either, so the loop first waits for the window to be shown there.
+    auto allPainted = [&]
+    {
+        if (!window->IsShownOnScreen())
+            return false;
+        for (size_t i = 1; i < windows.size(); ++i)
+        {
+            wxWindow* w = windows[i];
+            if (w && !(*painted)[i] && w->IsShownOnScreen() && w->GetClientSize().GetWidth() > 0 &&
+                w->GetClientSize().GetHeight() > 0)
+                return false;
+        }
+        return true;
+    };
+    for (int round = 0; round < 3000 && !allPainted(); ++round)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(1);
+    }
+    // GTK hands what was painted to the X server on its own frame clock: give it a few frames.
+    for (int round = 0; round < 60; ++round)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    window->Update();
+}
+
+inline wxImage SaveWindowShot(wxWindow* window, const std::string& name)
+{
+    wxInitAllImageHandlers();
+    LetDraw(window);
+    const wxRect rect = window->GetScreenRect();
+    wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
+    {
+        // Read from the window itself: without a window manager the screen may still show a window closed
+        // before this one was mapped.
+        wxWindowDC source(window);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &source, 0, 0);
+    }
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "test-output";
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path file = folder / (name + ".png");
+    bitmap.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG);
+    std::cout << "Screenshot: " << file.string() << std::endl;
+    return bitmap.ConvertToImage();
+}
+
+inline wxColour PixelAt(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+}  // namespace qvtest

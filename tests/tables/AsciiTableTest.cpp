@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ModelFixtures.h"
+#include "support/TestSupport.h"
+#include "tables/AsciiTable.h"
+#include "tables/SourceValues.h"
+#include "tables/TableFileReader.h"
+
+namespace
+{
+using modeltest::ModelEnvironment;
+
+std::vector<std::string> Row(const CTextCells& cells, int row)
+{
+    std::vector<std::string> result;
+    for (int c = 0; c < cells.GetCellCount(row); ++c)
+        result.emplace_back(cells.Cell(c, row));
+    return result;
+}
+
+std::vector<std::string> Values(const CSourceValues& values)
+{
+    std::vector<std::string> result;
+    values.ForEach([&](std::string_view v) { result.emplace_back(v); });
+    return result;
+}
+
+// An input table in an open test document, reading a file of a temporary folder.
+struct TableFixture
+{
+    TableFixture()
+    {
+        table = new CAsciiTable;
+        table->SetName("Kunden Liste");
+        table->SetFilename(CFilename((dir / "in.csv").string()));
+        table->AddToList(&env.document->Root()->m_pLeft, env.document->Root(), FALSE);
+    }
+    void Write(const std::string& text) { qvtest::WriteFile(dir / "in.csv", text); }
+    void SetTime(int secondsFromNow)
+    {
+        std::filesystem::last_write_time(
+            dir / "in.csv", std::filesystem::file_time_type::clock::now() + std::chrono::seconds(secondsFromNow));
+    }
+    std::vector<std::string> Ask(const CString& reference)
+    {
+        CSourceValues values(reference);
+        table->SendToAll(&values);
+        return Values(values);
+    }
+
+    ModelEnvironment env;
+    qvtest::TempDir dir;
+    CAsciiTable* table;
+};
+}  // namespace
+
+TEST(TableFileReaderTest, SplitsQuotesSeparatorsAndLines)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::vector<std::string>> rows;
+    };
+    const Case cases[] = {
+        {"Name;PLZ\r\nMeier;12345\r\n\r\nSchulz;54321\r\n", {{"Name", "PLZ"}, {"Meier", "12345"}, {"Schulz", "54321"}}},
+        {"a;b;\n", {{"a", "b", ""}}},
+        // A quoted first field keeps its separators, as later fields do.
+        {"\"a;b\";c\n", {{"a;b", "c"}}},
+        {"a;\"b;c\"\n", {{"a", "b;c"}}},
+        // A quoted field may span lines; carriage returns go everywhere.
+        {"\"x\r\ny\";z\r\nnext\r\n", {{"x\ny", "z"}, {"next"}}},
+        // A quote inside a field is an ordinary character; a doubled quote closes and reopens nothing.
+        {"ab\"c;\"d\"\"e\"\n", {{"ab\"c", "d\"e\""}}},
+        {"\"\"\n\n", {}},
+        {"no line feed at the end", {{"no line feed at the end"}}},
+    };
+    for (const Case& c : cases)
+    {
+        const auto cells = SplitTableText(c.text, ';');
+        ASSERT_EQ(cells->GetRowCount(), static_cast<int>(c.rows.size())) << c.text;
+        for (int r = 0; r < cells->GetRowCount(); ++r)
+            EXPECT_EQ(Row(*cells, r), c.rows[r]) << c.text;
+    }
+}
+
+TEST(TableFileReaderTest, BlankEndsOverlongFieldAndLine)
+{
+    const auto cells = SplitTableText("abcdef ghi;x y\n\"c d e f\"\n", ';', 3);
+    ASSERT_EQ(cells->GetRowCount(), 4);
+    EXPECT_EQ(Row(*cells, 0), (std::vector<std::string>{"abcdef"}));
+    EXPECT_EQ(Row(*cells, 1), (std::vector<std::string>{"ghi", "x"}));
+    EXPECT_EQ(Row(*cells, 2), (std::vector<std::string>{"y"}));
+    // Within quotes a blank never ends anything.
+    EXPECT_EQ(Row(*cells, 3), (std::vector<std::string>{"c d e f"}));
+}
+
+TEST(TableFileReaderTest, ReadsCodePagesAcrossBlocks)
+{
+    qvtest::TempDir dir;
+    // Windows-1252 umlauts, and more lines than one block holds.
+    std::string text;
+    for (int i = 0; i < 300000; ++i)
+        text += "M\xFCller;\"a;b\";" + std::to_string(i) + "\r\n";
+    qvtest::WriteFile(dir / "in.csv", text);
+    const TableReadResult result = ReadTableFile((dir / "in.csv").string(), 1252, ';');
+    ASSERT_TRUE(result.cells);
+    ASSERT_EQ(result.cells->GetRowCount(), 300000);
+    EXPECT_EQ(Row(*result.cells, 299999), (std::vector<std::string>{"Müller", "a;b", "299999"}));
+
+    qvtest::WriteFile(dir / "bom.csv", "\xEF\xBB\xBFS\xC3\xBC;x\n");
+    EXPECT_EQ(Row(*ReadTableFile((dir / "bom.csv").string(), 65001, ';').cells, 0),
+              (std::vector<std::string>{"Sü", "x"}));
+    qvtest::WriteFile(dir / "u16.csv", std::string("\xFF\xFE"
+                                                   "a\0;\0b\0\n\0",
+                                                   10));
+    EXPECT_EQ(Row(*ReadTableFile((dir / "u16.csv").string(), 1252, ';').cells, 0),
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(ReadTableFile((dir / "missing.csv").string(), 1252, ';').cells);
+}
+
+TEST(AsciiTableTest, NamesAndValuesWithAndWithoutHeader)
+{
+    TableFixture f;
+    f.Write("Name;PLZ\nMeier;12345\n\nSchulz;54321\n");
+    f.table->TakeOverColumnNames();
+    ASSERT_EQ(f.table->GetColumnNames().GetSize(), 2);
+    EXPECT_EQ(f.table->GetColumnNames()[1], "PLZ");
+    EXPECT_EQ(f.table->GetCells()->GetRowCount(), 3);
+    EXPECT_EQ(f.Ask("Kunden_Liste.PLZ"), (std::vector<std::string>{"12345", "54321"}));
+    EXPECT_EQ(f.Ask("Kunden Liste.PLZ"), std::vector<std::string>{});
+    EXPECT_EQ(f.Ask("kunden_liste.PLZ"), std::vector<std::string>{});
+
+    f.table->SetHasHeader(FALSE);
+    f.table->TakeOverColumnNames();
+    EXPECT_EQ(f.table->GetColumnNames()[0], "A");
+    EXPECT_EQ(f.table->GetColumnNames()[1], "B");
+    EXPECT_EQ(f.Ask("#1"), (std::vector<std::string>{"PLZ", "12345", "54321"}));
+    EXPECT_EQ(f.Ask("#01"), std::vector<std::string>{});
+
+    f.table->GetColumnNames().RemoveAll();
+    EXPECT_EQ(f.Ask("#0"), std::vector<std::string>{});
+}
+
+TEST(AsciiTableTest, TrailingSeparatorWidensAndUnknownSeparatorIsSemicolon)
+{
+    TableFixture f;
+    f.Write("a;b;\n");
+    f.table->SetHasHeader(FALSE);
+    f.table->SetSeparator(5);
+    f.table->TakeOverColumnNames();
+    ASSERT_EQ(f.table->GetColumnNames().GetSize(), 3);
+    EXPECT_EQ(f.table->GetColumnNames()[2], "C");
+}
+
+TEST(AsciiTableTest, RereadsWhenFileChangesAndEmptiesWhenItGoes)
+{
+    TableFixture f;
+    f.Write("Name;PLZ\nMeier;12345\nSchulz;54321\n");
+    f.SetTime(-100);
+    f.table->TakeOverColumnNames();
+    EXPECT_EQ(f.Ask("#1").size(), 2u);
+
+    // Same day, a few seconds later, another size: read again.
+    f.Write("Name;PLZ\nNeu;11111\n");
+    f.SetTime(-50);
+    EXPECT_EQ(f.Ask("#1"), (std::vector<std::string>{"11111"}));
+
+    std::filesystem::remove(f.dir / "in.csv");
+    EXPECT_EQ(f.Ask("#1"), std::vector<std::string>{});
+    EXPECT_NE(f.table->GetContentLoadedAt().GetStatus(), COleDateTime::valid);
+
+    f.Write("Name;PLZ\nWieder;22222\n");
+    EXPECT_EQ(f.Ask("#1"), (std::vector<std::string>{"22222"}));
+}
+
+TEST(AsciiTableTest, ValuesHandedOutSurviveAReread)
+{
+    TableFixture f;
+    f.Write("Name\nalt\n");
+    f.table->TakeOverColumnNames();
+    CSourceValues values("#0");
+    f.table->SendToAll(&values);
+    f.Write("Name\nneu und l\xC3\xA4nger\n");
+    f.table->Reload();
+    EXPECT_EQ(values.GetAt(0), "alt");
+}
+
+TEST(AsciiTableTest, EmptyColumnNamesKeepTheirPositionsInXml)
+{
+    TableFixture f;
+    f.Write("a;;c\n1;2;3\n");
+    f.table->TakeOverColumnNames();
+    ASSERT_EQ(f.table->GetColumnNames().GetSize(), 3);
+
+    tinyxml2::XMLDocument xml;
+    f.table->WriteXml(&xml, "AsciiTable");
+    CAsciiTable copy;
+    copy.ReadXml(xml.FirstChildElement("AsciiTable"));
+    ASSERT_EQ(copy.GetColumnNames().GetSize(), 3);
+    EXPECT_EQ(copy.GetColumnNames()[1], "");
+    EXPECT_EQ(copy.GetColumnNames()[2], "c");
+    EXPECT_EQ(copy.GetName(), "Kunden Liste");
+    EXPECT_EQ(copy.GetCodePage(), 1252);
+    // Defaults are left out of the file.
+    EXPECT_EQ(xml.FirstChildElement("AsciiTable")->Attribute("HasHeader"), nullptr);
+}
+
+TEST(AsciiTableTest, PropertiesByName)
+{
+    CAsciiTable table;
+    EXPECT_TRUE(table.SetProperty("HasHeader", "nein"));
+    EXPECT_EQ(table.GetProperty("HasHeader"), "0");
+    EXPECT_TRUE(table.SetProperty("Separator", "x"));
+    EXPECT_EQ(table.GetProperty("Separator"), "0");
+    EXPECT_EQ(table.GetProperty("ContentLoadedAt"), "??.??.????");
+    EXPECT_FALSE(table.SetProperty("name", "x"));
+    EXPECT_FALSE(table.SetProperty("DataNoteId", "3"));
+    table.SetName("100% Kunden");
+    CString text = "[Name]/[iCodePage]/[Unknown]";
+    table.ReplacePlaceholders(text);
+    EXPECT_EQ(text, "100% Kunden/1252/[Unknown]");
+}
