@@ -19,7 +19,7 @@ build-release: deps
 	cmake --build $(RUN_DIR) --target quorvel -j $(JOBS)
 
 run: build-release
-	./$(RUN_DIR)/quorvel $(wildcard examples/*.quorv)
+	cd examples && ../$(RUN_DIR)/quorvel kunden.quorv
 
 build-check: deps
 	cmake -S . -B $(CHECK_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON
@@ -30,7 +30,7 @@ check: build-check
 
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
-	cmake --build build/bench -j $(JOBS)
+	cmake --build build/bench -j $(JOBS) --target run_bench
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/filedlg.h>
 #include <wx/uilocale.h>
 
@@ -71,6 +72,7 @@ public:
         wxUILocale::UseDefault();
         // Number texts are written by our own code; keep the C library's numbers neutral.
         std::setlocale(LC_NUMERIC, "C");
+        wxInitAllImageHandlers();
         // Message boxes, the clipboard, progress windows and every wait now go through wx.
         InstallGuiPorts();
         theApp.InitCore();

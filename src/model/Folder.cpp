@@ -244,7 +244,7 @@ CString CFolder::GetProperty(const CString& name) const
     if (name == "StoreVersion_Folder")
         return IntToStr(m_nStoreVersion);
     if (name == "DataNoteId")
-        return GetDataNote() ? IntToStr(GetDataNote()->GetId()) : CString("-");
+        return GetDataNoteIdText();
     return CString();
 }
 

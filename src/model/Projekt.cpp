@@ -275,7 +275,7 @@ CString CProjekt::GetProperty(const CString& name) const
     if (name == "StoreVersion_Projekt")
         return IntToStr(m_nStoreVersion);
     if (name == "DataNoteId")
-        return GetDataNote() ? IntToStr(GetDataNote()->GetId()) : CString("-");
+        return GetDataNoteIdText();
     return CString();
 }
 

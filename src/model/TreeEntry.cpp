@@ -657,3 +657,8 @@ BOOL CTreeEntry::WithLists(const CArchive& ar)
 {
     return ar.m_strFileName != "." ? TRUE : FALSE;
 }
+
+CString CTreeEntry::GetDataNoteIdText() const
+{
+    return m_pDataNote ? IntToStr(m_pDataNote->GetId()) : CString("-");
+}

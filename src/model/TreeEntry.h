@@ -247,6 +247,8 @@ public:
     // The document of this entry or of its first ancestor that has one.
     CTreeDocument* FindDocument() const;
     CDataNote* GetDataNote() const { return m_pDataNote; }
+    // The "DataNoteId" property every entry answers: the data note's id, or "-" without one.
+    CString GetDataNoteIdText() const;
     CObject* FindAttachment(const CString& key) const;
     // Attaches an object under the key; an earlier object under the key is replaced, not deleted.
     void SetAttachment(const CString& key, CInterface* object);
@@ -273,6 +275,9 @@ public:
     void AddExpandPlaceholder(ITreeControl* control, HTREEITEM item);
 
 protected:
+    // The tree insertion every entry type shown in the tree uses: one item with the label and image, last under
+    // the parent; the children at once when asked for, otherwise a placeholder until the item is first opened.
+    void InsertItemIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren);
     // Hands the visitor to the AcceptSpider of every entry of the list, in list order.
     static void SpiderList(CObArray* list, CSpider* visitor);
     // Attaches every entry of the list to the document.

@@ -112,6 +112,7 @@ BOOL CTreeEntry::WriteSortedListAsArray(CArchive& ar, CPropertySort** list, BOOL
     CObArray plain;
     plain.Append(**list);
     ar.WriteObject(&plain);
+    ar.ForgetStoredObject(&plain);
     return TRUE;
 }
 

@@ -17,6 +17,17 @@ void CTreeEntry::InsertListIntoTree(CObArray* list, ITreeControl* control, HTREE
 
 void CTreeEntry::InsertIntoTree(ITreeControl*, HTREEITEM, int) {}
 
+void CTreeEntry::InsertItemIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
+{
+    Recalculate();
+    const int image = GetImageIndex();
+    HTREEITEM item = control->InsertItem(GetTreeLabel(), image, image, parent, TVI_LAST, this);
+    if (withChildren)
+        InsertChildrenIntoTree(control, item, withChildren);
+    else if (HasChildren(TRUE))
+        AddExpandPlaceholder(control, item);
+}
+
 HTREEITEM CTreeEntry::FindTreeItem(ITreeControl* control, CTreeEntry* entry, BOOL forward, HTREEITEM start)
 {
     HTREEITEM item = start ? start : control->GetRootItem();

@@ -96,6 +96,9 @@ public:
     // badClass error.
     void WriteObject(const CObject* object);
     CObject* ReadObject(const CRuntimeClass* requiredClass = nullptr);
+    // Written objects are remembered by address so that a second write becomes a reference. A temporary object
+    // must be forgotten once written: a later object at the same address is then written in full.
+    void ForgetStoredObject(const CObject* object) { m_storeObjects.erase(object); }
     // The schema of the class of the object being read, (UINT)-1 while none is.
     UINT GetObjectSchema() const { return m_nObjectSchema; }
     void SetObjectSchema(UINT schema) { m_nObjectSchema = schema; }

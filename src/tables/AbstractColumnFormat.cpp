@@ -165,3 +165,8 @@ void CAbstractColumnFormat::DeleteWithPrompt()
 {
     DeleteEntryWithConfirmation(this);
 }
+
+void CAbstractColumnFormat::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
+{
+    InsertItemIntoTree(control, parent, withChildren);
+}

@@ -61,6 +61,7 @@ public:
 
     // --- shared family behaviour -------------------------------------------------------------------
     void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren) override;
+    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
     CString GetTreeLabel() const override;
     CString GetHelpPage() const override;
     CString GetFormViewClass() const override;

@@ -264,7 +264,7 @@ CString CAsciiColumn::GetProperty(const CString& name) const
     if (name == "StoreVersion_AsciiColumn")
         return IntToStr(m_nStoreVersion);
     if (name == "DataNoteId")
-        return GetDataNote() ? IntToStr(GetDataNote()->GetId()) : CString("-");
+        return GetDataNoteIdText();
     return CString();
 }
 
@@ -404,4 +404,9 @@ CAbstractColumnFormat* CAsciiColumn::AddNewFormat(const CString& typeName)
 void CAsciiColumn::DeleteWithPrompt()
 {
     DeleteEntryWithConfirmation(this);
+}
+
+void CAsciiColumn::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
+{
+    InsertItemIntoTree(control, parent, withChildren);
 }

@@ -28,6 +28,7 @@ public:
     BOOL AcceptSpider(CSpider* visitor) override;
     BOOL SpiderChildren(CSpider* visitor) override;
     void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren) override;
+    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
     CTreeEntry* AdoptChild(CObject* object) override;
     CTreeEntry* GetPreviousShownChild(CTreeEntry* child) override;
     CObArray* GetChildList(const CString& listName) override;

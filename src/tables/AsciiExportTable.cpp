@@ -7,6 +7,8 @@
 #include "foundation/PathStyle.h"
 #include "model/DataNote.h"
 #include "model/EntryCommands.h"
+#include "model/NewChildEntry.h"
+#include "model/TreeControl.h"
 #include "model/TreeDocument.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
@@ -14,6 +16,8 @@
 #include "platform/File.h"
 #include "shell/LogManager.h"
 #include "shell/TreeEntryFactory.h"
+#include "shell/TreeImageList.h"
+#include "tables/AsciiColumn.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/ExportCheckAsciiTable.h"
@@ -219,6 +223,13 @@ BOOL CAsciiExportTable::SpiderChildren(CSpider* visitor)
 
 // --- column definitions ---------------------------------------------------------------------------------
 
+CTreeEntry* CAsciiExportTable::NewColumnDefinition()
+{
+    NewChildEntry scope(this, &m_pColumns, kColumnList, TRUE);
+    scope.SetSelect(1);
+    return scope.GetEntry();
+}
+
 void CAsciiExportTable::TakeOverColumnDefinitions(CAsciiTable* table)
 {
     if (!table)
@@ -226,13 +237,15 @@ void CAsciiExportTable::TakeOverColumnDefinitions(CAsciiTable* table)
     const CStringArray& names = table->GetColumnNames();
     for (int i = 0; i < names.GetSize(); ++i)
     {
-        CTreeEntry* column = CreateTreeEntry(kColumnList);
+        NewChildEntry scope(this, &m_pColumns, kColumnList, TRUE);
+        auto* column = dynamic_cast<CAsciiColumn*>(scope.GetEntry());
         if (!column)
+        {
+            scope.SetDiscard(1);
             return;
-        column->SetProperty("Name", names[i]);
-        column->SetProperty("Source", table->GetDescription() + "." + names[i]);
-        AddColumn(column, TRUE);
-        column->NotifyModified();
+        }
+        column->SetName(names[i]);
+        column->SetSource(table->GetDescription() + "." + names[i]);
     }
 }
 
@@ -275,6 +288,73 @@ void CAsciiExportTable::AttachToDocument(CDocument* document)
 BOOL CAsciiExportTable::CanAdopt(CObject* object)
 {
     return IsColumn(object) ? TRUE : FALSE;
+}
+
+CTreeEntry* CAsciiExportTable::AdoptChild(CObject* object)
+{
+    auto* source = dynamic_cast<CTreeEntry*>(object);
+    if (!source || !IsColumn(object))
+        return nullptr;
+    NewChildEntry scope(this, &m_pColumns, kColumnList, TRUE);
+    CTreeEntry* copy = scope.GetEntry();
+    if (!copy)
+        return nullptr;
+    copy->CopyFrom(source, TRUE);
+    return copy;
+}
+
+void CAsciiExportTable::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
+{
+    InsertItemIntoTree(control, parent, withChildren);
+}
+
+int CAsciiExportTable::GetImageIndex() const
+{
+    return GetTreeImageIndex(GetTypeName());
+}
+
+// --- context menu ---------------------------------------------------------------------------------------
+
+CMenu* CAsciiExportTable::LoadContextMenu()
+{
+    BuildEntryContextMenu(m_menu, {{kCmdCopy, "Kopieren"},
+                                   {kCmdDelete, "Löschen"},
+                                   {kCmdPaste, "Einfügen"},
+                                   {kCmdNewColumn, "Neue Spaltendefinition"},
+                                   {kCmdTakeOverColumns, "Spaltendefintion übernehmen"}});
+    return &m_menu;
+}
+
+int CAsciiExportTable::OnContextCommand(UINT commandId)
+{
+    CTreeEntry::OnContextCommand(commandId);
+    switch (commandId)
+    {
+        case kCmdCopy:
+            CopyToClipboard();
+            break;
+        case kCmdDelete:
+            DeleteEntryWithConfirmation(this);
+            break;
+        case kCmdPaste:
+            PasteFromClipboard();
+            break;
+        case kCmdNewColumn:
+            NewColumnDefinition();
+            break;
+        case kCmdTakeOverColumns:
+            TakeOverFromInputTable();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+BOOL CAsciiExportTable::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi)
+{
+    CTreeEntry::OnUpdateContextCommand(commandId, commandUi);
+    return commandId == kCmdNewColumn ? TRUE : FALSE;
 }
 
 // --- properties -----------------------------------------------------------------------------------------

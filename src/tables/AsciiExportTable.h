@@ -6,6 +6,7 @@
 
 #include "foundation/Filename.h"
 #include "model/TreeEntry.h"
+#include "platform/Menu.h"
 #include "platform/String.h"
 
 class CAsciiTable;
@@ -17,6 +18,13 @@ class CAsciiExportTable : public CTreeEntry
     DECLARE_SERIAL(CAsciiExportTable)
 
 public:
+    // Context menu commands.
+    static constexpr UINT kCmdCopy = 11038;
+    static constexpr UINT kCmdDelete = 11039;
+    static constexpr UINT kCmdPaste = 11040;
+    static constexpr UINT kCmdNewColumn = 11041;
+    static constexpr UINT kCmdTakeOverColumns = 11042;
+
     CAsciiExportTable();
     ~CAsciiExportTable() override;
 
@@ -24,14 +32,21 @@ public:
     BOOL AcceptSpider(CSpider* visitor) override;
     BOOL SpiderChildren(CSpider* visitor) override;
     void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren) override;
+    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
+    // A copy of a column, formats included, appended to the columns; null for anything else.
+    CTreeEntry* AdoptChild(CObject* object) override;
     CTreeEntry* GetPreviousShownChild(CTreeEntry* child) override;
     CObArray* GetChildList(const CString& listName) override;
     CString GetChildListName(CObArray* list) override;
+    CMenu* LoadContextMenu() override;
     void AttachToDocument(CDocument* document) override;
+    int OnContextCommand(UINT commandId) override;
     void OnAfterPasteSaved() override {}
+    BOOL OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi) override;
     BOOL CanAdopt(CObject* object) override;
     CString GetTreeLabel() const override { return m_filename.GetTitle(); }
     CString GetHelpPage() const override { return "FormCAsciiExportTable.htm"; }
+    int GetImageIndex() const override;
     void Recalculate() override;
     void ResetToDefaults() override;
     CString GetProperty(const CString& name) const override;
@@ -75,7 +90,11 @@ public:
     // Gathers the converted columns as WriteExportFile does (also the editor view's preview).
     void CollectContent(CSelectColumnContent& content);
 
-    // A column for every column name of the input table, with the source "Table.Column".
+    // A default column appended and selected; null when the document is closed or its pending edits cannot be
+    // committed.
+    CTreeEntry* NewColumnDefinition();
+    // A column for every column name of the input table, with the source "Table.Column". Nothing while the
+    // document is closed or its pending edits cannot be committed.
     void TakeOverColumnDefinitions(CAsciiTable* table);
     // TakeOverColumnDefinitions from the project's only input table; nothing with none or several.
     void TakeOverFromInputTable();
@@ -86,6 +105,7 @@ private:
     void WriteExportFileLogged();
 
     CObArray* m_pColumns = nullptr;
+    CMenu m_menu;
     CFilename m_filename;
     int m_bCreateHeader = 1;
     int m_nSeparator = 0;

@@ -9,10 +9,14 @@
 #include "foundation/Identifiers.h"
 #include "foundation/NumberFormat.h"
 #include "model/DataNote.h"
+#include "model/EntryCommands.h"
+#include "model/TreeControl.h"
+#include "model/TreeDocument.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
 #include "platform/CodePageConv.h"
 #include "shell/TreeEntryFactory.h"
+#include "shell/TreeImageList.h"
 #include "tables/CodePages.h"
 #include "tables/Content.h"
 #include "tables/ExportCheckAsciiTable.h"
@@ -212,6 +216,60 @@ BOOL CAsciiTable::AcceptToTop(CToTop* request)
 }
 
 // --- properties -----------------------------------------------------------------------------------------
+
+// --- tree and context menu ------------------------------------------------------------------------------
+
+void CAsciiTable::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
+{
+    InsertItemIntoTree(control, parent, withChildren);
+}
+
+int CAsciiTable::GetImageIndex() const
+{
+    return GetTreeImageIndex(GetTypeName());
+}
+
+CMenu* CAsciiTable::LoadContextMenu()
+{
+    BuildEntryContextMenu(m_menu,
+                          {{kCmdCopy, "Kopieren"},
+                           {kCmdDelete, "Löschen"},
+                           {kCmdPaste, "Einfügen"},
+                           {kCmdTakeOverColumnNames, "Tabellenstruktur von Sourcedatei übernehmen"},
+                           {kCmdTakeOverFromOtherTable, "Tabellenstruktur von einer anderen Tabelle übernehmen"}});
+    return &m_menu;
+}
+
+int CAsciiTable::OnContextCommand(UINT commandId)
+{
+    CTreeEntry::OnContextCommand(commandId);
+    switch (commandId)
+    {
+        case kCmdCopy:
+            CopyToClipboard();
+            break;
+        case kCmdDelete:
+            DeleteEntryWithConfirmation(this);
+            break;
+        case kCmdPaste:
+            PasteFromClipboard();
+            break;
+        case kCmdTakeOverColumnNames:
+        {
+            TakeOverColumnNames();
+            // The names are stored with the project: the change must be saved, and an open editor view must
+            // show the new names rather than write its old ones back.
+            if (CTreeDocument* document = FindDocument())
+                document->SetModifiedFlag(TRUE);
+            NotifyModified();
+            SendModifyHint(nullptr);
+            break;
+        }
+        default:
+            break;
+    }
+    return 0;
+}
 
 CString CAsciiTable::GetProperty(const CString& name) const
 {

@@ -9,6 +9,7 @@
 
 #include "foundation/Filename.h"
 #include "model/TreeEntry.h"
+#include "platform/Menu.h"
 #include "platform/OleDateTime.h"
 #include "platform/String.h"
 #include "tables/TextCells.h"
@@ -21,6 +22,14 @@ class CAsciiTable : public CTreeEntry
     DECLARE_SERIAL(CAsciiTable)
 
 public:
+    // Context menu commands.
+    static constexpr UINT kCmdCopy = 11006;
+    static constexpr UINT kCmdDelete = 11007;
+    static constexpr UINT kCmdPaste = 11008;
+    static constexpr UINT kCmdTakeOverColumnNames = 11009;
+    // Shown in the menu; the table does nothing for it.
+    static constexpr UINT kCmdTakeOverFromOtherTable = 11010;
+
     CAsciiTable();
     ~CAsciiTable() override = default;
 
@@ -28,9 +37,13 @@ public:
     BOOL AcceptSpider(CSpider* visitor) override;
     BOOL AcceptToTop(CToTop* request) override;
     void InsertChildrenIntoTree(ITreeControl*, HTREEITEM, int) override {}
+    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
+    CMenu* LoadContextMenu() override;
+    int OnContextCommand(UINT commandId) override;
     void OnAfterPasteSaved() override {}
     CString GetTreeLabel() const override { return m_strName; }
     CString GetHelpPage() const override { return "FormCAsciiTable.htm"; }
+    int GetImageIndex() const override;
     // The identifier form of the name: the table part of column references.
     CString GetDescription() const override;
     void Recalculate() override;
@@ -88,6 +101,7 @@ private:
     int m_nSeparator = 0;
     int m_nSelectCodepage = 0;
     int m_nCodePage = 0;
+    CMenu m_menu;
     COleDateTime m_contentLoadedAt;  // invalid: a read is due
     long long m_nLoadedSize = -1;    // size of the file the cells came from
     int m_nCurrentVersion = 0;

@@ -36,8 +36,7 @@ BOOL ReadColumnFormatHead(CAbstractColumnFormat& format, CArchive& ar, int& stor
 
 CString DataNoteIdText(const CAbstractColumnFormat& format)
 {
-    const CDataNote* note = format.GetDataNote();
-    return note ? IntToStr(note->GetId()) : CString("-");
+    return format.GetDataNoteIdText();
 }
 
 CString IntPropertyText(int value)

@@ -38,6 +38,8 @@ void CJobCheckToExport::Queue()
 
 void CJobCheckToExport::QueueAndWait()
 {
+    // The list may delete the job once it has run: wait on a copy of the flag, not on the job's own.
+    CJobDoneFlag done = m_done;
     Queue();
-    m_done.WaitFor(this, theJobList);
+    done.WaitFor(this, theJobList);
 }

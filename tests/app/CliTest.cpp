@@ -208,3 +208,20 @@ TEST(CliUnattended, AStartWritesTheSettingsTheAssociationAndWithLogTheLogFile)
     EXPECT_NE(log.find("Exit program", start), std::string::npos) << log;
 }
 }  // namespace
+
+TEST(CliUnattended, TheExampleProjectConvertsAsTheReadmeShows)
+{
+    qvtest::TempDir dir;
+    for (const char* name : {"kunden.quorv", "kunden.csv"})
+        fs::copy_file(fs::path(QUORVEL_SOURCE_DIR) / "examples" / name, dir / name);
+    auto result = RunHeadless(dir, {"kunden.quorv", "-s", "kunden.csv", "-d", "kunden-export.csv", "-r"});
+    ASSERT_EQ(result.exitCode, 0) << Describe(result);
+    EXPECT_EQ(result.out, "kunden.csv->kunden-export.csv\n");
+    // UTF-8 with its signature, names upper-cased, dates in the US form, amounts with a decimal point.
+    EXPECT_EQ(qvtest::ReadFile(dir / "kunden-export.csv"),
+              "\xEF\xBB\xBFNr;NAME;Ort;Geboren;Umsatz\n"
+              "1001;MÜLLER;Köln;04/03/1975;1,234.50\n"
+              "1002;GROßMANN;München;11/17/1982;987.00\n"
+              "1003;ÖZDEMIR;Düsseldorf;02/29/1988;12,000.75\n"
+              "1004;SCHRÖDER;Straßburg;01/01/1990;0.99\n");
+}

@@ -379,7 +379,6 @@ private:
 // Copies what the screen shows of the window into a PNG beside the test program and tells where.
 std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name)
 {
-    wxInitAllImageHandlers();
     window->Update();
     const wxRect rect = window->GetScreenRect();
     wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);

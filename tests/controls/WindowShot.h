@@ -78,7 +78,6 @@ inline void LetDraw(wxWindow* window)
 
 inline wxImage SaveWindowShot(wxWindow* window, const std::string& name)
 {
-    wxInitAllImageHandlers();
     LetDraw(window);
     const wxRect rect = window->GetScreenRect();
     wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);

@@ -673,3 +673,26 @@ TEST(CObArray, EditingOperations)
     EXPECT_EQ(sum, 3);
     EXPECT_EQ(typed[1], &y);
 }
+
+TEST(CArchive, AForgottenTemporaryIsNotReferencedByALaterObjectAtItsAddress)
+{
+    // Two temporaries that the compiler may well place at one address, each written in full.
+    auto writeTemporary = [](CArchive& ar, const char* text)
+    {
+        CStringArray temporary;
+        temporary.Add(text);
+        ar.WriteObject(&temporary);
+        ar.ForgetStoredObject(&temporary);
+    };
+    const auto bytes = Store([&](CArchive& ar) {
+        writeTemporary(ar, "erste");
+        writeTemporary(ar, "zweite");
+    });
+    Load(bytes, [](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(CStringArray)));
+        std::unique_ptr<CObject> second(ar.ReadObject(RUNTIME_CLASS(CStringArray)));
+        ASSERT_NE(first.get(), second.get());
+        EXPECT_EQ(static_cast<CStringArray*>(first.get())->GetAt(0), "erste");
+        EXPECT_EQ(static_cast<CStringArray*>(second.get())->GetAt(0), "zweite");
+    });
+}

@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/image.h>
 #include <wx/log.h>
 
 #include <string>
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
     // wx's own log messages go to standard error: a modal log window would stop the test run.
     delete wxLog::SetActiveTarget(new wxLogStderr());
     wxSetAssertHandler(FailOnWxAssert);
+    // Every picture format, once for all tests (screenshots are written as PNG).
+    wxInitAllImageHandlers();
     int result = RUN_ALL_TESTS();
     wxEntryCleanup();
     return result;

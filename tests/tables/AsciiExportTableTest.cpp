@@ -3,16 +3,25 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
 #include "foundation/CommandLine.h"
 #include "model/ModelFixtures.h"
+#include "model/TreeDocument.h"
 #include "platform/File.h"
+#include "platform/Menu.h"
+#include "platform/UserInterface.h"
+#include "shell/TreeEntryFactory.h"
+#include "shell/TreeImageList.h"
 #include "support/TestSupport.h"
+#include "tables/AbstractColumnFormat.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
+#include "tables/ColumnFormatText.h"
 #include "tables/JobCheckToExport.h"
 
 namespace
@@ -206,4 +215,203 @@ TEST(AsciiExportTableTest, CheckJobWritesMissingOrOlderOutputOnly)
     fs::last_write_time(f.dir / "out.csv", fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 30));
     job.Run();
     EXPECT_EQ(f.Written(), "A\n");
+}
+
+// --- tree, context menu and column definitions ----------------------------------------------------------
+
+namespace
+{
+std::vector<UINT> MenuIds(CMenu* menu)
+{
+    std::vector<UINT> ids;
+    CMenu* popup = menu && menu->GetMenuItemCount() == 1 ? menu->GetSubMenu(0) : nullptr;
+    for (int i = 0; popup && i < popup->GetMenuItemCount(); ++i)
+        ids.push_back(popup->GetMenuItemID(i));
+    return ids;
+}
+
+std::vector<std::pair<std::string, std::string>> NamesAndSources(CAsciiExportTable* table)
+{
+    std::vector<std::pair<std::string, std::string>> result;
+    for (int i = 0; i < table->GetColumns()->GetSize(); ++i)
+    {
+        auto* column = dynamic_cast<CAsciiColumn*>(table->GetColumns()->GetAt(i));
+        result.emplace_back(column ? column->GetName().str() : "?", column ? column->GetSource().str() : "?");
+    }
+    return result;
+}
+
+int CountHints(const modeltest::CRecordingView& view, LPARAM hint, CTreeEntry* entry)
+{
+    int count = 0;
+    for (const modeltest::HintRecord& record : view.hints)
+        count += record.hint == hint && record.entry == entry ? 1 : 0;
+    return count;
+}
+}  // namespace
+
+TEST(AsciiExportTableCommandTest, MenuHoldsTheFiveCommandsAndOnlyNewColumnIsUpdated)
+{
+    CAsciiExportTable table;
+    EXPECT_EQ(MenuIds(table.LoadContextMenu()), (std::vector<UINT>{11038, 11039, 11040, 11041, 11042}));
+    CString text;
+    table.LoadContextMenu()->GetMenuString(CAsciiExportTable::kCmdTakeOverColumns, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "Spaltendefintion übernehmen");
+    for (UINT id : {11038u, 11039u, 11040u, 11042u})
+        EXPECT_FALSE(table.OnUpdateContextCommand(id, nullptr)) << id;
+    EXPECT_TRUE(table.OnUpdateContextCommand(CAsciiExportTable::kCmdNewColumn, nullptr));
+}
+
+TEST(AsciiExportTableCommandTest, TakeOverNeedsExactlyOneInputTable)
+{
+    ExportFixture f;
+    f.input->SetName("Kunden Liste");
+    f.Input("Name;PLZ\nMeier;12345\n");
+    f.Column("alt", "#0");
+    f.env.document->SetModifiedFlag(FALSE);
+
+    f.output->OnContextCommand(CAsciiExportTable::kCmdTakeOverColumns);
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(NamesAndSources(f.output),
+              (Pairs{{"alt", "#0"}, {"Name", "Kunden_Liste.Name"}, {"PLZ", "Kunden_Liste.PLZ"}}));
+    EXPECT_TRUE(f.env.document->IsModified());
+    auto* added = f.output->GetColumns()->GetAt(2);
+    EXPECT_EQ(static_cast<CTreeEntry*>(added)->GetParent(), f.output);
+    EXPECT_EQ(CountHints(f.env.view, kHintModify, static_cast<CTreeEntry*>(added)), 1);
+    EXPECT_EQ(CountHints(f.env.view, kHintMark, static_cast<CTreeEntry*>(added)), 0);
+
+    // The columns are written with the taken-over sources.
+    f.output->WriteExportFile();
+    EXPECT_EQ(f.Written(), "alt;Name;PLZ\nMeier;Meier;12345\n");
+
+    // A second input table makes the choice ambiguous: nothing happens.
+    auto* second = new CAsciiTable;
+    second->SetName("Zwei");
+    second->GetColumnNames().Add("X");
+    second->AddToList(&f.env.document->Root()->m_pLeft, f.env.document->Root(), FALSE);
+    f.output->OnContextCommand(CAsciiExportTable::kCmdTakeOverColumns);
+    EXPECT_EQ(f.output->GetColumns()->GetSize(), 3);
+}
+
+TEST(AsciiExportTableCommandTest, NewColumnsNeedTheEditsCommitted)
+{
+    ExportFixture f;
+    f.Column("alt", "#0");
+    f.output->OnContextCommand(CAsciiExportTable::kCmdNewColumn);
+    ASSERT_EQ(f.output->GetColumns()->GetSize(), 2);
+    auto* added = static_cast<CTreeEntry*>(f.output->GetColumns()->GetAt(1));
+    EXPECT_EQ(added->GetTypeName(), "AsciiColumn");
+    EXPECT_EQ(added->GetOwnerList(), f.output->GetColumns());
+    EXPECT_EQ(CountHints(f.env.view, kHintMark, added), 1);
+
+    // A view that refuses to give up its pending edits stops every creation.
+    f.env.view.refuseCommit = TRUE;
+    EXPECT_EQ(f.output->NewColumnDefinition(), nullptr);
+    f.input->GetColumnNames().Add("X");
+    f.output->TakeOverColumnDefinitions(f.input);
+    EXPECT_EQ(f.output->GetColumns()->GetSize(), 2);
+}
+
+TEST(AsciiExportTableCommandTest, AdoptsCopiesOfColumnsOnly)
+{
+    ExportFixture f;
+    f.Column("alt", "#0");
+    CAsciiColumn original;
+    original.SetName("Kopie");
+    original.SetSource("In.PLZ");
+    CObArray* formats = &original.GetFormats();
+    CTreeEntry* format = CreateTreeEntry("ColumnFormatText");
+    ASSERT_NE(format, nullptr);
+    format->AddToList(&formats, &original, FALSE);
+
+    ASSERT_TRUE(f.output->CanAdopt(&original));
+    CTreeEntry* adopted = f.output->AdoptChild(&original);
+    ASSERT_NE(adopted, nullptr);
+    EXPECT_NE(adopted, &original);
+    ASSERT_EQ(f.output->GetColumns()->GetSize(), 2);
+    EXPECT_EQ(f.output->GetColumns()->GetAt(1), adopted);
+    EXPECT_EQ(adopted->GetParent(), f.output);
+    auto* copy = dynamic_cast<CAsciiColumn*>(adopted);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetSource(), "In.PLZ");
+    EXPECT_EQ(copy->GetFormats().GetSize(), 1);
+    EXPECT_NE(static_cast<CTreeEntry*>(copy->GetFormats()[0]), format);
+    EXPECT_EQ(original.GetFormats().GetSize(), 1);
+
+    CAsciiTable table;
+    EXPECT_FALSE(f.output->CanAdopt(&table));
+    EXPECT_EQ(f.output->AdoptChild(&table), nullptr);
+    EXPECT_EQ(f.output->GetColumns()->GetSize(), 2);
+}
+
+TEST(AsciiExportTableCommandTest, DeleteAsksFirst)
+{
+    CScriptedUserInterface ui;
+    IUserInterface* previous = SetUserInterface(&ui);
+    {
+        ExportFixture f;
+        ui.PushAnswer(IDNO);
+        f.output->OnContextCommand(CAsciiExportTable::kCmdDelete);
+        ASSERT_EQ(f.env.document->Root()->m_pRight->GetSize(), 1);
+        ASSERT_FALSE(ui.Requests().empty());
+        EXPECT_EQ(ui.Requests().back().text, "Eintrag wirklich löschen?");
+        ui.PushAnswer(IDYES);
+        f.output->OnContextCommand(CAsciiExportTable::kCmdDelete);
+        EXPECT_EQ(f.env.document->Root()->m_pRight->GetSize(), 0);
+    }
+    SetUserInterface(previous);
+}
+
+TEST(AsciiExportTableCommandTest, TreeShowsColumnsOnDemandAndTablesAsLeaves)
+{
+    ExportFixture f;
+    f.output->SetFilename(CFilename("/ziel/export.csv"));
+    // Leaves that show themselves stand in for the columns: the table decides only where they go.
+    f.output->AddColumn(new modeltest::CTestLeaf("Name"));
+    f.output->AddColumn(new modeltest::CTestLeaf("PLZ"));
+    using Texts = std::vector<std::string>;
+
+    modeltest::CFakeTreeControl collapsed;
+    f.output->InsertIntoTree(&collapsed, nullptr, 0);
+    EXPECT_EQ(collapsed.ChildTexts(nullptr), Texts{"export"});
+    EXPECT_EQ(collapsed.ChildTexts(collapsed.GetRootItem()), Texts{""});
+    EXPECT_EQ(collapsed.GetItemData(collapsed.GetRootItem()), f.output);
+
+    modeltest::CFakeTreeControl expanded;
+    f.output->InsertIntoTree(&expanded, nullptr, 1);
+    EXPECT_EQ(expanded.ChildTexts(expanded.GetRootItem()), (Texts{"Name", "PLZ"}));
+
+    modeltest::CFakeTreeControl leaf;
+    f.input->InsertIntoTree(&leaf, nullptr, 1);
+    EXPECT_EQ(leaf.ChildTexts(nullptr), Texts{"In"});
+    EXPECT_EQ(leaf.GetChildItem(leaf.GetRootItem()), nullptr);
+
+    EXPECT_EQ(f.output->GetImageIndex(), GetTreeImageIndex("AsciiExportTable"));
+    EXPECT_EQ(f.input->GetImageIndex(), GetTreeImageIndex("AsciiTable"));
+}
+
+TEST(AsciiExportTableCommandTest, ColumnsAndTheirFormatsShowThemselvesInTheTree)
+{
+    ExportFixture f;
+    auto* column = new CAsciiColumn;
+    column->SetName("Name");
+    auto* format = new CColumnFormatText;
+    CObArray* formats = &column->GetFormats();
+    format->AddToList(&formats, column, FALSE);
+    f.output->AddColumn(column);
+    using Texts = std::vector<std::string>;
+
+    modeltest::CFakeTreeControl collapsed;
+    column->InsertIntoTree(&collapsed, nullptr, 0);
+    EXPECT_EQ(collapsed.ChildTexts(nullptr), Texts{"Name"});
+    // The format waits behind a placeholder until the column is opened.
+    EXPECT_EQ(collapsed.ChildTexts(collapsed.GetRootItem()), Texts{""});
+
+    modeltest::CFakeTreeControl expanded;
+    f.output->InsertIntoTree(&expanded, nullptr, 1);
+    HTREEITEM columnItem = expanded.GetChildItem(expanded.GetRootItem());
+    ASSERT_NE(columnItem, nullptr);
+    EXPECT_EQ(expanded.GetItemData(columnItem), column);
+    EXPECT_EQ(expanded.ChildTexts(columnItem), Texts{std::string(format->GetTreeLabel().c_str())});
+    EXPECT_EQ(expanded.GetItemData(expanded.GetChildItem(columnItem)), format);
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/ModelFixtures.h"
+#include "model/TreeDocument.h"
+#include "platform/Menu.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiTable.h"
 #include "tables/SourceValues.h"
@@ -225,4 +227,32 @@ TEST(AsciiTableTest, PropertiesByName)
     CString text = "[Name]/[iCodePage]/[Unknown]";
     table.ReplacePlaceholders(text);
     EXPECT_EQ(text, "100% Kunden/1252/[Unknown]");
+}
+
+TEST(AsciiTableCommandTest, MenuAndStructureCommands)
+{
+    TableFixture f;
+    CMenu* menu = f.table->LoadContextMenu();
+    ASSERT_EQ(menu->GetMenuItemCount(), 1);
+    CMenu* popup = menu->GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    std::vector<UINT> ids;
+    for (int i = 0; i < popup->GetMenuItemCount(); ++i)
+        ids.push_back(popup->GetMenuItemID(i));
+    EXPECT_EQ(ids, (std::vector<UINT>{11006, 11007, 11008, 11009, 11010}));
+
+    f.Write("Name;PLZ\nMeier;12345\n");
+    f.env.document->SetModifiedFlag(FALSE);
+    // Taking over from another table is offered but does nothing.
+    f.table->OnContextCommand(CAsciiTable::kCmdTakeOverFromOtherTable);
+    EXPECT_EQ(f.table->GetColumnNames().GetSize(), 0);
+    EXPECT_FALSE(f.env.document->IsModified());
+
+    f.table->OnContextCommand(CAsciiTable::kCmdTakeOverColumnNames);
+    ASSERT_EQ(f.table->GetColumnNames().GetSize(), 2);
+    EXPECT_EQ(f.table->GetColumnNames()[1], "PLZ");
+    EXPECT_TRUE(f.env.document->IsModified());
+    ASSERT_FALSE(f.env.view.hints.empty());
+    EXPECT_EQ(f.env.view.hints.back().hint, kHintModify);
+    EXPECT_EQ(f.env.view.hints.back().entry, f.table);
 }

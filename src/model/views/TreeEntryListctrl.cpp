@@ -88,8 +88,7 @@ CTreeEntry* CTreeEntryListctrl::GetSelectedEntry() const
 void CTreeEntryListctrl::SelectFirstRow()
 {
     if (GetItemCount() > 0)
-        SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
 void CTreeEntryListctrl::OnLeftDown(wxMouseEvent& event)

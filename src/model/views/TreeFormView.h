@@ -1,9 +1,10 @@
 #pragma once
 // CTreeFormView: the base of every editor view, the right pane of a project window that edits the entry
 // selected in the project tree. A view is named after its entry class plus "_Dialog" (CFolder_Dialog) and is
-// made through the view registry (shell/views/ViewRegistry.h). Every view paints the same header band with its
-// title, places its controls with a CVerticalLayout on every size change, scrolls vertically when the layout
-// is taller than the pane, and recalculates itself through the deferred job "RecalculateTreeFormView".
+// made through the form-view registry (shell/views/FormViewRegistry.h). Every view paints the same header
+// band with its title, places its controls with a CVerticalLayout on every size change, scrolls vertically
+// when the layout is taller than the pane, and recalculates itself through the deferred job
+// "RecalculateTreeFormView".
 //
 // The data exchange follows the forms' pattern: LoadFromEntry copies the entry into the view's members,
 // UpdateData(FALSE) shows them, UpdateData(TRUE) reads them back and SaveToEntry writes what differs.

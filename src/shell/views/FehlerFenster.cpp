@@ -39,8 +39,7 @@ void CFehlerFenster::Fill(CFehlerFenster& record, const CString& message, const 
     }
     record.SetAutoClose(autoClose);
     record.SetCountdown(5);
-    record.SetTime(DateToString(COleDateTime::GetCurrentTime()) + " " +
-                   TimeToString(COleDateTime::GetCurrentTime()));
+    record.SetTime(DateToString(COleDateTime::GetCurrentTime()) + " " + TimeToString(COleDateTime::GetCurrentTime()));
 }
 
 int ShowErrorWindow(const CString& message, const CString& title, int autoClose)

@@ -27,7 +27,8 @@ wxSize DluSize(int width, int height)
 
 CFehlerFenster_Dialog::CFehlerFenster_Dialog(wxWindow* parent, CFehlerFenster* record)
     : wxDialog(parent, wxID_ANY, "FehlerFenster", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-      m_pRecord(record), m_timer(this, 1)
+      m_pRecord(record),
+      m_timer(this, 1)
 {
     SetClientSize(DluSize(380, 110));
     CreateControls();

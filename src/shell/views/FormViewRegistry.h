@@ -34,7 +34,11 @@ public:
     // The selection is about to leave the view.
     virtual void OnLeave() {}
     // A command the tree and the entry did not take; TRUE when handled.
-    virtual BOOL OnPaneCommand(UINT commandId) { (void)commandId; return FALSE; }
+    virtual BOOL OnPaneCommand(UINT commandId)
+    {
+        (void)commandId;
+        return FALSE;
+    }
 };
 
 using FormViewFactory = std::function<wxWindow*(wxWindow* parent)>;

@@ -6,6 +6,7 @@
 #include "shell/views/MySplitterWnd.h"
 #include "shell/views/ProjectTree.h"
 #include "shell/views/ProjectWindowMessages.h"
+#include "shell/views/StandardFormViews.h"
 
 namespace
 {
@@ -18,6 +19,7 @@ constexpr UINT kFilePrintPreview = 57609;
 CMDIChildProjectTreeWithFormular::CMDIChildProjectTreeWithFormular(wxWindow* parent, CTreeDocument* document)
     : wxPanel(parent, wxID_ANY), m_pDocument(document)
 {
+    RegisterStandardFormViews();
     m_pSplitter = new CMySplitterWnd(this);
     m_pTree = new CProjectTree(m_pSplitter, document);
     wxWindow* right = CreateFormView("CProjekt_Dialog", m_pSplitter);
@@ -27,6 +29,13 @@ CMDIChildProjectTreeWithFormular::CMDIChildProjectTreeWithFormular(wxWindow* par
     sizer->Add(m_pSplitter, 1, wxEXPAND);
     SetSizer(sizer);
     m_pTree->InitialUpdate();
+    Bind(wxEVT_MENU, &CMDIChildProjectTreeWithFormular::OnMenuCommand, this);
+}
+
+void CMDIChildProjectTreeWithFormular::OnMenuCommand(wxCommandEvent& event)
+{
+    if (!OnCommand(static_cast<UINT>(event.GetId())))
+        event.Skip();
 }
 
 CMDIChildProjectTreeWithFormular::~CMDIChildProjectTreeWithFormular()

@@ -29,6 +29,9 @@ public:
     BOOL OnCommand(UINT commandId);
 
 private:
+    // Commands that rise from the panes (the editor view's change notices) take the same path.
+    void OnMenuCommand(wxCommandEvent& event);
+
     CTreeDocument* m_pDocument;
     CMySplitterWnd* m_pSplitter = nullptr;
     CProjectTree* m_pTree = nullptr;

@@ -124,7 +124,6 @@ CMainFrame::CMainFrame()
     // "Über" does nothing.
     Bind(wxEVT_RIBBONBAR_HELP_CLICK, [](wxRibbonBarEvent&) {});
     m_pNotebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
-    m_pNotebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
     m_pEmptyArea->Bind(wxEVT_PAINT, &CMainFrame::OnPaintEmptyArea, this);
     m_pEmptyArea->Bind(wxEVT_SIZE,
                        [this](wxSizeEvent& event)

@@ -155,7 +155,6 @@ private:
     void OnRegisteredCommand(wxCommandEvent& event);
     void OnRecentFile(wxCommandEvent& event);
     void OnPageClose(wxAuiNotebookEvent& event);
-    void OnPageChanged(wxAuiNotebookEvent& event);
     void OnPaintEmptyArea(wxPaintEvent& event);
 
     void PostCommand(UINT commandId, LPARAM lParam) override;

@@ -300,11 +300,6 @@ void CMainFrame::OnPageClose(wxAuiNotebookEvent& event)
     }
 }
 
-void CMainFrame::OnPageChanged(wxAuiNotebookEvent& event)
-{
-    event.Skip();
-}
-
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     if (event.CanVeto() && !SaveAllModified())
@@ -462,6 +457,18 @@ void CMainFrame::RunCommandUnguarded(int wxId)
             OpenWebPage(wxId);
             break;
         default:
+            // Commands the frame does not know go to the active project window, as a view receives them.
+            if (m_pNotebook->GetPageCount() > 0)
+            {
+                if (wxWindow* page = m_pNotebook->GetCurrentPage())
+                {
+                    wxCommandEvent forwarded(wxEVT_MENU, FromWxId(wxId));
+                    forwarded.SetEventObject(this);
+                    // Handled there or not at all: back in the frame it could pass for one of wx's own ids.
+                    forwarded.StopPropagation();
+                    page->GetEventHandler()->ProcessEvent(forwarded);
+                }
+            }
             break;
     }
 }

@@ -62,8 +62,8 @@ BOOL COptions_Dialog::CreateDialogControls()
     m_pAutoCheck->Create(this, kAutoCheck, "Konvertierung automatisch starten");
     m_pWebviewerCheck = new CCheckBox;
     m_pWebviewerCheck->Create(this, kWebviewerCheck, "Microsoft Webviewer verwenden");
-    m_pCancel = new wxButton(this, WxIdFromControlId(kCancelButton), "Abbrechen", wxDefaultPosition, wxDefaultSize,
-                             0, wxDefaultValidator, ControlIdName(kCancelButton));
+    m_pCancel = new wxButton(this, WxIdFromControlId(kCancelButton), "Abbrechen", wxDefaultPosition, wxDefaultSize, 0,
+                             wxDefaultValidator, ControlIdName(kCancelButton));
     m_pOk = new wxButton(this, WxIdFromControlId(kOkButton), "Ok", wxDefaultPosition, wxDefaultSize, 0,
                          wxDefaultValidator, ControlIdName(kOkButton));
     m_pAutoCheck->Raise();

@@ -20,7 +20,8 @@ BOOL CPhoto_1::LoadPicture(const CString& path)
     bool loaded = false;
     if (wxFileName::FileExists(file))
     {
-        wxInitAllImageHandlers();
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxInitAllImageHandlers();
         // A file that does not read is answered by the empty view, not by a message box.
         wxLogNull quiet;
         loaded = image.LoadFile(file) && image.IsOk();

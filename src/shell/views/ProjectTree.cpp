@@ -91,6 +91,28 @@ CProjectTree::~CProjectTree()
     theCurrentEntry = nullptr;
 }
 
+void CProjectTree::OnDocumentClosing()
+{
+    m_timer.Stop();
+    {
+        CCounterScope nesting(m_nNesting);
+        DeleteAllItems();
+    }
+    m_marked.clear();
+    m_lastCaretItem = wxTreeItemId();
+    if (LiesWithinDocument(theCurrentEntry))
+        theCurrentEntry = nullptr;
+    m_pFormEntry = nullptr;
+    delete m_pFormClone;
+    m_pFormClone = nullptr;
+    CTreeViewEx::OnDocumentClosing();
+}
+
+bool CProjectTree::LiesWithinDocument(const CTreeEntry* entry) const
+{
+    return entry && GetDocument() && const_cast<CTreeEntry*>(entry)->FindDocument() == GetDocument();
+}
+
 void CProjectTree::InitialUpdate()
 {
     AssignImageList(CreateTreeImageList());
@@ -455,22 +477,22 @@ void CProjectTree::OnChar(wxKeyEvent& event)
 {
     switch (event.GetKeyCode())
     {
-    case WXK_TAB:
-        ActivateEditorPane();
-        return;
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-        SendToMainWindow(ProjectMessage::ReturnPressed(), true);
-        return;
-    case WXK_SPACE:
-        SendToMainWindow(event.ControlDown() ? ProjectMessage::CtrlSpacePressed() : ProjectMessage::SpacePressed(),
-                         false);
-        return;
-    case '.':
-        SendToMainWindow(ProjectMessage::DeletePressed(), false);
-        return;
-    default:
-        event.Skip();
+        case WXK_TAB:
+            ActivateEditorPane();
+            return;
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            SendToMainWindow(ProjectMessage::ReturnPressed(), true);
+            return;
+        case WXK_SPACE:
+            SendToMainWindow(event.ControlDown() ? ProjectMessage::CtrlSpacePressed() : ProjectMessage::SpacePressed(),
+                             false);
+            return;
+        case '.':
+            SendToMainWindow(ProjectMessage::DeletePressed(), false);
+            return;
+        default:
+            event.Skip();
     }
 }
 

@@ -80,6 +80,8 @@ public:
     BOOL OnCommand(UINT commandId);
     void OnUpdate(IDocumentView* sender, LPARAM hint, CObject* hintObject) override;
     CTreeEntry* GetEditedEntry() const override { return m_pFormEntry; }
+    // The entries go with the document: the tree forgets every pointer to them.
+    void OnDocumentClosing() override;
     // Refreshes every item's label and image from its entry; runs from the timer.
     void RefreshAllItems();
     // The timer's work: drag scrolling and, when due, the label pass.
@@ -101,6 +103,7 @@ private:
     wxTreeItemId FindItem(CTreeEntry* entry) const;
     void SetItemFromEntry(const wxTreeItemId& item, CTreeEntry* entry, BOOL withMark);
     bool IsPlaceholder(const wxTreeItemId& item) const;
+    bool LiesWithinDocument(const CTreeEntry* entry) const;
     bool IsSameOrBelow(const wxTreeItemId& item, const wxTreeItemId& ancestor) const;
     void SendToMainWindow(UINT messageId, bool post);
     // Stores the editor view before a command: as StoreEditorView, but hint 1 spares the tree.

@@ -63,8 +63,7 @@ bool LiesWithin(const CTreeEntry* entry, const CTreeEntry* ancestor)
 }
 }  // namespace
 
-void CProjectTree::InsertHintItem(CTreeEntry* parent, CTreeEntry* previous, CTreeEntry* entry, BOOL select,
-                                  BOOL first)
+void CProjectTree::InsertHintItem(CTreeEntry* parent, CTreeEntry* previous, CTreeEntry* entry, BOOL select, BOOL first)
 {
     if (!entry || !entry->IsShownInTree())
         return;
@@ -83,8 +82,8 @@ void CProjectTree::InsertHintItem(CTreeEntry* parent, CTreeEntry* previous, CTre
             wxTreeItemId child = GetFirstChild(parentItem, cookie);
             if (IsPlaceholder(child))
                 Delete(child);
-            item = ToItemId(m_control.InsertItem(MarkedLabel(entry), image, image, ToHandle(parentItem), TVI_FIRST,
-                                                 entry));
+            item = ToItemId(
+                m_control.InsertItem(MarkedLabel(entry), image, image, ToHandle(parentItem), TVI_FIRST, entry));
         }
         else if (previousItem.IsOk())
         {
@@ -98,8 +97,8 @@ void CProjectTree::InsertHintItem(CTreeEntry* parent, CTreeEntry* previous, CTre
         }
         else
         {
-            item = ToItemId(m_control.InsertItem(entry->GetTreeLabel(), image, image, ToHandle(parentItem), TVI_LAST,
-                                                 entry));
+            item = ToItemId(
+                m_control.InsertItem(entry->GetTreeLabel(), image, image, ToHandle(parentItem), TVI_LAST, entry));
         }
         if (item.IsOk() && !IsExpanded(item) && entry->HasChildren(TRUE))
             entry->AddExpandPlaceholder(&m_control, ToHandle(item));
@@ -120,144 +119,144 @@ void CProjectTree::OnUpdate(IDocumentView* sender, LPARAM hint, CObject* hintObj
         m_pUpdateRedirect->OnRedirectedUpdate(sender, hint, hintObject);
     switch (hint)
     {
-    case kHintModify:
-        if (auto* modify = dynamic_cast<CTreeModify*>(hintObject); modify && !m_nFrozen)
-            SetItemFromEntry(FindItem(modify->GetEntry()), modify->GetEntry(), TRUE);
-        break;
-    case kHintAddBehind:
-        if (auto* add = dynamic_cast<CTreeAddBehind*>(hintObject); add && !m_nFrozen)
-            InsertHintItem(add->GetParent(), add->GetPrevious(), add->GetEntry(), add->GetSelect(), FALSE);
-        break;
-    case kHintAddChild:
-        if (auto* add = dynamic_cast<CTreeAddChild*>(hintObject); add && !m_nFrozen)
-            InsertHintItem(add->GetParent(), nullptr, add->GetEntry(), add->GetSelect(), TRUE);
-        break;
-    case kHintDelete:
-        if (auto* del = dynamic_cast<CTreeDelete*>(hintObject); del && !m_nFrozen)
-        {
-            CTreeEntry* entry = del->GetEntry();
-            m_marked.erase(std::remove(m_marked.begin(), m_marked.end(), entry), m_marked.end());
-            const wxTreeItemId item = FindItem(entry);
-            // The entry may have cleared the current entry already; the selection still shows where it was.
-            const bool wasCurrent = LiesWithin(theCurrentEntry, entry) || LiesWithin(m_pFormEntry, entry) ||
-                              (item.IsOk() && GetSelection().IsOk() && IsSameOrBelow(GetSelection(), item));
-            // The editor view must not keep an entry that is about to be deleted.
-            if (LiesWithin(m_pFormEntry, entry))
+        case kHintModify:
+            if (auto* modify = dynamic_cast<CTreeModify*>(hintObject); modify && !m_nFrozen)
+                SetItemFromEntry(FindItem(modify->GetEntry()), modify->GetEntry(), TRUE);
+            break;
+        case kHintAddBehind:
+            if (auto* add = dynamic_cast<CTreeAddBehind*>(hintObject); add && !m_nFrozen)
+                InsertHintItem(add->GetParent(), add->GetPrevious(), add->GetEntry(), add->GetSelect(), FALSE);
+            break;
+        case kHintAddChild:
+            if (auto* add = dynamic_cast<CTreeAddChild*>(hintObject); add && !m_nFrozen)
+                InsertHintItem(add->GetParent(), nullptr, add->GetEntry(), add->GetSelect(), TRUE);
+            break;
+        case kHintDelete:
+            if (auto* del = dynamic_cast<CTreeDelete*>(hintObject); del && !m_nFrozen)
             {
-                m_pFormEntry = nullptr;
-                delete m_pFormClone;
-                m_pFormClone = nullptr;
-            }
-            if (item.IsOk())
-            {
-                ++m_nNesting;
-                if (m_lastCaretItem.IsOk() && IsSameOrBelow(m_lastCaretItem, item))
-                    m_lastCaretItem = wxTreeItemId();
-                Delete(item);
-                --m_nNesting;
-            }
-            if (wasCurrent)
-            {
-                theCurrentEntry = nullptr;
-                if (CTreeEntry* parent = entry->GetParent())
+                CTreeEntry* entry = del->GetEntry();
+                m_marked.erase(std::remove(m_marked.begin(), m_marked.end(), entry), m_marked.end());
+                const wxTreeItemId item = FindItem(entry);
+                // The entry may have cleared the current entry already; the selection still shows where it was.
+                const bool wasCurrent = LiesWithin(theCurrentEntry, entry) || LiesWithin(m_pFormEntry, entry) ||
+                                        (item.IsOk() && GetSelection().IsOk() && IsSameOrBelow(GetSelection(), item));
+                // The editor view must not keep an entry that is about to be deleted.
+                if (LiesWithin(m_pFormEntry, entry))
                 {
-                    parent->MarkInViews(1);
-                    if (!GetSelectedEntry())
+                    m_pFormEntry = nullptr;
+                    delete m_pFormClone;
+                    m_pFormClone = nullptr;
+                }
+                if (item.IsOk())
+                {
+                    ++m_nNesting;
+                    if (m_lastCaretItem.IsOk() && IsSameOrBelow(m_lastCaretItem, item))
+                        m_lastCaretItem = wxTreeItemId();
+                    Delete(item);
+                    --m_nNesting;
+                }
+                if (wasCurrent)
+                {
+                    theCurrentEntry = nullptr;
+                    if (CTreeEntry* parent = entry->GetParent())
                     {
-                        ++m_nNesting;
-                        SelectItem(FindItem(parent));
-                        --m_nNesting;
+                        parent->MarkInViews(1);
+                        if (!GetSelectedEntry())
+                        {
+                            ++m_nNesting;
+                            SelectItem(FindItem(parent));
+                            --m_nNesting;
+                        }
+                    }
+                    if (CTreeEntry* selected = GetSelectedEntry())
+                    {
+                        SelectEntry(selected, TRUE);
+                        m_lastCaretItem = GetSelection();
                     }
                 }
-                if (CTreeEntry* selected = GetSelectedEntry())
-                {
-                    SelectEntry(selected, TRUE);
-                    m_lastCaretItem = GetSelection();
-                }
             }
-        }
-        break;
-    case kHintMark:
-        if (auto* mark = dynamic_cast<CTreeMark*>(hintObject); mark && !m_nFrozen)
-        {
-            CTreeEntry* caret = GetEntryOfItem(m_lastCaretItem);
-            if (caret && caret->GetDocument() && !caret->GetDocument()->CommitPendingEdits())
-                break;
-            IDocumentView* target = mark->GetTargetView();
-            if (target && target != this && target != dynamic_cast<IDocumentView*>(GetRightPane()))
+            break;
+        case kHintMark:
+            if (auto* mark = dynamic_cast<CTreeMark*>(hintObject); mark && !m_nFrozen)
             {
+                CTreeEntry* caret = GetEntryOfItem(m_lastCaretItem);
+                if (caret && caret->GetDocument() && !caret->GetDocument()->CommitPendingEdits())
+                    break;
+                IDocumentView* target = mark->GetTargetView();
+                if (target && target != this && target != dynamic_cast<IDocumentView*>(GetRightPane()))
+                {
+                    m_nStoreSuppressed = 0;
+                    break;
+                }
+                StoreEditorView(FALSE);
+                m_nLazyFill = 0;
+                ExpandPathTo(mark->GetEntry());
+                const wxTreeItemId item = FindItem(mark->GetEntry());
+                if (item.IsOk())
+                {
+                    SelectItem(item);
+                    if (mark->GetMode())
+                        ActivateEditorPane();
+                    if (mark->GetExpand())
+                    {
+                        m_nLazyFill = 1;
+                        RefillItem(TVE_EXPAND, item, mark->GetEntry());
+                        Expand(item);
+                    }
+                }
+                m_nLazyFill = 1;
                 m_nStoreSuppressed = 0;
-                break;
             }
-            StoreEditorView(FALSE);
-            m_nLazyFill = 0;
-            ExpandPathTo(mark->GetEntry());
-            const wxTreeItemId item = FindItem(mark->GetEntry());
-            if (item.IsOk())
+            break;
+        case kHintRefreshSelected:
+            if (!m_nFrozen && GetSelectedEntry())
             {
-                SelectItem(item);
-                if (mark->GetMode())
-                    ActivateEditorPane();
-                if (mark->GetExpand())
-                {
-                    m_nLazyFill = 1;
-                    RefillItem(TVE_EXPAND, item, mark->GetEntry());
-                    Expand(item);
-                }
+                StoreEditorView(FALSE);
+                SetItemFromEntry(GetSelection(), GetSelectedEntry(), TRUE);
             }
-            m_nLazyFill = 1;
-            m_nStoreSuppressed = 0;
-        }
-        break;
-    case kHintRefreshSelected:
-        if (!m_nFrozen && GetSelectedEntry())
-        {
-            StoreEditorView(FALSE);
-            SetItemFromEntry(GetSelection(), GetSelectedEntry(), TRUE);
-        }
-        break;
-    case kHintExpandSelected:
-        if (!m_nFrozen && GetSelection().IsOk())
-            Expand(GetSelection());
-        break;
-    case kHintSuppressStore:
-    case kHintBeforeDragMove:
-        m_nStoreSuppressed = 1;
-        break;
-    case kHintReloadChildren:
-        if (GetSelection().IsOk() && theCurrentEntry)
-        {
-            const wxTreeItemId selected = GetSelection();
-            wxTreeItemIdValue cookie;
-            ++m_nNesting;
-            if (!IsPlaceholder(GetFirstChild(selected, cookie)))
-                DeleteChildren(selected);
-            theCurrentEntry->InsertChildrenIntoTree(&m_control, ToHandle(selected), 0);
-            --m_nNesting;
-        }
-        break;
-    case kHintImagesChanged:
-        AssignImageList(CreateTreeImageList());
-        break;
-    case kHintCommitEdits:
-        if (!CanLeaveForm())
-            throw CUserException();
-        break;
-    case kHintFreeze:
-        m_nFrozen = 1;
-        break;
-    case kHintThaw:
-        m_nFrozen = 0;
-        break;
-    case kHintToggleSelected:
-        if (!m_nFrozen && GetSelection().IsOk())
-        {
-            Toggle(GetSelection());
-            Toggle(GetSelection());
-        }
-        break;
-    default:
-        break;
+            break;
+        case kHintExpandSelected:
+            if (!m_nFrozen && GetSelection().IsOk())
+                Expand(GetSelection());
+            break;
+        case kHintSuppressStore:
+        case kHintBeforeDragMove:
+            m_nStoreSuppressed = 1;
+            break;
+        case kHintReloadChildren:
+            if (GetSelection().IsOk() && theCurrentEntry)
+            {
+                const wxTreeItemId selected = GetSelection();
+                wxTreeItemIdValue cookie;
+                ++m_nNesting;
+                if (!IsPlaceholder(GetFirstChild(selected, cookie)))
+                    DeleteChildren(selected);
+                theCurrentEntry->InsertChildrenIntoTree(&m_control, ToHandle(selected), 0);
+                --m_nNesting;
+            }
+            break;
+        case kHintImagesChanged:
+            AssignImageList(CreateTreeImageList());
+            break;
+        case kHintCommitEdits:
+            if (!CanLeaveForm())
+                throw CUserException();
+            break;
+        case kHintFreeze:
+            m_nFrozen = 1;
+            break;
+        case kHintThaw:
+            m_nFrozen = 0;
+            break;
+        case kHintToggleSelected:
+            if (!m_nFrozen && GetSelection().IsOk())
+            {
+                Toggle(GetSelection());
+                Toggle(GetSelection());
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,10 +1,16 @@
 #include "shell/views/TreeFormViewPane.h"
 
+#include <wx/splitter.h>
+
 #include "controls/WxPch.h"
 #include "model/views/TreeFormView.h"
+#include "shell/views/ProjectTree.h"
 
-void CTreeFormViewPane::SetEditedEntry(CTreeEntry* entry, CProjectTree*)
+void CTreeFormViewPane::SetEditedEntry(CTreeEntry* entry, CProjectTree* tree)
 {
+    // The view's change notices go to the project window, which hands them to the tree.
+    if (!m_pView->GetHostWindow() && tree && tree->GetSplitter())
+        m_pView->SetHostWindow(tree->GetSplitter()->GetParent());
     m_pView->SetTreeEntry(entry);
     m_pView->OnInitialUpdate();
 }

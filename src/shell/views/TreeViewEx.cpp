@@ -15,7 +15,8 @@ CTreeViewEx::CTreeViewEx(wxWindow* parent, CTreeDocument* document, long style)
     m_pDocumentListener = new CDocumentNotify(
         [](CTreeDocument* doc)
         {
-            RunOnMainThread(1, [doc]() { doc->SetTitle(MakeDocumentTitle(doc)); }, CString());
+            RunOnMainThread(
+                1, [doc]() { doc->SetTitle(MakeDocumentTitle(doc)); }, CString());
         },
         reinterpret_cast<INT_PTR>(this));
     m_pDocument->AddDocumentNotify(m_pDocumentListener);

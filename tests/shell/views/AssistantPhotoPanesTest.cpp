@@ -70,7 +70,6 @@ protected:
     // A picture file of one colour; dpi 0 leaves the resolution out.
     std::string WritePicture(const char* name, int width, int height, int dpi)
     {
-        wxInitAllImageHandlers();
         wxImage image(width, height);
         image.SetRGB(wxRect(0, 0, width, height), 220, 20, 20);
         if (dpi > 0)

@@ -68,8 +68,7 @@ TEST(FehlerFensterTest, TheCaptionCountsDownAndTheSeventhTickClosesAsOk)
             // The test ticks itself, from a known countdown.
             dialog->StopCountdownTimer();
             record.SetCountdown(5);
-            EXPECT_EQ(CStringFromWx(dialog->GetDescriptionEdit()->GetValue()),
-                      "Bericht konnte nicht markiert werden.");
+            EXPECT_EQ(CStringFromWx(dialog->GetDescriptionEdit()->GetValue()), "Bericht konnte nicht markiert werden.");
             // Typed before the countdown ends, the text goes back into the record.
             dialog->GetDescriptionEdit()->ChangeValue(wxString::FromUTF8("ergänzt"));
             for (int tick = 0; tick < 6; ++tick)

@@ -12,6 +12,7 @@
 
 #include "foundation/CommandLine.h"
 #include "foundation/JobList.h"
+#include "foundation/SystemFolders.h"
 #include "model/CurrentEntry.h"
 #include "model/Projekt.h"
 #include "model/XML_Quorvel_Dokument.h"
@@ -78,7 +79,6 @@ fs::path WriteProject(const fs::path& folder)
 
 fs::path SaveScreenshot(wxWindow* window, const std::string& name)
 {
-    wxInitAllImageHandlers();
     // The X server draws asynchronously: give it a few rounds before reading the screen back.
     window->Raise();
     window->Refresh();
@@ -277,6 +277,14 @@ TEST_F(MainFrameTest, HistoryToggledTwiceIsBackAndTheCheckBoxFollows)
     EXPECT_EQ(m_frame->IsHistoryVisible(), before);
     EXPECT_EQ(m_frame->IsRibbonButtonChecked(CMainFrame::idHistory), before);
     EXPECT_EQ(m_frame->GetAuiManager().GetPane(m_frame->GetLogPane()).caption, "Historie");
+
+    // The pane layout at close is the one of the next start.
+    Click(CMainFrame::idHistory);
+    const bool atClose = m_frame->IsHistoryVisible();
+    CloseFrame();
+    NewFrame();
+    EXPECT_EQ(m_frame->IsHistoryVisible(), atClose);
+    EXPECT_EQ(m_frame->IsRibbonButtonChecked(CMainFrame::idHistory), atClose);
 }
 
 TEST_F(MainFrameTest, LogEventsReachTheStatusBarAndThePane)
@@ -424,6 +432,13 @@ TEST_F(MainFrameTest, HelpFileNextToTheProgramWins)
     EXPECT_EQ(CMainFrame::FindHelpFile(folder), CString((m_dir / "Quorvel.chm").string().c_str()));
 
     NewFrame();
+    if (CMainFrame::FindHelpFile(GetProgramFolder()).IsEmpty())
+    {
+        Click(CMainFrame::idShowHelp);
+        ASSERT_FALSE(m_ui.Requests().empty());
+        EXPECT_EQ(m_ui.Requests().back().text, CString("Hilfedatei nicht gefunden."));
+        EXPECT_TRUE(m_launched.empty());
+    }
     Click(CMainFrame::idMakerHomepage);
     ASSERT_EQ(m_launched.size(), 1u);
     EXPECT_TRUE(m_launched[0].Find("http") == 0);

@@ -30,7 +30,10 @@ protected:
         RemoveGuiPorts();
         ClearSettings();
     }
-    static void ClearSettings() { CRegistryStore::Default().DeleteKey(RegistryHive::CurrentUser, "Software\\Quorvel 1.9"); }
+    static void ClearSettings()
+    {
+        CRegistryStore::Default().DeleteKey(RegistryHive::CurrentUser, "Software\\Quorvel 1.9");
+    }
 };
 
 // Runs the action inside the dialog's own loop once the dialog has taken its first real size.
