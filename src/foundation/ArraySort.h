@@ -17,14 +17,11 @@
 template <typename T>
 using SortComparator = std::function<int(T*, T*)>;
 
-// Sorts count elements of the array from start.
-template <typename T>
-void ShellSortRange(CObArray& array, int start, int count, const SortComparator<T>& compare)
+// The Shell sort over positions 0..count-1 with the gaps 1, 4, 13, 40, ...: compare(later, earlier) below 0 makes
+// swap(earlier, later) exchange the two, so equal elements keep their order.
+template <typename Compare, typename Swap>
+void ShellSortPositions(int count, Compare compare, Swap swap)
 {
-    if (count <= 0)
-        return;
-    if (start < 0 || start > array.GetSize() - count)
-        ThrowInvalidArgException();
     long long h = 1;
     while (count >= h)
         h = 3 * h + 1;
@@ -38,14 +35,27 @@ void ShellSortRange(CObArray& array, int start, int count, const SortComparator<
         {
             for (int j = i - gap; j >= 0; j -= gap)
             {
-                CObject*& earlier = array.ElementAt(start + j);
-                CObject*& later = array.ElementAt(start + j + gap);
-                if (compare(dynamic_cast<T*>(later), dynamic_cast<T*>(earlier)) >= 0)
+                if (compare(j + gap, j) >= 0)
                     break;
-                std::swap(earlier, later);
+                swap(j, j + gap);
             }
         }
     }
+}
+
+// Sorts count elements of the array from start.
+template <typename T>
+void ShellSortRange(CObArray& array, int start, int count, const SortComparator<T>& compare)
+{
+    if (count <= 0)
+        return;
+    if (start < 0 || start > array.GetSize() - count)
+        ThrowInvalidArgException();
+    ShellSortPositions(
+        count,
+        [&](int later, int earlier)
+        { return compare(dynamic_cast<T*>(array.GetAt(start + later)), dynamic_cast<T*>(array.GetAt(start + earlier))); },
+        [&](int a, int b) { std::swap(array.ElementAt(start + a), array.ElementAt(start + b)); });
 }
 
 template <typename T>

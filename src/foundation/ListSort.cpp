@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "foundation/ArraySort.h"
 #include "foundation/DateLocale.h"
 #include "foundation/NumberFormat.h"
 #include "script/GermanCase.h"
@@ -129,24 +130,8 @@ std::vector<int> ShellSortOrder(int count, const std::function<int(int, int)>& c
     std::vector<int> order;
     for (int i = 0; i < count; ++i)
         order.push_back(i);
-    long long h = 1;
-    while (count >= h)
-        h = 3 * h + 1;
-    while (h > 2)
-    {
-        h /= 3;
-        if (h >= count)
-            continue;
-        const int gap = static_cast<int>(h);
-        for (int i = gap; i < count; ++i)
-        {
-            for (int j = i - gap; j >= 0; j -= gap)
-            {
-                if (compare(order[j + gap], order[j]) >= 0)
-                    break;
-                std::swap(order[j], order[j + gap]);
-            }
-        }
-    }
+    ShellSortPositions(
+        count, [&](int later, int earlier) { return compare(order[later], order[earlier]); },
+        [&](int a, int b) { std::swap(order[a], order[b]); });
     return order;
 }
