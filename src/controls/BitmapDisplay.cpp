@@ -7,6 +7,8 @@
 
 #include "controls/FotoUnscharf.h"
 #include "controls/FotoWinOptions.h"
+#include "controls/Jpeg2000Reader.h"
+#include "controls/MngReader.h"
 #include "controls/Foto_Form.h"
 #include "controls/LogFont.h"
 #include "controls/WxConvert.h"
@@ -97,6 +99,8 @@ BOOL CBitmapDisplay::LoadPicture(const CString& path)
     {
         m_nPageCount = wxImage::GetImageCount(name);
         m_source.LoadFile(name, wxBITMAP_TYPE_ANY, m_nPage);
+        if (!m_source.IsOk() && (ReadJpeg2000File(path, m_source) || ReadMngFile(path, m_source)))
+            m_nPageCount = 1;
     }
     CapAndCopy();
     return m_display.IsOk();
@@ -129,6 +133,8 @@ BOOL CBitmapDisplay::LoadFromFile(const CString& path)
     {
         m_nPageCount = wxImage::GetImageCount(name);
         m_source.LoadFile(name);
+        if (!m_source.IsOk() && (ReadJpeg2000File(path, m_source) || ReadMngFile(path, m_source)))
+            m_nPageCount = 1;
     }
     return PreparePicture();
 }
@@ -142,6 +148,8 @@ BOOL CBitmapDisplay::LoadFromMemory(const void* data, size_t size, wxBitmapType 
     {
         wxMemoryInputStream stream(data, size);
         m_source.LoadFile(stream, type);
+        if (!m_source.IsOk() && !ReadJpeg2000(data, size, m_source))
+            ReadMng(data, size, m_source);
         m_nPageCount = m_source.IsOk() ? 1 : 0;
     }
     return PreparePicture();

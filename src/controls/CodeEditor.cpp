@@ -13,6 +13,7 @@
 #include "foundation/ResourceText.h"
 #include "foundation/SystemFolders.h"
 #include "foundation/WholeFileText.h"
+#include "model/views/TreeFormView.h"
 #include "platform/UserInterface.h"
 
 namespace
@@ -43,6 +44,7 @@ BOOL CCodeEditor::Create(wxWindow* parent, int controlId, const wxPoint& pos, co
     CmdKeyAssign('R', wxSTC_KEYMOD_CTRL, wxSTC_CMD_REDO);
     Bind(wxEVT_STC_STYLENEEDED, [this](wxStyledTextEvent&) { ApplySyntaxColouring(); });
     Bind(wxEVT_CONTEXT_MENU, &CCodeEditor::OnContextMenu, this);
+    Bind(wxEVT_SET_FOCUS, &CCodeEditor::OnSetFocus, this);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnCopy(); }, ID_CODEEDITOR_COPY);
     Bind(
@@ -54,6 +56,14 @@ BOOL CCodeEditor::Create(wxWindow* parent, int controlId, const wxPoint& pos, co
     for (const auto& type : {wxEVT_FIND, wxEVT_FIND_NEXT, wxEVT_FIND_REPLACE, wxEVT_FIND_REPLACE_ALL, wxEVT_FIND_CLOSE})
         Bind(type, &CCodeEditor::OnFindReplace, this);
     return TRUE;
+}
+
+void CCodeEditor::OnSetFocus(wxFocusEvent& event)
+{
+    // The view remembers its focused control so it can give the focus back when the tree hands it over.
+    if (auto* view = dynamic_cast<CTreeFormView*>(GetParent()))
+        view->SetFocusControl(this);
+    event.Skip();
 }
 
 BOOL CCodeEditor::ReplaceDlgItem(int controlId, wxWindow* parent)

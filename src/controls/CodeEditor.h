@@ -84,6 +84,7 @@ private:
     void OpenFindDialog(BOOL withReplace);
     void ShowNotFound(const CString& text);
     void OnContextMenu(wxContextMenuEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
     int SearchFlags(BOOL matchCase, BOOL wholeWord) const;
 
     int m_nValueA = 0;

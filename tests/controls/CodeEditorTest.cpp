@@ -20,6 +20,7 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/RegistryKey.h"
 #include "foundation/SystemFolders.h"
+#include "model/views/TreeFormView.h"
 #include "platform/UserInterface.h"
 #include "support/TestSupport.h"
 
@@ -237,4 +238,23 @@ TEST_F(CodeEditorTest, TextExchangeEndsEveryLineWithCrLf)
     CDataExchange save(m_frame, TRUE);
     DDX_TextCrLf(&save, 7100, value);
     EXPECT_EQ(value, "eins\r\nzwei");
+}
+
+TEST_F(CodeEditorTest, HandsItselfToItsViewOnFocus)
+{
+    auto* view = new CTreeFormView;
+    ASSERT_TRUE(view->Create(m_frame));
+    auto* inView = new CCodeEditor;
+    ASSERT_TRUE(inView->Create(view, 7101));
+
+    wxFocusEvent toView(wxEVT_SET_FOCUS, inView->GetId());
+    toView.SetEventObject(inView);
+    inView->ProcessWindowEvent(toView);
+    EXPECT_EQ(inView, view->GetFocusControl());
+
+    // An editor outside a view has nobody to tell; the view keeps what it had.
+    wxFocusEvent toFrame(wxEVT_SET_FOCUS, m_editor->GetId());
+    toFrame.SetEventObject(m_editor);
+    m_editor->ProcessWindowEvent(toFrame);
+    EXPECT_EQ(inView, view->GetFocusControl());
 }
