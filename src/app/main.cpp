@@ -10,6 +10,7 @@
 #include <wx/uilocale.h>
 
 #include "controls/GuiPorts.h"
+#include "controls/WxConvert.h"
 #include "foundation/CommandLine.h"
 #include "foundation/MessagePump.h"
 #include "foundation/ShellServices.h"
@@ -59,7 +60,7 @@ void InstallFrameParts()
                                 wxEmptyString, "Quorvel (*.quorv)|*.quorv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
             if (dialog.ShowModal() != wxID_OK)
                 return FALSE;
-            path = CString(dialog.GetPath().utf8_str().data());
+            path = CStringFromWx(dialog.GetPath());
             return TRUE;
         });
 }

@@ -25,6 +25,7 @@ constexpr StringTableRow kRows[] = {
     {5089, "Allgemein"}, {5092, "Zeit"}, {5093, "Typ"}, {5094, "Beschreibung"},
     {10002, "Projekt %1 geladen."}, {10003, "Projekt %1 gespeichert."}, {10010, "Konvertierungsprojekt"},
     {10018, "Projekt %1 konnte nicht gespeichert werden: %2"}, {10169, "Assistent"},
+    {11002, "Name, mit der die Tabelle ausgeählt werden kann."}, {11004, "Ascii-Tabelle"}, {11036, "Neue Tabelle"},
     {11045, "Ordner für Tabellen"},
     {11053, "unverändert"}, {11054, "In Großbuchstaben"}, {11055, "In Kleinbuchstaben"},
     {11056, "Zeichenzahl begrenzen"}, {11057, "Ersatztext"}, {11060, "Format Text"}, {11065, "Text"},

@@ -1,5 +1,7 @@
 #include "shell/views/MainFrame.h"
 
+#include "controls/WxConvert.h"
+
 #include <wx/artprov.h>
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
@@ -339,7 +341,7 @@ void CMainFrame::SaveRecentFileList()
     for (size_t i = 0; i < 8; ++i)
     {
         CString name =
-            i < m_recentFiles.GetCount() ? CString(m_recentFiles.GetHistoryFile(i).utf8_str().data()) : CString();
+            i < m_recentFiles.GetCount() ? CStringFromWx(m_recentFiles.GetHistoryFile(i)) : CString();
         WriteProfileString("Recent File List", CString("File") + std::to_string(i + 1).c_str(), name);
     }
 }

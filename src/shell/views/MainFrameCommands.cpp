@@ -26,6 +26,8 @@
 #include "shell/Options.h"
 #include "shell/ProfileSettings.h"
 #include "shell/views/MainFrame.h"
+
+#include "controls/WxConvert.h"
 #include "shell/views/ProjectTree.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
@@ -52,11 +54,6 @@ CMainFrame::Launcher& LauncherRef()
 {
     static CMainFrame::Launcher launcher = DefaultLaunch;
     return launcher;
-}
-
-CString ToCString(const wxString& text)
-{
-    return CString(text.utf8_str().data());
 }
 
 bool FileExists(const CString& path)
@@ -88,7 +85,7 @@ void CMainFrame::StartUp()
     {
         if (m_recentFiles.GetCount() > 0)
         {
-            CString path = ToCString(m_recentFiles.GetHistoryFile(0));
+            CString path = CStringFromWx(m_recentFiles.GetHistoryFile(0));
             CallAfter([this, path] { OpenProject(path); });
         }
     }
@@ -309,7 +306,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     }
     m_bClosing = true;
     if (m_pLogPane)
-        WriteProfileString("MainFrame", "PaneLayout", ToCString(m_auiManager.SavePerspective()));
+        WriteProfileString("MainFrame", "PaneLayout", CStringFromWx(m_auiManager.SavePerspective()));
     SavePlacement();
     SaveRecentFileList();
     WriteProfileInt("MainFrame", "ProjektTreeSizeX", theProjectTreeWidth);
@@ -362,7 +359,7 @@ void CMainFrame::OnRecentFile(wxCommandEvent& event)
     size_t index = static_cast<size_t>(event.GetId() - wxID_FILE1);
     if (index >= m_recentFiles.GetCount())
         return;
-    CString path = ToCString(m_recentFiles.GetHistoryFile(index));
+    CString path = CStringFromWx(m_recentFiles.GetHistoryFile(index));
     if (!OpenProject(path))
     {
         m_recentFiles.RemoveFileFromHistory(index);
@@ -404,7 +401,7 @@ void CMainFrame::RunCommandUnguarded(int wxId)
             wxFileDialog dialog(this, wxString::FromUTF8(LoadStr(5016).GetString()), wxEmptyString, wxEmptyString,
                                 "Quorvel (*.quorv)|*.quorv", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
             if (dialog.ShowModal() == wxID_OK)
-                OpenProject(ToCString(dialog.GetPath()));
+                OpenProject(CStringFromWx(dialog.GetPath()));
             break;
         }
         case wxID_SAVE:
@@ -417,7 +414,7 @@ void CMainFrame::RunCommandUnguarded(int wxId)
             wxFileDialog dialog(this, wxString::FromUTF8(LoadStr(5018).GetString()), wxEmptyString, wxEmptyString,
                                 "Quorvel (*.quorv)|*.quorv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
             if (dialog.ShowModal() == wxID_OK)
-                SaveActiveDocumentAs(ToCString(dialog.GetPath()));
+                SaveActiveDocumentAs(CStringFromWx(dialog.GetPath()));
             break;
         }
         case wxID_CLOSE:

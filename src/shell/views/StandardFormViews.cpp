@@ -4,6 +4,8 @@
 #include "model/views/Folder_Dialog.h"
 #include "model/views/Projekt_Dialog.h"
 #include "shell/views/FormViewRegistry.h"
+#include "tables/views/AsciiExportTable_Dialog.h"
+#include "tables/views/AsciiTable_Dialog.h"
 
 namespace
 {
@@ -30,4 +32,6 @@ void RegisterStandardFormViews()
 {
     RegisterIfMissing<CProjekt_Dialog>("CProjekt_Dialog");
     RegisterIfMissing<CFolder_Dialog>("CFolder_Dialog");
+    RegisterIfMissing<CAsciiTable_Dialog>("CAsciiTable_Dialog");
+    RegisterIfMissing<CAsciiExportTable_Dialog>("CAsciiExportTable_Dialog");
 }

@@ -1,0 +1,325 @@
+#include "tables/views/AsciiTable_Dialog.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+
+#include "controls/CheckBox.h"
+#include "controls/ControlIds.h"
+#include "controls/DataExchange.h"
+#include "controls/DialogUtilities.h"
+#include "controls/ExcelFrameItem.h"
+#include "controls/FormExchange.h"
+#include "controls/LayoutWindows.h"
+#include "controls/NotifyChangeEdit.h"
+#include "controls/PreviewGrid.h"
+#include "controls/TransparentStatic.h"
+#include "foundation/NumberFormat.h"
+#include "layout/GridLayout.h"
+#include "layout/HorizontalLayout.h"
+#include "layout/LayoutLayout.h"
+#include "tables/AsciiTable.h"
+#include "tables/CodePages.h"
+#include "tables/TextCells.h"
+#include "tables/views/TableViewControls.h"
+
+const char* const CAsciiTable_Dialog::kInputFilter =
+    "Dateiname (*.csv;*.txt;*.asc;*.*)|*.csv;*.txt;*.asc;*.*|CSV-Datei (*.csv)|*.csv|Text-Datei (*.txt)|*.txt|"
+    "Ascii-Datei (*.asc)|*.asc|Alle Dateien (*.*)|*.*||";
+
+CAsciiTable_Dialog::~CAsciiTable_Dialog()
+{
+    delete m_pOwnedObject;
+}
+
+void CAsciiTable_Dialog::SetTreeEntry(CTreeEntry* entry)
+{
+    auto* table = dynamic_cast<CAsciiTable*>(entry);
+    if (!table)
+        return;
+    CTreeFormView::SetTreeEntry(entry);
+    m_pTable = table;
+}
+
+CTreeEntry* CAsciiTable_Dialog::GetEditedEntry() const
+{
+    return m_pTable;
+}
+
+void CAsciiTable_Dialog::CreateControls()
+{
+    m_pNameLabel = NewTableLabel(this, kNameLabel, "Name");
+    m_pNameEdit = new CNotifyChangeEdit;
+    m_pNameEdit->Create(this, kNameEdit);
+    m_pNameEdit->SetToolTip(TooltipText(11002));
+    m_pHeaderCheck = new CCheckBox;
+    m_pHeaderCheck->Create(this, kHeaderCheck, "beinhaltet Kopfzeile");
+    m_pFilenameLabel = NewTableLabel(this, kFilenameLabel, "Dateiname");
+    m_pFilenameEdit = new CNotifyChangeEdit;
+    m_pFilenameEdit->Create(this, kFilenameEdit);
+    m_pBrowse = NewTableButton(this, kBrowseButton, "...");
+    m_pSeparatorLabel = NewTableLabel(this, kSeparatorLabel, "Separator");
+    m_pSeparatorCombo = NewSeparatorChoice(this, kSeparatorCombo);
+    m_pCodepageLabel = NewTableLabel(this, kCodepageLabel, "Codepage");
+    m_pCodepageCombo = NewCodepageChoice(this, kCodepageCombo);
+    m_pGrid = new CPreviewGrid;
+    CPreviewGrid::CreateInView(*m_pGrid, this, kPreviewGrid);
+    // Column 0 carries the file's row numbers, so the grid's own row headings would only repeat them.
+    m_pGrid->SetRowLabelSize(0);
+
+    GetSlot()->Connect(GetSignalHandler(), m_pHeaderCheck->GetChangedSignal());
+    m_pFilenameEdit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { RefreshPreview(); });
+    m_pBrowse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); });
+    m_pSeparatorCombo->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSeparatorChanged(); });
+    m_pCodepageCombo->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnCodepageChanged(); });
+    SetFocusControl(m_pNameEdit);
+}
+
+void CAsciiTable_Dialog::BuildLayout(CVerticalLayout& root)
+{
+    auto* grid = new CGridLayout;
+    grid->SetMargins(8, 0, 0, 0);
+    grid->AddItem(NewLayoutWnd(m_pNameLabel, 140, 140, 20, 20));
+    grid->AddItem(NewLayoutWnd(m_pNameEdit, 140, 9999, 20, 20));
+    grid->NextRow();
+    grid->AddItem(NewLayoutWnd(m_pHeaderCheck, 140, 9999, 20, 20));
+    grid->NextRow();
+    auto* fileRow = new CHorizontalLayout;
+    fileRow->AddItem(NewLayoutWnd(m_pFilenameEdit, 140, 9999, 20, 20));
+    fileRow->AddItem(NewLayoutWnd(m_pBrowse, 18, 24, 20, 20));
+    grid->AddItem(NewLayoutWnd(m_pFilenameLabel, 140, 140, 20, 20));
+    grid->AddItem(new CLayoutLayout(fileRow));
+    grid->NextRow();
+    grid->AddItem(NewLayoutWnd(m_pSeparatorLabel, 140, 140, 20, 20));
+    grid->AddItem(NewLayoutComboBox(m_pSeparatorCombo, 140, 9999, 20, 20));
+    grid->NextRow();
+    grid->AddItem(NewLayoutWnd(m_pCodepageLabel, 140, 140, 20, 20));
+    grid->AddItem(NewLayoutComboBox(m_pCodepageCombo, 140, 9999, 20, 20));
+    grid->NextRow();
+    root.AddItem(new CLayoutLayout(grid));
+    root.AddItem(NewLayoutWnd(m_pGrid, 140, 9999, 140, 9999));
+}
+
+void CAsciiTable_Dialog::OnInitialUpdate()
+{
+    if (IsInitialized())
+        return;
+    CTreeFormView::OnInitialUpdate();
+    if (m_pTable)
+        FillPreview();
+}
+
+void CAsciiTable_Dialog::EnableControls(BOOL enable)
+{
+    const bool on = enable != FALSE;
+    if (m_pNameEdit)
+        m_pNameEdit->SetEditable(on);
+    if (m_pFilenameEdit)
+        m_pFilenameEdit->SetEditable(on);
+    if (m_pHeaderCheck)
+        m_pHeaderCheck->Enable(on);
+    if (m_pSeparatorCombo)
+        m_pSeparatorCombo->Enable(on);
+    if (m_pCodepageCombo)
+        m_pCodepageCombo->Enable(on);
+    if (m_pGrid)
+        m_pGrid->EnableEditing(on);
+}
+
+void CAsciiTable_Dialog::LoadFromEntry()
+{
+    if (!m_pTable || !IsLiveTreeEntry(m_pTable))
+        return;
+    m_strName = m_pTable->GetName();
+    m_bHasHeader = m_pTable->GetHasHeader();
+    m_strFilename = CString(m_pTable->GetFilename());
+    m_nSeparator = m_pTable->GetSeparator();
+    m_nSelectCodepage = m_pTable->GetSelectCodepage();
+}
+
+void CAsciiTable_Dialog::SaveToEntry()
+{
+    if (!m_pTable)
+        return;
+    StoreFields();
+    if (IsModified())
+        RecalculateView();
+}
+
+void CAsciiTable_Dialog::StoreFields()
+{
+    if (m_strName != m_pTable->GetName())
+    {
+        SetModified(TRUE);
+        m_pTable->SetName(m_strName);
+    }
+    if (m_bHasHeader != m_pTable->GetHasHeader())
+    {
+        SetModified(TRUE);
+        m_pTable->SetHasHeader(m_bHasHeader);
+    }
+    if (m_strFilename != CString(m_pTable->GetFilename()))
+    {
+        SetModified(TRUE);
+        m_pTable->SetFilename(CFilename(m_strFilename));
+    }
+    if (m_nSeparator != m_pTable->GetSeparator())
+    {
+        SetModified(TRUE);
+        m_pTable->SetSeparator(m_nSeparator);
+    }
+    if (m_nSelectCodepage != m_pTable->GetSelectCodepage())
+    {
+        SetModified(TRUE);
+        m_pTable->SetSelectCodepage(m_nSelectCodepage);
+    }
+}
+
+void CAsciiTable_Dialog::DoDataExchange(CDataExchange* pDX)
+{
+    if (m_bInExchange || !m_pNameEdit)
+        return;
+    const BOOL wasUpdating = IsUpdating();
+    m_bInExchange = TRUE;
+    SetUpdating(TRUE);
+    try
+    {
+        if (pDX->m_bSaveAndValidate)
+            TakeNamesFromPreview();
+        if (IsForcedLoad())
+        {
+            DDX_Text(pDX, kNameEdit, m_strName);
+            DDX_Text(pDX, kFilenameEdit, m_strFilename);
+        }
+        else
+        {
+            DDX_TextKeepInput(pDX, kNameEdit, m_strName);
+            DDX_TextKeepInput(pDX, kFilenameEdit, m_strFilename);
+        }
+        DDX_CheckBox(pDX, m_pHeaderCheck, m_bHasHeader);
+        DDX_ChoiceIndex(pDX, m_pSeparatorCombo, m_nSeparator);
+        DDX_ChoiceIndex(pDX, m_pCodepageCombo, m_nSelectCodepage);
+    }
+    catch (...)
+    {
+        m_bInExchange = FALSE;
+        SetUpdating(wasUpdating);
+        throw;
+    }
+    m_bInExchange = FALSE;
+    SetUpdating(wasUpdating);
+}
+
+void CAsciiTable_Dialog::OnSignalValue(int value)
+{
+    (void)value;
+    OnHeaderClicked();
+}
+
+void CAsciiTable_Dialog::RefreshPreview()
+{
+    if (!m_pTable || !IsInitialized() || IsUpdating() || m_bRefreshing)
+        return;
+    m_bRefreshing = TRUE;
+    ExchangeData(TRUE);
+    m_pTable->Reload();
+    FillPreview();
+    m_bRefreshing = FALSE;
+}
+
+void CAsciiTable_Dialog::OnHeaderClicked()
+{
+    if (!m_pTable || IsUpdating())
+        return;
+    m_pTable->GetColumnNames().RemoveAll();
+    ClearPreviewGrid(*m_pGrid);
+    m_nPreviewColumns = 0;
+    RefreshPreview();
+}
+
+void CAsciiTable_Dialog::OnSeparatorChanged()
+{
+    if (!m_pTable)
+        return;
+    m_pTable->GetColumnNames().RemoveAll();
+    // The names row belongs to the old split; taking it back would bring the old names back.
+    ClearPreviewGrid(*m_pGrid);
+    m_nPreviewColumns = 0;
+    RefreshPreview();
+}
+
+void CAsciiTable_Dialog::OnCodepageChanged()
+{
+    if (!m_pTable)
+        return;
+    ExchangeData(TRUE);
+    m_pTable->SetCodePage(GetCodePages().CodePageAt(m_pCodepageCombo->GetSelection()));
+    RefreshPreview();
+}
+
+void CAsciiTable_Dialog::OnBrowse()
+{
+    // The chosen path goes into the edit, whose change refreshes the preview.
+    BrowseForFile(m_pFilenameEdit, kInputFilter, FALSE);
+}
+
+void CAsciiTable_Dialog::FillPreview()
+{
+    if (!m_pGrid || !m_pTable)
+        return;
+    m_pTable->ReadContent();
+    ClearPreviewGrid(*m_pGrid);
+    const std::shared_ptr<const CTextCells> cells = m_pTable->GetCells();
+    const int width = cells->GetMaxColumnCount();
+    const int rows = cells->GetRowCount();
+    CStringArray& names = m_pTable->GetColumnNames();
+
+    m_pGrid->AppendCols(width + 1);
+    m_pGrid->SetColLabelValue(0, "");
+    m_pGrid->SetColSize(0, 30);
+    for (int a = 0; a < width; ++a)
+    {
+        const CString letters = ExcelColumnStr(a);
+        m_pGrid->SetColLabelValue(a + 1, wxString::FromUTF8(letters.GetString()));
+        m_pGrid->SetColSize(a + 1, 150);
+        while (names.GetSize() <= a)
+            names.Add(CString());
+        if (names[a].IsEmpty())
+            names[a] = m_bHasHeader ? cells->GetCell(a, 0) : letters;
+    }
+    m_nPreviewColumns = width;
+
+    const int firstRow = m_bHasHeader ? 1 : 0;
+    m_pGrid->AppendRows(1 + std::max(0, rows - firstRow));
+    SetPreviewCell(*m_pGrid, 0, 0, CString(), kPreviewGrey, TRUE);
+    for (int i = 1; i <= width; ++i)
+        SetPreviewCell(*m_pGrid, 0, i, names[i - 1], kPreviewWhite, FALSE);
+    int gridRow = 1;
+    for (int r = firstRow; r < rows; ++r, ++gridRow)
+    {
+        SetPreviewCell(*m_pGrid, gridRow, 0, IntStr(r, 0), kPreviewGrey, TRUE);
+        for (int j = 1; j <= width; ++j)
+            SetPreviewCell(*m_pGrid, gridRow, j, cells->GetCell(j - 1, r), kPreviewYellow, TRUE);
+    }
+    m_pGrid->ForceRefresh();
+}
+
+void CAsciiTable_Dialog::TakeNamesFromPreview()
+{
+    if (!m_pTable || !m_pGrid || m_pGrid->GetNumberRows() < 1)
+        return;
+    CStringArray& names = m_pTable->GetColumnNames();
+    const int shown = std::min(m_nPreviewColumns, m_pGrid->GetNumberCols() - 1);
+    for (int i = 1; i <= shown; ++i)
+    {
+        const CString name(m_pGrid->GetCellValue(0, i).utf8_string());
+        while (names.GetSize() < i)
+            names.Add(CString());
+        if (names[i - 1] != name)
+        {
+            SetModified(TRUE);
+            names[i - 1] = name;
+        }
+    }
+}

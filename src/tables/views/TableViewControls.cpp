@@ -1,0 +1,102 @@
+#include "tables/views/TableViewControls.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+
+#include "controls/CheckBox.h"
+#include "controls/ControlIds.h"
+#include "controls/DataExchange.h"
+#include "controls/ExcelFrameItem.h"
+#include "controls/PreviewGrid.h"
+#include "controls/TransparentStatic.h"
+#include "controls/WxDC.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/ResourceText.h"
+#include "tables/CodePages.h"
+
+namespace
+{
+wxString Utf8(const CString& text)
+{
+    return wxString::FromUTF8(text.GetString());
+}
+}  // namespace
+
+CTransparentStatic* NewTableLabel(wxWindow* view, int controlId, const CString& text)
+{
+    return new CTransparentStatic(view, WxIdFromControlId(controlId), Utf8(text), wxDefaultPosition, wxDefaultSize,
+                                  ControlIdName(controlId));
+}
+
+wxButton* NewTableButton(wxWindow* view, int controlId, const CString& text)
+{
+    return new wxButton(view, WxIdFromControlId(controlId), Utf8(text), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT,
+                        wxDefaultValidator, ControlIdName(controlId));
+}
+
+wxChoice* NewSeparatorChoice(wxWindow* view, int controlId)
+{
+    auto* choice = new wxChoice(view, WxIdFromControlId(controlId), wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                                wxDefaultValidator, ControlIdName(controlId));
+    choice->Append("Semikolon");
+    choice->Append("Komma");
+    choice->Append("Tabulator");
+    return choice;
+}
+
+wxChoice* NewCodepageChoice(wxWindow* view, int controlId)
+{
+    auto* choice = new wxChoice(view, WxIdFromControlId(controlId), wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                                wxDefaultValidator, ControlIdName(controlId));
+    CStringArray names;
+    GetCodePages().GetNames(names);
+    for (int i = 0; i < names.GetSize(); ++i)
+        choice->Append(Utf8(names[i]));
+    return choice;
+}
+
+wxString TooltipText(UINT stringId)
+{
+    return Utf8(LoadStr(stringId));
+}
+
+void DDX_CheckBox(CDataExchange* pDX, CCheckBox* check, BOOL& value)
+{
+    if (!check)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        value = check->GetCheck() ? TRUE : FALSE;
+    else
+        check->SetCheck(value ? 1 : 0);
+}
+
+void DDX_ChoiceIndex(CDataExchange* pDX, wxChoice* choice, int& value)
+{
+    if (!choice)
+        return;
+    if (pDX->m_bSaveAndValidate)
+    {
+        if (choice->GetSelection() != wxNOT_FOUND)
+            value = choice->GetSelection();
+    }
+    else if (value >= 0 && value < static_cast<int>(choice->GetCount()))
+        choice->SetSelection(value);
+    else
+        choice->SetSelection(wxNOT_FOUND);
+}
+
+void ClearPreviewGrid(CPreviewGrid& grid)
+{
+    if (grid.GetNumberRows() > 0)
+        grid.DeleteRows(0, grid.GetNumberRows());
+    if (grid.GetNumberCols() > 0)
+        grid.DeleteCols(0, grid.GetNumberCols());
+}
+
+void SetPreviewCell(CPreviewGrid& grid, int row, int column, const CString& text, const char* colorHex, BOOL readOnly)
+{
+    grid.SetCellValue(row, column, Utf8(text));
+    grid.SetCellBackgroundColour(row, column, ToWxColour(HexToColor(colorHex)));
+    grid.SetCellRenderer(row, column, new CExcelFrameItem);
+    grid.SetReadOnly(row, column, readOnly != FALSE);
+}

@@ -1,0 +1,166 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+
+#include "../../controls/WindowShot.h"
+#include "controls/CheckBox.h"
+#include "controls/PreviewGrid.h"
+#include "model/DocTemplate.h"
+#include "model/Projekt.h"
+#include "model/XML_Quorvel_Dokument.h"
+#include "platform/UserInterface.h"
+#include "shell/views/FormViewRegistry.h"
+#include "shell/views/StandardFormViews.h"
+#include "tables/AsciiColumn.h"
+#include "tables/AsciiExportTable.h"
+#include "tables/AsciiTable.h"
+#include "tables/views/AsciiExportTable_Dialog.h"
+
+namespace
+{
+// The export table view of a project with one input table of three rows.
+class AsciiExportTableDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousUi = SetUserInterface(&ui);
+        folder = std::filesystem::temp_directory_path() /
+                 ("quorvel_exportview_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+        const std::string csv = (folder / "ein.csv").string();
+        std::ofstream(csv) << "a1;b1\na2;b2\na3;b3\n";
+        document = new CXML_Quorvel_Dokument;
+        docTemplate.AddDocument(document);
+        ASSERT_TRUE(document->OnNewDocument());
+        CProjekt* project = document->GetProjekt();
+        auto* input = new CAsciiTable;
+        input->SetName("Ein");
+        input->SetHasHeader(FALSE);
+        input->SetFilename(CFilename(CString(csv)));
+        input->ReadContent();
+        input->TakeOverColumnNames();
+        CObArray* inputs = project->GetInputTables();
+        input->AddToList(&inputs, project, FALSE);
+        table = new CAsciiExportTable;
+        table->SetFilename(CFilename(CString((folder / "aus.csv").string())));
+        CObArray* exports = project->GetExportTables();
+        table->AddToList(&exports, project, FALSE);
+        frame = new wxFrame(nullptr, wxID_ANY, "Export", wxDefaultPosition, wxSize(700, 520));
+        frame->Show();
+        RegisterStandardFormViews();
+        view = dynamic_cast<CAsciiExportTable_Dialog*>(CreateFormView(table->GetFormViewClass(), frame));
+        ASSERT_NE(view, nullptr);
+        view->SetTreeEntry(table);
+        view->SetSize(0, 0, 680, 500);
+        document->AddView(view);
+        view->OnInitialUpdate();
+    }
+
+    void TearDown() override
+    {
+        if (view)
+        {
+            document->RemoveView(view);
+            view->Destroy();
+        }
+        delete document;
+        frame->Close(true);
+        wxTheApp->ProcessIdle();
+        SetUserInterface(m_previousUi);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    CAsciiColumn* AddColumn(const CString& name, const CString& source)
+    {
+        auto* column = new CAsciiColumn;
+        column->SetName(name);
+        column->SetSource(source);
+        table->AddColumn(column);
+        return column;
+    }
+
+    std::filesystem::path folder;
+    CDocTemplate docTemplate;
+    CScriptedUserInterface ui;
+    CXML_Quorvel_Dokument* document = nullptr;
+    CAsciiExportTable* table = nullptr;
+    wxFrame* frame = nullptr;
+    CAsciiExportTable_Dialog* view = nullptr;
+
+private:
+    IUserInterface* m_previousUi = nullptr;
+};
+
+TEST_F(AsciiExportTableDialogTest, ColumnButtonsFollowTheColumnsAndFieldsReachTheTable)
+{
+    EXPECT_EQ(view->GetTitle(), "Neue Tabelle");
+    wxWindow* newButton = view->GetDlgItem(CAsciiExportTable_Dialog::kNewColumnButton);
+    wxWindow* moreButton = view->GetDlgItem(CAsciiExportTable_Dialog::kMoreColumnButton);
+    ASSERT_NE(newButton, nullptr);
+    ASSERT_NE(moreButton, nullptr);
+    EXPECT_TRUE(newButton->IsShown());
+    EXPECT_FALSE(moreButton->IsShown());
+    const int buttonTop = newButton->GetPosition().y;
+
+    auto* header = dynamic_cast<CCheckBox*>(view->GetDlgItem(CAsciiExportTable_Dialog::kHeaderCheck));
+    ASSERT_NE(header, nullptr);
+    header->SetCheck(1);
+    AddColumn("Spalte A", "Ein.A");
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_TRUE(table->GetCreateHeader());
+    EXPECT_FALSE(newButton->IsShown());
+    EXPECT_TRUE(moreButton->IsShown());
+    EXPECT_EQ(moreButton->GetPosition().y, buttonTop);
+
+    table->DeleteAllColumns();
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_TRUE(newButton->IsShown());
+    EXPECT_FALSE(moreButton->IsShown());
+}
+
+TEST_F(AsciiExportTableDialogTest, PreviewShowsTheConvertedOutputAndDropsTheLastLineAtOnce)
+{
+    AddColumn("Erste", "Ein.A");
+    AddColumn("Zweite", "#1");
+    view->FillPreview();
+    CPreviewGrid* grid = view->GetPreviewGrid();
+    ASSERT_EQ(grid->GetNumberCols(), 3);
+    EXPECT_EQ(grid->GetColLabelValue(1), "Erste");
+    EXPECT_EQ(grid->GetColLabelValue(2), "Zweite");
+    ASSERT_EQ(grid->GetNumberRows(), 3);
+    EXPECT_EQ(grid->GetCellValue(0, 0), "0");
+    EXPECT_EQ(grid->GetCellValue(2, 1), "a3");
+    EXPECT_EQ(grid->GetCellBackgroundColour(2, 1), wxColour(0xFF, 0xFF, 0xD4));
+    qvtest::SaveWindowShot(frame, "ascii_export_table_view");
+
+    auto* lastLine = dynamic_cast<CCheckBox*>(view->GetDlgItem(CAsciiExportTable_Dialog::kLastLineCheck));
+    ASSERT_NE(lastLine, nullptr);
+    lastLine->SetCheck(1);
+    lastLine->NotifyChanged();
+    EXPECT_TRUE(table->GetLetzteZeileDerDateiNichtKonvertieren());
+    EXPECT_EQ(grid->GetNumberRows(), 2);
+}
+
+TEST_F(AsciiExportTableDialogTest, ExportButtonWritesTheFileAndReportsAFailure)
+{
+    AddColumn("Erste", "Ein.A");
+    wxCommandEvent click(wxEVT_BUTTON, view->GetDlgItem(CAsciiExportTable_Dialog::kExportButton)->GetId());
+    view->GetDlgItem(CAsciiExportTable_Dialog::kExportButton)->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(std::filesystem::exists(folder / "aus.csv"));
+    EXPECT_TRUE(ui.Requests().empty());
+
+    // An output folder that does not exist fails the export with a message; the view goes on.
+    auto* edit = dynamic_cast<wxTextCtrl*>(view->GetDlgItem(CAsciiExportTable_Dialog::kFilenameEdit));
+    ASSERT_NE(edit, nullptr);
+    edit->ChangeValue(wxString::FromUTF8((folder / "fehlt" / "aus.csv").string()));
+    view->GetDlgItem(CAsciiExportTable_Dialog::kExportButton)->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(ui.Requests().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "fehlt"));
+}
+}  // namespace

@@ -1,0 +1,203 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include <wx/choice.h>
+#include <wx/frame.h>
+
+#include "../../controls/WindowShot.h"
+#include "controls/CheckBox.h"
+#include "controls/NotifyChangeEdit.h"
+#include "controls/PreviewGrid.h"
+#include "model/DocTemplate.h"
+#include "model/Projekt.h"
+#include "model/XML_Quorvel_Dokument.h"
+#include "platform/UserInterface.h"
+#include "shell/views/FormViewRegistry.h"
+#include "shell/views/StandardFormViews.h"
+#include "tables/AsciiTable.h"
+#include "tables/views/AsciiTable_Dialog.h"
+
+namespace
+{
+// The input table view of a table in a fresh project, with a small file to read.
+class AsciiTableDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousUi = SetUserInterface(&ui);
+        folder = std::filesystem::temp_directory_path() /
+                 ("quorvel_tableview_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+        csvPath = (folder / "kunden.csv").string();
+        std::ofstream(csvPath) << "Nr;Name;Ort\n1;Meier;Bonn\n2;Huber;Koeln\n";
+        document = new CXML_Quorvel_Dokument;
+        docTemplate.AddDocument(document);
+        ASSERT_TRUE(document->OnNewDocument());
+        table = new CAsciiTable;
+        table->SetName("Kunden");
+        table->SetHasHeader(FALSE);
+        CObArray* list = document->GetProjekt()->GetInputTables();
+        table->AddToList(&list, document->GetProjekt(), FALSE);
+        frame = new wxFrame(nullptr, wxID_ANY, "Tabelle", wxDefaultPosition, wxSize(700, 420));
+        frame->Show();
+        RegisterStandardFormViews();
+        view = dynamic_cast<CAsciiTable_Dialog*>(CreateFormView(table->GetFormViewClass(), frame));
+        ASSERT_NE(view, nullptr);
+        view->SetTreeEntry(table);
+        view->SetSize(0, 0, 680, 400);
+        document->AddView(view);
+        view->OnInitialUpdate();
+        grid = view->GetPreviewGrid();
+        fileEdit = dynamic_cast<CNotifyChangeEdit*>(view->GetDlgItem(CAsciiTable_Dialog::kFilenameEdit));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_NE(fileEdit, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (view)
+        {
+            document->RemoveView(view);
+            view->Destroy();
+        }
+        delete document;
+        frame->Close(true);
+        wxTheApp->ProcessIdle();
+        SetUserInterface(m_previousUi);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Types the path as the user would: every change of the text rereads the file.
+    void TypeFilename(const std::string& path) { fileEdit->SetValue(wxString::FromUTF8(path)); }
+
+    void ClickHeader()
+    {
+        auto* check = dynamic_cast<CCheckBox*>(view->GetDlgItem(CAsciiTable_Dialog::kHeaderCheck));
+        ASSERT_NE(check, nullptr);
+        check->SetCheck(check->GetCheck() ? 0 : 1);
+        check->NotifyChanged();
+    }
+
+    std::string Cell(int row, int column) const { return grid->GetCellValue(row, column).utf8_string(); }
+
+    std::filesystem::path folder;
+    std::string csvPath;
+    CDocTemplate docTemplate;
+    CScriptedUserInterface ui;
+    CXML_Quorvel_Dokument* document = nullptr;
+    CAsciiTable* table = nullptr;
+    wxFrame* frame = nullptr;
+    CAsciiTable_Dialog* view = nullptr;
+    CPreviewGrid* grid = nullptr;
+    CNotifyChangeEdit* fileEdit = nullptr;
+
+private:
+    IUserInterface* m_previousUi = nullptr;
+};
+
+TEST_F(AsciiTableDialogTest, FieldsReachTheTableAndTheLayoutFollowsTheGrid)
+{
+    EXPECT_EQ(view->GetTitle(), "Ascii-Tabelle");
+    // Root margin 8 plus the grid's own 8; the first row sits below the header space.
+    EXPECT_EQ(view->GetDlgItem(CAsciiTable_Dialog::kNameLabel)->GetRect(), wxRect(16, 39, 140, 20));
+    EXPECT_EQ(view->GetDlgItem(CAsciiTable_Dialog::kHeaderCheck)->GetPosition().y, 59);
+    EXPECT_GE(grid->GetSize().GetHeight(), 140);
+
+    auto* nameEdit = dynamic_cast<wxTextCtrl*>(view->GetDlgItem(CAsciiTable_Dialog::kNameEdit));
+    ASSERT_NE(nameEdit, nullptr);
+    EXPECT_EQ(nameEdit->GetValue(), "Kunden");
+    nameEdit->ChangeValue(wxString::FromUTF8("Lieferanten Süd"));
+    auto* separator = dynamic_cast<wxChoice*>(view->GetDlgItem(CAsciiTable_Dialog::kSeparatorCombo));
+    ASSERT_NE(separator, nullptr);
+    separator->SetSelection(1);
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_EQ(table->GetName(), "Lieferanten Süd");
+    EXPECT_EQ(table->GetSeparator(), 1);
+    EXPECT_TRUE(view->IsModified());
+
+    TypeFilename(csvPath);
+    EXPECT_EQ(CString(table->GetFilename()), CString(csvPath));
+    qvtest::SaveWindowShot(frame, "ascii_table_view");
+}
+
+TEST_F(AsciiTableDialogTest, PreviewFollowsTheFileAndTheHeaderFlag)
+{
+    // A name that does not exist yet gives an empty preview and no message.
+    TypeFilename((folder / "fehlt.csv").string());
+    EXPECT_EQ(grid->GetNumberCols(), 1);
+    EXPECT_EQ(grid->GetNumberRows(), 1);
+
+    TypeFilename(csvPath);
+    ASSERT_EQ(grid->GetNumberCols(), 4);
+    EXPECT_EQ(grid->GetColLabelValue(1), "A");
+    EXPECT_EQ(grid->GetColLabelValue(3), "C");
+    // Without header: letters as names, every file row a value row numbered from 0.
+    ASSERT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_EQ(Cell(0, 2), "B");
+    EXPECT_EQ(Cell(1, 0), "0");
+    EXPECT_EQ(Cell(1, 2), "Name");
+    EXPECT_EQ(Cell(3, 3), "Koeln");
+    EXPECT_EQ(grid->GetCellBackgroundColour(1, 0), wxColour(0xD2, 0xD2, 0xD2));
+    EXPECT_EQ(grid->GetCellBackgroundColour(0, 1), wxColour(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(grid->GetCellBackgroundColour(1, 1), wxColour(0xFF, 0xFF, 0xD4));
+
+    ClickHeader();
+    EXPECT_TRUE(table->GetHasHeader());
+    ASSERT_EQ(grid->GetNumberRows(), 3);
+    EXPECT_EQ(Cell(0, 1), "Nr");
+    EXPECT_EQ(Cell(0, 3), "Ort");
+    EXPECT_EQ(Cell(1, 0), "1");
+    EXPECT_EQ(Cell(1, 2), "Meier");
+    ASSERT_EQ(table->GetColumnNames().GetSize(), 3);
+    EXPECT_EQ(table->GetColumnNames()[1], "Name");
+
+    ClickHeader();
+    EXPECT_FALSE(table->GetHasHeader());
+    EXPECT_EQ(table->GetColumnNames()[1], "B");
+    EXPECT_EQ(Cell(0, 1), "A");
+}
+
+TEST_F(AsciiTableDialogTest, NamesTypedIntoTheNamesRowBecomeColumnNamesAndOthersStay)
+{
+    TypeFilename(csvPath);
+    grid->SetCellValue(0, 2, wxString::FromUTF8("Empfänger"));
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_EQ(table->GetColumnNames()[1], "Empfänger");
+
+    // A narrower file must not drop the names of the columns it no longer shows.
+    table->GetColumnNames().Add("Reserve");
+    const std::string narrow = (folder / "schmal.csv").string();
+    std::ofstream(narrow) << "1\n2\n";
+    TypeFilename(narrow);
+    EXPECT_EQ(grid->GetNumberCols(), 2);
+    grid->SetCellValue(0, 1, "Nummer");
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    const CStringArray& names = table->GetColumnNames();
+    ASSERT_EQ(names.GetSize(), 4);
+    EXPECT_EQ(names[0], "Nummer");
+    EXPECT_EQ(names[1], "Empfänger");
+    EXPECT_EQ(names[3], "Reserve");
+}
+
+TEST_F(AsciiTableDialogTest, ChoosingACodePageRereadsTheFileInIt)
+{
+    std::ofstream(csvPath) << "Ort\nKöln\n";
+    TypeFilename(csvPath);
+    auto* codepages = dynamic_cast<wxChoice*>(view->GetDlgItem(CAsciiTable_Dialog::kCodepageCombo));
+    ASSERT_NE(codepages, nullptr);
+    const int utf8 = codepages->FindString("Unicode (UTF-8)");
+    ASSERT_NE(utf8, wxNOT_FOUND);
+    codepages->SetSelection(utf8);
+    wxCommandEvent changed(wxEVT_CHOICE, codepages->GetId());
+    changed.SetInt(utf8);
+    codepages->GetEventHandler()->ProcessEvent(changed);
+    EXPECT_EQ(table->GetCodePage(), 65001);
+    EXPECT_EQ(table->GetSelectCodepage(), utf8);
+    EXPECT_EQ(Cell(2, 1), "Köln");
+}
+}  // namespace
