@@ -97,6 +97,8 @@ void SetPreviewCell(CPreviewGrid& grid, int row, int column, const CString& text
 {
     grid.SetCellValue(row, column, Utf8(text));
     grid.SetCellBackgroundColour(row, column, ToWxColour(HexToColor(colorHex)));
-    grid.SetCellRenderer(row, column, new CExcelFrameItem);
+    // Only the heading cells are painted like a spreadsheet's headings; the others show their own background.
+    if (CString(colorHex) == kPreviewGrey)
+        grid.SetCellRenderer(row, column, new CExcelFrameItem);
     grid.SetReadOnly(row, column, readOnly != FALSE);
 }

@@ -9,6 +9,7 @@
 #include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
 #include "controls/NotifyChangeEdit.h"
+#include "controls/ExcelFrameItem.h"
 #include "controls/PreviewGrid.h"
 #include "model/DocTemplate.h"
 #include "model/Projekt.h"
@@ -145,6 +146,17 @@ TEST_F(AsciiTableDialogTest, PreviewFollowsTheFileAndTheHeaderFlag)
     EXPECT_EQ(grid->GetCellBackgroundColour(1, 0), wxColour(0xD2, 0xD2, 0xD2));
     EXPECT_EQ(grid->GetCellBackgroundColour(0, 1), wxColour(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(grid->GetCellBackgroundColour(1, 1), wxColour(0xFF, 0xFF, 0xD4));
+    // Only the headings are drawn as headings (grey); names and values show their own backgrounds.
+    auto isHeading = [this](int row, int column)
+    {
+        wxGridCellRenderer* renderer = grid->GetCellRenderer(row, column);
+        const bool heading = dynamic_cast<CExcelFrameItem*>(renderer) != nullptr;
+        renderer->DecRef();
+        return heading;
+    };
+    EXPECT_TRUE(isHeading(1, 0));
+    EXPECT_FALSE(isHeading(0, 1));
+    EXPECT_FALSE(isHeading(1, 1));
 
     ClickHeader();
     EXPECT_TRUE(table->GetHasHeader());
