@@ -263,8 +263,7 @@ BOOL CFolder::SetProperty(const CString& name, const CString& value)
 
 void CFolder::ReplacePlaceholders(CString& text)
 {
-    for (const char* name : {"Name", "CurrentVersion_Folder", "StoreVersion_Folder"})
-        text.Replace(CString("[") + name + "]", GetProperty(name));
+    ReplacePropertyPlaceholders(text, {"Name", "CurrentVersion_Folder", "StoreVersion_Folder"});
 }
 
 BOOL CFolder::ReadXml(tinyxml2::XMLElement* element)

@@ -294,8 +294,7 @@ BOOL CProjekt::SetProperty(const CString& name, const CString& value)
 
 void CProjekt::ReplacePlaceholders(CString& text)
 {
-    for (const char* name : {"Projektname", "CurrentVersion_Projekt", "StoreVersion_Projekt"})
-        text.Replace(CString("[") + name + "]", GetProperty(name));
+    ReplacePropertyPlaceholders(text, {"Projektname", "CurrentVersion_Projekt", "StoreVersion_Projekt"});
 }
 
 BOOL CProjekt::ReadXml(tinyxml2::XMLElement* element)

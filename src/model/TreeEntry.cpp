@@ -662,3 +662,9 @@ CString CTreeEntry::GetDataNoteIdText() const
 {
     return m_pDataNote ? IntToStr(m_pDataNote->GetId()) : CString("-");
 }
+
+void CTreeEntry::ReplacePropertyPlaceholders(CString& text, std::initializer_list<const char*> names) const
+{
+    for (const char* name : names)
+        text.Replace(CString("[") + name + "]", GetProperty(name));
+}

@@ -10,6 +10,7 @@
 // visitor to every child of every list in list order, then its own class-specific cases, and ends with the
 // base AcceptSpider. Its AttachToDocument calls the base and then attaches every child to the same document.
 
+#include <initializer_list>
 #include <functional>
 #include <map>
 
@@ -249,6 +250,8 @@ public:
     CDataNote* GetDataNote() const { return m_pDataNote; }
     // The "DataNoteId" property every entry answers: the data note's id, or "-" without one.
     CString GetDataNoteIdText() const;
+    // Replaces "[Name]" in the text by the property Name, for each of the names in order.
+    void ReplacePropertyPlaceholders(CString& text, std::initializer_list<const char*> names) const;
     CObject* FindAttachment(const CString& key) const;
     // Attaches an object under the key; an earlier object under the key is replaced, not deleted.
     void SetAttachment(const CString& key, CInterface* object);

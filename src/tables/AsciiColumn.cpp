@@ -289,9 +289,8 @@ BOOL CAsciiColumn::SetProperty(const CString& name, const CString& value)
 
 void CAsciiColumn::ReplacePlaceholders(CString& text)
 {
-    for (const char* name : {"Name", "SpaltenpositionAlsZahlEingeben", "Source", "Spalte", "CurrentVersion_AsciiColumn",
-                             "StoreVersion_AsciiColumn"})
-        text.Replace(CString("[") + name + "]", GetProperty(name));
+    ReplacePropertyPlaceholders(text, {"Name", "SpaltenpositionAlsZahlEingeben", "Source", "Spalte", "CurrentVersion_AsciiColumn",
+                             "StoreVersion_AsciiColumn"});
 }
 
 // --- XML ----------------------------------------------------------------------------------------------------

@@ -407,16 +407,14 @@ BOOL CAsciiExportTable::SetProperty(const CString& name, const CString& value)
 
 void CAsciiExportTable::ReplacePlaceholders(CString& text)
 {
-    static const char* const keys[] = {"Filename",
+    ReplacePropertyPlaceholders(text, {"Filename",
                                        "CreateHeader",
                                        "Separator",
                                        "SelectCodepage",
                                        "iCodePage",
                                        "LetzteZeileDerDateiNichtKonvertieren",
                                        "CurrentVersion_AsciiExportTable",
-                                       "StoreVersion_AsciiExportTable"};
-    for (const char* key : keys)
-        text.Replace("[" + CString(key) + "]", GetProperty(key));
+                                       "StoreVersion_AsciiExportTable"});
 }
 
 // --- stored forms ---------------------------------------------------------------------------------------

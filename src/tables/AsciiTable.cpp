@@ -324,7 +324,7 @@ BOOL CAsciiTable::SetProperty(const CString& name, const CString& value)
 
 void CAsciiTable::ReplacePlaceholders(CString& text)
 {
-    static const char* const keys[] = {"ContentLoadedAt",
+    ReplacePropertyPlaceholders(text, {"ContentLoadedAt",
                                        "Name",
                                        "HasHeader",
                                        "Filename",
@@ -332,9 +332,7 @@ void CAsciiTable::ReplacePlaceholders(CString& text)
                                        "SelectCodepage",
                                        "iCodePage",
                                        "CurrentVersion_AsciiTable",
-                                       "StoreVersion_AsciiTable"};
-    for (const char* key : keys)
-        text.Replace("[" + CString(key) + "]", GetProperty(key));
+                                       "StoreVersion_AsciiTable"});
 }
 
 // --- stored forms ---------------------------------------------------------------------------------------
