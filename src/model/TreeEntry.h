@@ -18,6 +18,7 @@
 #include "model/TreeControl.h"
 #include "model/TreeEntryNotify.h"
 #include "platform/ObArray.h"
+#include "platform/OleData.h"
 #include "platform/Object.h"
 #include "platform/String.h"
 
@@ -40,8 +41,6 @@ namespace tinyxml2
 class XMLElement;
 class XMLNode;
 }  // namespace tinyxml2
-
-using DROPEFFECT = DWORD;
 
 class CTreeEntry : public CObject, public IPropertySource
 {
