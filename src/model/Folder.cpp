@@ -5,6 +5,7 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/ShellServices.h"
 #include "model/DataNote.h"
+#include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeDocument.h"
@@ -288,4 +289,53 @@ BOOL CFolder::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
     m_keptXml.Restore(element);
     parent->InsertEndChild(element);
     return TRUE;
+}
+
+// --- clipboard, paste and drop ------------------------------------------------------------------------------
+
+BOOL CFolder::InsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::InsertFromDataObject(dataObject, index))
+        return TRUE;
+    return InsertChildFromDataObject(
+        this, dataObject, index,
+        {{"AsciiTable", "CAsciiTable", &m_pInputTables}, {"AsciiExportTable", "CAsciiExportTable", &m_pExportTables}},
+        "Folder");
+}
+
+BOOL CFolder::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
+{
+    if (CTreeEntry::DropDataObject(dataObject, effect, document))
+        return TRUE;
+    return DropOntoEntry(this, dataObject, document, "Folder", {"AsciiTable", "AsciiExportTable"});
+}
+
+void CFolder::PasteFromClipboard()
+{
+    PasteEntryFromClipboard(this, "Folder", {"AsciiTable", "AsciiExportTable"});
+}
+
+void CFolder::CopyToClipboard()
+{
+    CopyEntryToClipboard(this);
+}
+
+BOOL CFolder::CanInsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
+        return TRUE;
+    return CanInsertEntryFromDataObject(
+        this, dataObject,
+        {{"AsciiTable", "CAsciiTable"}, {"AsciiExportTable", "CAsciiExportTable"}, {"Folder", "CFolder"}});
+}
+
+COleDataSource* CFolder::CreateDataSource()
+{
+    return CreateEntryDataSource(this, EntryClipboardFormat("Folder"));
+}
+
+CFolder* CFolder::ReadFromClipboard(COleDataObject* dataObject)
+{
+    return static_cast<CFolder*>(
+        ReadEntryFromDataObject(dataObject, EntryClipboardFormat("Folder"), RUNTIME_CLASS(CFolder)));
 }

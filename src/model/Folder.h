@@ -51,6 +51,15 @@ public:
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
     CString GetFormViewClass() const override { return "CFolder_Dialog"; }
     CString GetTypeName() const override { return "Folder"; }
+    // Clipboard, paste and drop.
+    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
+    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
+    void PasteFromClipboard() override;
+    void CopyToClipboard() override;
+    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
+    COleDataSource* CreateDataSource() override;
+    // A CFolder read from the data object's "Folder" block; null without one or when the block cannot be read.
+    static CFolder* ReadFromClipboard(COleDataObject* dataObject);
 
     virtual CString GetName() const { return m_strName; }
     virtual void SetName(const CString& name) { m_strName = name; }

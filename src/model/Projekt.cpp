@@ -5,6 +5,7 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/ShellServices.h"
 #include "model/DataNote.h"
+#include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeDocument.h"
@@ -321,4 +322,62 @@ BOOL CProjekt::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
     m_keptXml.Restore(element);
     parent->InsertEndChild(element);
     return TRUE;
+}
+
+// --- clipboard, paste and drop ------------------------------------------------------------------------------
+
+BOOL CProjekt::InsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::InsertFromDataObject(dataObject, index))
+        return TRUE;
+    return InsertChildFromDataObject(this, dataObject, index,
+                                     {{"Folder", "CFolder", &m_pFolders},
+                                      {"AsciiTable", "CAsciiTable", &m_pInputTables},
+                                      {"AsciiExportTable", "CAsciiExportTable", &m_pExportTables}},
+                                     "Projekt");
+}
+
+BOOL CProjekt::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
+{
+    if (CTreeEntry::DropDataObject(dataObject, effect, document))
+        return TRUE;
+    return DropOntoEntry(this, dataObject, document, "Projekt", {"Folder", "AsciiTable", "AsciiExportTable"});
+}
+
+void CProjekt::PasteFromClipboard()
+{
+    PasteEntryFromClipboard(this, "Projekt", {"Folder", "AsciiTable", "AsciiExportTable"});
+}
+
+void CProjekt::CopyToClipboard()
+{
+    CopyEntryToClipboard(this);
+}
+
+BOOL CProjekt::CanInsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
+        return TRUE;
+    return CanInsertEntryFromDataObject(this, dataObject,
+                                        {{"Folder", "CFolder"},
+                                         {"AsciiTable", "CAsciiTable"},
+                                         {"AsciiExportTable", "CAsciiExportTable"},
+                                         {"Projekt", "CProjekt"}});
+}
+
+COleDataSource* CProjekt::CreateDataSource()
+{
+    return CreateEntryDataSource(this, EntryClipboardFormat("Projekt"));
+}
+
+CProjekt* CProjekt::ReadFromClipboard(COleDataObject* dataObject)
+{
+    return static_cast<CProjekt*>(
+        ReadEntryFromDataObject(dataObject, EntryClipboardFormat("Projekt"), RUNTIME_CLASS(CProjekt)));
+}
+
+BOOL CanPasteProjectEntry(COleDataObject* dataObject, CDocument* document, UINT format, CTreeEntry* target,
+                          CTreeEntry* parent, BOOL* result)
+{
+    return CanPasteFromDataObject<CProjekt>(dataObject, document, format, target, parent, result);
 }

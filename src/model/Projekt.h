@@ -53,6 +53,15 @@ public:
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
     CString GetFormViewClass() const override { return "CProjekt_Dialog"; }
     CString GetTypeName() const override { return "Projekt"; }
+    // Clipboard, paste and drop.
+    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
+    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
+    void PasteFromClipboard() override;
+    void CopyToClipboard() override;
+    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
+    COleDataSource* CreateDataSource() override;
+    // A CProjekt read from the data object's "Projekt" block; null without one or when the block cannot be read.
+    static CProjekt* ReadFromClipboard(COleDataObject* dataObject);
 
     virtual CString GetName() const { return m_strName; }
     virtual void SetName(const CString& name) { m_strName = name; }
@@ -85,3 +94,7 @@ private:
     int m_nStoreVersion = 1;
     CXmlKeptElements m_keptXml;
 };
+
+// Whether project data could be pasted onto target below parent; the clipboard test of the format "Projekt".
+BOOL CanPasteProjectEntry(COleDataObject* dataObject, CDocument* document, UINT format, CTreeEntry* target,
+                          CTreeEntry* parent, BOOL* result);

@@ -7,6 +7,7 @@
 #include "model/CurrentEntry.h"
 #include "model/DataNote.h"
 #include "model/DocumentView.h"
+#include "model/EntryClipboard.h"
 #include "model/Notifications.h"
 #include "model/OSpider.h"
 #include "model/TreeAddBehind.h"
@@ -142,7 +143,10 @@ BOOL CTreeEntry::DropDataObject(COleDataObject*, DROPEFFECT, CDocument*)
 
 void CTreeEntry::PasteFromClipboard() {}
 
-void CTreeEntry::CopyToClipboard() {}
+void CTreeEntry::CopyToClipboard()
+{
+    CopyEntryToClipboard(this);
+}
 
 void CTreeEntry::OnAfterPasteSaved() {}
 

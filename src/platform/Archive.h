@@ -9,6 +9,7 @@
 // child lists (clones without children, comparisons).
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Exception.h"
@@ -101,6 +102,9 @@ public:
     void ForgetStoredObject(const CObject* object) { m_storeObjects.erase(object); }
     // The schema of the class of the object being read, (UINT)-1 while none is.
     UINT GetObjectSchema() const { return m_nObjectSchema; }
+    // Loading data from outside: when the list is not empty, a class that is neither listed nor derived from a
+    // listed one is a badClass error before any object of it is created.
+    void SetAllowedClasses(std::vector<const CRuntimeClass*> classes) { m_allowedClasses = std::move(classes); }
     void SetObjectSchema(UINT schema) { m_nObjectSchema = schema; }
 
     CArchive& operator<<(BYTE value);
@@ -195,4 +199,5 @@ private:
     DWORD m_nMapCount = 1;
     // Loading: what each index stands for; index 0 is the null object.
     std::vector<LoadSlot> m_loadSlots;
+    std::vector<const CRuntimeClass*> m_allowedClasses;
 };

@@ -1,4 +1,5 @@
 // The object part of CArchive: class tags, object indexes and back references.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -111,6 +112,10 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requiredClass, UIN
             Fail(CArchiveException::badClass);
         if (storedSchema != cls->m_wSchema)
             Fail(CArchiveException::badSchema);
+        if (!m_allowedClasses.empty() &&
+            std::none_of(m_allowedClasses.begin(), m_allowedClasses.end(),
+                         [cls](const CRuntimeClass* allowed) { return cls->IsDerivedFrom(allowed); }))
+            Fail(CArchiveException::badClass);
         AddSlot(LoadSlot{cls, nullptr, false});
     }
     else

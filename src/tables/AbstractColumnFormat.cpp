@@ -4,8 +4,10 @@
 
 #include "foundation/MenuFunctions.h"
 #include "foundation/ShellServices.h"
+#include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/Spider.h"
+#include "model/TreeDocument.h"
 #include "model/XmlFields.h"
 #include "model/spInitReferences.h"
 #include "platform/Archive.h"
@@ -153,6 +155,56 @@ int CAbstractColumnFormat::OnContextCommand(UINT commandId)
 }
 
 void CAbstractColumnFormat::OnAfterPasteSaved() {}
+
+BOOL CAbstractColumnFormat::InsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::InsertFromDataObject(dataObject, index))
+        return TRUE;
+    return PasteBehindEntryAt(dataObject, FindDocument(), this, GetParent(), GetOwnerList(), index,
+                              EntryClipboardFormat(GetTypeName()));
+}
+
+BOOL CAbstractColumnFormat::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
+{
+    if (CTreeEntry::DropDataObject(dataObject, effect, document))
+        return TRUE;
+    const CString typeName = GetTypeName();
+    return DropOntoEntry(this, dataObject, document, typeName, {});
+}
+
+void CAbstractColumnFormat::PasteFromClipboard()
+{
+    const CString typeName = GetTypeName();
+    PasteEntryFromClipboard(this, typeName, {});
+}
+
+void CAbstractColumnFormat::CopyToClipboard()
+{
+    CopyEntryToClipboard(this);
+}
+
+BOOL CAbstractColumnFormat::CanInsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
+        return TRUE;
+    const CString typeName = GetTypeName();
+    return CanInsertEntryFromDataObject(this, dataObject, {{typeName, GetRuntimeClass()->m_lpszClassName}});
+}
+
+COleDataSource* CAbstractColumnFormat::CreateDataSource()
+{
+    return CreateEntryDataSource(this, EntryClipboardFormat(GetTypeName()));
+}
+
+CAbstractColumnFormat* CAbstractColumnFormat::ReadFromClipboard(COleDataObject* dataObject,
+                                                                const CRuntimeClass* formatClass)
+{
+    if (!formatClass || !formatClass->IsDerivedFrom(RUNTIME_CLASS(CAbstractColumnFormat)))
+        return nullptr;
+    // The type name is the class name without its leading C.
+    const UINT format = EntryClipboardFormat(formatClass->m_lpszClassName + 1);
+    return static_cast<CAbstractColumnFormat*>(ReadEntryFromDataObject(dataObject, format, formatClass));
+}
 
 void CAbstractColumnFormat::PrepareFormatting() {}
 

@@ -68,6 +68,17 @@ public:
     CMenu* LoadContextMenu() override;
     int OnContextCommand(UINT commandId) override;
     void OnAfterPasteSaved() override;
+    // A format takes only its own class's data, which goes behind it in the column's list; other formats are
+    // pasted onto the column instead.
+    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
+    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
+    void PasteFromClipboard() override;
+    void CopyToClipboard() override;
+    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
+    COleDataSource* CreateDataSource() override;
+    // A format of the class read from the data object's block under the class's type name; null without one or
+    // when the block cannot be read.
+    static CAbstractColumnFormat* ReadFromClipboard(COleDataObject* dataObject, const CRuntimeClass* formatClass);
 
     // --- the format contract -----------------------------------------------------------------------
     // The display name of the format class, a text of the string table.

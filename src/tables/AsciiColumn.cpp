@@ -8,6 +8,7 @@
 #include "foundation/Placeholders.h"
 #include "foundation/ShellServices.h"
 #include "model/DataNote.h"
+#include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeDocument.h"
@@ -199,6 +200,69 @@ int CAsciiColumn::OnContextCommand(UINT commandId)
 
 void CAsciiColumn::OnAfterPasteSaved() {}
 
+BOOL CAsciiColumn::InsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::InsertFromDataObject(dataObject, index))
+        return TRUE;
+    CObArray* formats = &m_formats;
+    return InsertChildFromDataObject(this, dataObject, index,
+                                     {{"ColumnFormatText", "CColumnFormatText", &formats},
+                                      {"ColumnFormatNumber", "CColumnFormatNumber", &formats},
+                                      {"ColumnFormatDate", "CColumnFormatDate", &formats},
+                                      {"ColumnFormatBool", "CColumnFormatBool", &formats},
+                                      {"ColumnFormatReplace", "CColumnFormatReplace", &formats},
+                                      {"ColumnFormatSingleChar", "CColumnFormatSingleChar", &formats},
+                                      {"ColumnFormatRegularExpression", "CColumnFormatRegularExpression", &formats}},
+                                     "AsciiColumn");
+}
+
+BOOL CAsciiColumn::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
+{
+    if (CTreeEntry::DropDataObject(dataObject, effect, document))
+        return TRUE;
+    return DropOntoEntry(this, dataObject, document, "AsciiColumn",
+                         {"ColumnFormatText", "ColumnFormatNumber", "ColumnFormatDate", "ColumnFormatBool",
+                          "ColumnFormatReplace", "ColumnFormatSingleChar", "ColumnFormatRegularExpression"});
+}
+
+void CAsciiColumn::PasteFromClipboard()
+{
+    PasteEntryFromClipboard(this, "AsciiColumn",
+                            {"ColumnFormatText", "ColumnFormatNumber", "ColumnFormatDate", "ColumnFormatBool",
+                             "ColumnFormatReplace", "ColumnFormatSingleChar", "ColumnFormatRegularExpression"});
+}
+
+void CAsciiColumn::CopyToClipboard()
+{
+    CopyEntryToClipboard(this);
+}
+
+BOOL CAsciiColumn::CanInsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
+        return TRUE;
+    return CanInsertEntryFromDataObject(this, dataObject,
+                                        {{"ColumnFormatText", "CColumnFormatText"},
+                                         {"ColumnFormatNumber", "CColumnFormatNumber"},
+                                         {"ColumnFormatDate", "CColumnFormatDate"},
+                                         {"ColumnFormatBool", "CColumnFormatBool"},
+                                         {"ColumnFormatReplace", "CColumnFormatReplace"},
+                                         {"ColumnFormatSingleChar", "CColumnFormatSingleChar"},
+                                         {"ColumnFormatRegularExpression", "CColumnFormatRegularExpression"},
+                                         {"AsciiColumn", "CAsciiColumn"}});
+}
+
+COleDataSource* CAsciiColumn::CreateDataSource()
+{
+    return CreateEntryDataSource(this, EntryClipboardFormat("AsciiColumn"));
+}
+
+CAsciiColumn* CAsciiColumn::ReadFromClipboard(COleDataObject* dataObject)
+{
+    return static_cast<CAsciiColumn*>(
+        ReadEntryFromDataObject(dataObject, EntryClipboardFormat("AsciiColumn"), RUNTIME_CLASS(CAsciiColumn)));
+}
+
 BOOL CAsciiColumn::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi)
 {
     CTreeEntry::OnUpdateContextCommand(commandId, commandUi);
@@ -289,8 +353,8 @@ BOOL CAsciiColumn::SetProperty(const CString& name, const CString& value)
 
 void CAsciiColumn::ReplacePlaceholders(CString& text)
 {
-    ReplacePropertyPlaceholders(text, {"Name", "SpaltenpositionAlsZahlEingeben", "Source", "Spalte", "CurrentVersion_AsciiColumn",
-                             "StoreVersion_AsciiColumn"});
+    ReplacePropertyPlaceholders(text, {"Name", "SpaltenpositionAlsZahlEingeben", "Source", "Spalte",
+                                       "CurrentVersion_AsciiColumn", "StoreVersion_AsciiColumn"});
 }
 
 // --- XML ----------------------------------------------------------------------------------------------------

@@ -51,6 +51,16 @@ public:
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
     CString GetFormViewClass() const override;
     CString GetTypeName() const override;
+    // Clipboard, paste and drop.
+    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
+    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
+    void PasteFromClipboard() override;
+    void CopyToClipboard() override;
+    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
+    COleDataSource* CreateDataSource() override;
+    // A CAsciiColumn read from the data object's "AsciiColumn" block; null without one or when the block cannot be
+    // read.
+    static CAsciiColumn* ReadFromClipboard(COleDataObject* dataObject);
 
     virtual CString GetName() const { return m_strName; }
     virtual void SetName(CString name) { m_strName = std::move(name); }

@@ -6,6 +6,7 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/PathStyle.h"
 #include "model/DataNote.h"
+#include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeControl.h"
@@ -472,4 +473,50 @@ BOOL CAsciiExportTable::ReadXml(tinyxml2::XMLElement* element)
     XmlReadBool(element, "LetzteZeileDerDateiNichtKonvertieren", m_bLetzteZeile, 0);
     ReadXmlChildList(element, kColumnList, *m_pColumns, FindDocument(), this);
     return TRUE;
+}
+
+// --- clipboard, paste and drop ------------------------------------------------------------------------------
+
+BOOL CAsciiExportTable::InsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::InsertFromDataObject(dataObject, index))
+        return TRUE;
+    return InsertChildFromDataObject(this, dataObject, index, {{"AsciiColumn", "CAsciiColumn", &m_pColumns}},
+                                     "AsciiExportTable");
+}
+
+BOOL CAsciiExportTable::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
+{
+    if (CTreeEntry::DropDataObject(dataObject, effect, document))
+        return TRUE;
+    return DropOntoEntry(this, dataObject, document, "AsciiExportTable", {"AsciiColumn"});
+}
+
+void CAsciiExportTable::PasteFromClipboard()
+{
+    PasteEntryFromClipboard(this, "AsciiExportTable", {"AsciiColumn"});
+}
+
+void CAsciiExportTable::CopyToClipboard()
+{
+    CopyEntryToClipboard(this);
+}
+
+BOOL CAsciiExportTable::CanInsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
+        return TRUE;
+    return CanInsertEntryFromDataObject(this, dataObject,
+                                        {{"AsciiColumn", "CAsciiColumn"}, {"AsciiExportTable", "CAsciiExportTable"}});
+}
+
+COleDataSource* CAsciiExportTable::CreateDataSource()
+{
+    return CreateEntryDataSource(this, EntryClipboardFormat("AsciiExportTable"));
+}
+
+CAsciiExportTable* CAsciiExportTable::ReadFromClipboard(COleDataObject* dataObject)
+{
+    return static_cast<CAsciiExportTable*>(ReadEntryFromDataObject(dataObject, EntryClipboardFormat("AsciiExportTable"),
+                                                                   RUNTIME_CLASS(CAsciiExportTable)));
 }

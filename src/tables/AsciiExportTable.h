@@ -56,6 +56,16 @@ public:
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
     CString GetFormViewClass() const override { return "CAsciiExportTable_Dialog"; }
     CString GetTypeName() const override { return "AsciiExportTable"; }
+    // Clipboard, paste and drop.
+    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
+    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
+    void PasteFromClipboard() override;
+    void CopyToClipboard() override;
+    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
+    COleDataSource* CreateDataSource() override;
+    // A CAsciiExportTable read from the data object's "AsciiExportTable" block; null without one or when the block
+    // cannot be read.
+    static CAsciiExportTable* ReadFromClipboard(COleDataObject* dataObject);
 
     virtual CFilename GetFilename() const { return m_filename; }
     virtual void SetFilename(const CFilename& filename) { m_filename = filename; }

@@ -9,6 +9,7 @@
 #include "foundation/Identifiers.h"
 #include "foundation/NumberFormat.h"
 #include "model/DataNote.h"
+#include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/TreeControl.h"
 #include "model/TreeDocument.h"
@@ -402,4 +403,48 @@ BOOL CAsciiTable::ReadXml(tinyxml2::XMLElement* element)
     XmlReadInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
     XmlReadInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
     return TRUE;
+}
+
+// --- clipboard, paste and drop ------------------------------------------------------------------------------
+
+BOOL CAsciiTable::InsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::InsertFromDataObject(dataObject, index))
+        return TRUE;
+    return InsertChildFromDataObject(this, dataObject, index, {}, "AsciiTable");
+}
+
+BOOL CAsciiTable::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
+{
+    if (CTreeEntry::DropDataObject(dataObject, effect, document))
+        return TRUE;
+    return DropOntoEntry(this, dataObject, document, "AsciiTable", {});
+}
+
+void CAsciiTable::PasteFromClipboard()
+{
+    PasteEntryFromClipboard(this, "AsciiTable", {});
+}
+
+void CAsciiTable::CopyToClipboard()
+{
+    CopyEntryToClipboard(this);
+}
+
+BOOL CAsciiTable::CanInsertFromDataObject(COleDataObject* dataObject, int index)
+{
+    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
+        return TRUE;
+    return CanInsertEntryFromDataObject(this, dataObject, {{"AsciiTable", "CAsciiTable"}});
+}
+
+COleDataSource* CAsciiTable::CreateDataSource()
+{
+    return CreateEntryDataSource(this, EntryClipboardFormat("AsciiTable"));
+}
+
+CAsciiTable* CAsciiTable::ReadFromClipboard(COleDataObject* dataObject)
+{
+    return static_cast<CAsciiTable*>(
+        ReadEntryFromDataObject(dataObject, EntryClipboardFormat("AsciiTable"), RUNTIME_CLASS(CAsciiTable)));
 }

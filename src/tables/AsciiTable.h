@@ -55,6 +55,15 @@ public:
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
     CString GetFormViewClass() const override { return "CAsciiTable_Dialog"; }
     CString GetTypeName() const override { return "AsciiTable"; }
+    // Clipboard, paste and drop.
+    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
+    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
+    void PasteFromClipboard() override;
+    void CopyToClipboard() override;
+    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
+    COleDataSource* CreateDataSource() override;
+    // A CAsciiTable read from the data object's "AsciiTable" block; null without one or when the block cannot be read.
+    static CAsciiTable* ReadFromClipboard(COleDataObject* dataObject);
 
     virtual CString GetName() const { return m_strName; }
     virtual void SetName(const CString& name) { m_strName = name; }

@@ -17,6 +17,13 @@ public:
     // Only the data note goes; the settings stay.
     void ResetToDefaults() override;
     CString GetTypeName() const override { return "ColumnFormatRegularExpression"; }
+    // A ColumnFormatRegularExpression read from the data object's block of the type; null without one or when it cannot
+    // be read.
+    static CColumnFormatRegularExpression* ReadFromClipboard(COleDataObject* dataObject)
+    {
+        return static_cast<CColumnFormatRegularExpression*>(
+            CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatRegularExpression)));
+    }
     int GetImageIndex() const override;
     CString GetTreeLabel() const override { return GetRegularExpression(); }
     CString GetProperty(const CString& name) const override;

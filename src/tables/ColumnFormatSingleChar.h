@@ -20,6 +20,13 @@ public:
     // Only the data note goes; the template stays.
     void ResetToDefaults() override;
     CString GetTypeName() const override { return "ColumnFormatSingleChar"; }
+    // A ColumnFormatSingleChar read from the data object's block of the type; null without one or when it cannot be
+    // read.
+    static CColumnFormatSingleChar* ReadFromClipboard(COleDataObject* dataObject)
+    {
+        return static_cast<CColumnFormatSingleChar*>(
+            CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatSingleChar)));
+    }
     int GetImageIndex() const override;
     CString GetTreeLabel() const override { return GetReplaceWith(); }
     CString GetProperty(const CString& name) const override;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <algorithm>
 #include <chrono>
 
 #include "controls/DialogUtilities.h"
@@ -68,9 +69,11 @@ CProjectTree::CProjectTree(wxWindow* parent, CTreeDocument* document)
     : CTreeViewEx(parent, document,
                   wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_THEME),
       m_control(this),
-      m_timer(this)
+      m_timer(this),
+      m_dragTimer(this)
 {
     m_ctrlProbe = []() { return wxGetKeyState(WXK_CONTROL); };
+    m_menuChooser = [this](wxMenu& menu) { return GetPopupMenuSelectionFromUser(menu); };
     Bind(wxEVT_TREE_ITEM_EXPANDING, &CProjectTree::OnItemExpanding, this);
     Bind(wxEVT_TREE_ITEM_COLLAPSING, &CProjectTree::OnItemCollapsing, this);
     Bind(wxEVT_TREE_ITEM_COLLAPSED, &CProjectTree::OnItemCollapsed, this);
@@ -81,11 +84,14 @@ CProjectTree::CProjectTree(wxWindow* parent, CTreeDocument* document)
     Bind(wxEVT_LEFT_DOWN, &CProjectTree::OnLeftDown, this);
     Bind(wxEVT_SIZE, &CProjectTree::OnSize, this);
     Bind(wxEVT_TIMER, &CProjectTree::OnTimer, this);
+    Bind(wxEVT_TREE_BEGIN_DRAG, &CProjectTree::OnBeginDrag, this);
+    InstallDropTarget();
 }
 
 CProjectTree::~CProjectTree()
 {
     m_timer.Stop();
+    m_dragTimer.Stop();
     delete m_pFormClone;
     m_pFormClone = nullptr;
     theCurrentEntry = nullptr;
@@ -538,14 +544,12 @@ void CProjectTree::OnItemMenu(wxTreeEvent& event)
     CTreeEntry* entry = GetEntryOfItem(item);
     CMenu* menu = entry ? entry->LoadContextMenu() : nullptr;
     CMenu* popup = menu ? menu->GetSubMenu(0) : nullptr;
-    if (popup)
-    {
-        std::unique_ptr<wxMenu> wxmenu(BuildWxMenu(*popup));
-        const int chosen = GetPopupMenuSelectionFromUser(*wxmenu);
-        if (chosen != wxID_NONE)
-            OnCommand(static_cast<UINT>(chosen));
-    }
-    delete menu;
+    if (!popup)
+        return;
+    std::unique_ptr<wxMenu> wxmenu(BuildWxMenu(*popup));
+    const int chosen = m_menuChooser(*wxmenu);
+    if (chosen != wxID_NONE)
+        OnCommand(static_cast<UINT>(chosen));
 }
 
 void CProjectTree::OnSize(wxSizeEvent& event)
@@ -561,6 +565,13 @@ void CProjectTree::OnTimer(wxTimerEvent&)
 
 void CProjectTree::OnTimerTick()
 {
+    if (m_nDragScroll != 0)
+    {
+        int x = 0;
+        int y = 0;
+        GetViewStart(&x, &y);
+        Scroll(x, std::max(0, y - m_nDragScroll));
+    }
     const long long now = TickCount();
     if (now > m_nextUpdatePass)
     {

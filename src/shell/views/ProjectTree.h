@@ -4,6 +4,8 @@
 // entry the application's current entry and puts its editor view into the right pane. Before the selection
 // moves, a command runs or the document is saved, the editor view's pending edits are stored into its entry.
 // Selected entries carry the prefix "-> " in their label; Ctrl adds further entries to these marks.
+// Entries are moved and copied by drag and drop (ProjectTreeDragDrop.cpp): the dragged entry travels as the
+// byte blocks of its data source; a move inserts the copy first and deletes the original only afterwards.
 
 #include <functional>
 #include <memory>
@@ -12,11 +14,13 @@
 #include <wx/timer.h>
 
 #include "foundation/Interface.h"
+#include "platform/OleData.h"
 #include "shell/views/TreeViewEx.h"
 #include "shell/views/WxTreeControl.h"
 
 class CTreeEntry;
 class IEditorPane;
+class wxMenu;
 class CTreeFormViewPane;
 class wxSplitterWindow;
 
@@ -76,7 +80,8 @@ public:
     void RefillItem(UINT action, const wxTreeItemId& item, CTreeEntry* entry);
     // Opens the branches down to the entry so that it has an item.
     void ExpandPathTo(CTreeEntry* entry);
-    // A command of the main window or of a context menu; FALSE when nobody handled it.
+    // A command of the main window or of a context menu; FALSE when nobody handled it. No error leaves it:
+    // one that the user was not yet told of is shown.
     BOOL OnCommand(UINT commandId);
     void OnUpdate(IDocumentView* sender, LPARAM hint, CObject* hintObject) override;
     CTreeEntry* GetEditedEntry() const override { return m_pFormEntry; }
@@ -98,6 +103,32 @@ public:
     // The editor view in the right pane, or null.
     wxWindow* GetRightPane() const;
     IEditorPane* GetEditorPane() const;
+
+    // How a context menu is shown: returns the chosen command id or wxID_NONE; tests replace it.
+    void SetPopupMenuChooser(std::function<int(wxMenu&)> chooser) { m_menuChooser = std::move(chooser); }
+
+    // --- drag and drop (ProjectTreeDragDrop.cpp) ---
+    // What runs the drag once its data is ready: the desktop's drag loop; tests replace it. Returns the effect
+    // the drop target answered.
+    using DragRunner = std::function<DROPEFFECT(const COleDataSource& source)>;
+    void SetDragRunner(DragRunner runner) { m_dragRunner = std::move(runner); }
+    // Starts dragging the selected entry, when dragging is allowed and the entry is idle.
+    void BeginDrag();
+    // The answer to a drag over the point: the item there is highlighted when its entry can take the data.
+    // Null data (a drag from another program, whose data is read only at the drop) is not checked.
+    DROPEFFECT DragOver(COleDataObject* data, DWORD keyState, const wxPoint& point);
+    void DragLeave();
+    // Drops the data onto the item's entry: a move of the entry dragged from this program inserts the copy
+    // and then deletes the original; everything else is inserted as a copy. FALSE when nothing was dropped
+    // (no item or entry, refused, failed, or a move into the dragged entry's own subtree).
+    BOOL DropOnItem(COleDataObject* data, DROPEFFECT effect, const wxTreeItemId& item);
+    // The item under a point of the tree's client area, or an invalid id.
+    wxTreeItemId ItemAtPoint(const wxPoint& point);
+    // 1 while a drag scrolls up, -1 down, 0 otherwise.
+    int GetDragScroll() const { return m_nDragScroll; }
+    wxTreeItemId GetDropHighlight() const { return m_dropHighlight; }
+    // The entry being dragged from a project tree of this program, or null.
+    static CTreeEntry* GetDraggedEntry() { return s_pDraggedEntry; }
 
 private:
     wxTreeItemId FindItem(CTreeEntry* entry) const;
@@ -121,6 +152,10 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnTimer(wxTimerEvent& event);
+    void OnBeginDrag(wxTreeEvent& event);
+    void InstallDropTarget();
+    void SetDropHighlight(const wxTreeItemId& item);
+    DROPEFFECT RunDesktopDrag(const COleDataSource& source);
 
     CWxTreeControl m_control;
     std::vector<CTreeEntry*> m_marked;
@@ -142,6 +177,13 @@ private:
     long long m_nextUpdatePass = 0;
     wxTimer m_timer;
     std::function<bool()> m_ctrlProbe;
+    std::function<int(wxMenu&)> m_menuChooser;
+    DragRunner m_dragRunner;
+    int m_nDragScroll = 0;
+    wxTreeItemId m_dropHighlight;
+    // Scrolls during a drag.
+    wxTimer m_dragTimer;
+    static CTreeEntry* s_pDraggedEntry;
     // Adapts an editor view of the CTreeFormView kind; rebuilt when the right pane changes.
     mutable std::unique_ptr<CTreeFormViewPane> m_formViewPane;
 };

@@ -15,6 +15,7 @@
 #include "model/TreeMark.h"
 #include "model/TreeModify.h"
 #include "platform/Exception.h"
+#include "platform/UserInterface.h"
 #include "shell/views/FormViewRegistry.h"
 #include "shell/views/ProjectTree.h"
 #include "shell/views/ProjectWindowMessages.h"
@@ -323,12 +324,30 @@ BOOL CProjectTree::OnCommand(UINT commandId)
     CTreeEntry* entry = GetSelectedEntry();
     if (!entry)
         return FALSE;
-    if (commandId != kDeleteImportExportCommand && commandId != ProjectMessage::MarkedEntryChanged())
-        StoreForCommand();
-    if (entry->OnContextCommand(commandId))
+    // An error must not unwind through the toolkit's event loop; a refusal the user was told of shows nothing.
+    try
+    {
+        if (commandId != kDeleteImportExportCommand && commandId != ProjectMessage::MarkedEntryChanged())
+            StoreForCommand();
+        if (entry->OnContextCommand(commandId))
+            return TRUE;
+        if (IEditorPane* pane = GetEditorPane(); pane && pane->OnPaneCommand(commandId))
+            return TRUE;
+    }
+    catch (const CUserException&)
+    {
         return TRUE;
-    if (IEditorPane* pane = GetEditorPane(); pane && pane->OnPaneCommand(commandId))
+    }
+    catch (const CException& error)
+    {
+        GetUserInterface().ReportError(error.GetErrorText(), CString(), 0);
         return TRUE;
+    }
+    catch (const std::exception& error)
+    {
+        GetUserInterface().ReportError(CString(error.what()), CString(), 0);
+        return TRUE;
+    }
     return FALSE;
 }
 

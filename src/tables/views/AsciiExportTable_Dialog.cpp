@@ -107,10 +107,10 @@ void CAsciiExportTable_Dialog::BuildLayout(CVerticalLayout& root)
     grid->AddItem(NewLayoutWnd(m_pHeaderCheck, 140, 9999, 20, 20));
     grid->NextRow();
     grid->AddItem(NewLayoutWnd(m_pSeparatorLabel, 140, 140, 20, 20));
-    grid->AddItem(NewLayoutComboBox(m_pSeparatorCombo, 140, 9999, 20, 20));
+    grid->AddItem(NewTableComboItem(m_pSeparatorCombo, 140, 9999));
     grid->NextRow();
     grid->AddItem(NewLayoutWnd(m_pCodepageLabel, 140, 140, 20, 20));
-    grid->AddItem(NewLayoutComboBox(m_pCodepageCombo, 140, 9999, 20, 20));
+    grid->AddItem(NewTableComboItem(m_pCodepageCombo, 140, 9999));
     grid->NextRow();
     grid->AddItem(NewLayoutWnd(m_pLastLineCheck, 140, 9999, 20, 20));
     grid->NextRow();

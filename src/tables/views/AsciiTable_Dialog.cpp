@@ -92,10 +92,10 @@ void CAsciiTable_Dialog::BuildLayout(CVerticalLayout& root)
     grid->AddItem(new CLayoutLayout(fileRow));
     grid->NextRow();
     grid->AddItem(NewLayoutWnd(m_pSeparatorLabel, 140, 140, 20, 20));
-    grid->AddItem(NewLayoutComboBox(m_pSeparatorCombo, 140, 9999, 20, 20));
+    grid->AddItem(NewTableComboItem(m_pSeparatorCombo, 140, 9999));
     grid->NextRow();
     grid->AddItem(NewLayoutWnd(m_pCodepageLabel, 140, 140, 20, 20));
-    grid->AddItem(NewLayoutComboBox(m_pCodepageCombo, 140, 9999, 20, 20));
+    grid->AddItem(NewTableComboItem(m_pCodepageCombo, 140, 9999));
     grid->NextRow();
     root.AddItem(new CLayoutLayout(grid));
     root.AddItem(NewLayoutWnd(m_pGrid, 140, 9999, 140, 9999));

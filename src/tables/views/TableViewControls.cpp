@@ -1,12 +1,16 @@
 #include "tables/views/TableViewControls.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 
 #include "controls/CheckBox.h"
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
 #include "controls/ExcelFrameItem.h"
+#include "controls/LayoutWindows.h"
 #include "controls/PreviewGrid.h"
 #include "controls/TransparentStatic.h"
 #include "controls/WxDC.h"
@@ -53,6 +57,18 @@ wxChoice* NewCodepageChoice(wxWindow* view, int controlId)
     for (int i = 0; i < names.GetSize(); ++i)
         choice->Append(Utf8(names[i]));
     return choice;
+}
+
+wxComboBox* NewSourceCombo(wxWindow* view, int controlId)
+{
+    return new wxComboBox(view, WxIdFromControlId(controlId), wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                          wxCB_DROPDOWN, wxDefaultValidator, ControlIdName(controlId));
+}
+
+CLayoutItem* NewTableComboItem(wxWindow* comboBox, int minWidth, int maxWidth)
+{
+    const int height = comboBox ? std::max(20, comboBox->GetBestSize().GetHeight()) : 20;
+    return NewLayoutComboBox(comboBox, minWidth, maxWidth, height, height);
 }
 
 wxString TooltipText(UINT stringId)

@@ -6,10 +6,12 @@
 
 class CDataExchange;
 class CCheckBox;
+class CLayoutItem;
 class CPreviewGrid;
 class CTransparentStatic;
 class wxButton;
 class wxChoice;
+class wxComboBox;
 class wxString;
 class wxWindow;
 
@@ -24,7 +26,12 @@ wxButton* NewTableButton(wxWindow* view, int controlId, const CString& text);
 wxChoice* NewSeparatorChoice(wxWindow* view, int controlId);
 // The code pages' names in display order.
 wxChoice* NewCodepageChoice(wxWindow* view, int controlId);
+// A drop-down list with a text of its own, for references the user may also type.
+wxComboBox* NewSourceCombo(wxWindow* view, int controlId);
 wxString TooltipText(UINT stringId);
+// The layout item of a choice or combo box in a 20-pixel row. A closed box on GTK is taller than 20 pixels, so
+// its row takes the box's own height; a fixed 20 would let the box reach into the next row.
+CLayoutItem* NewTableComboItem(wxWindow* comboBox, int minWidth, int maxWidth);
 
 void DDX_CheckBox(CDataExchange* pDX, CCheckBox* check, BOOL& value);
 // An index outside the list shows no selection; saving with no selection keeps the value.

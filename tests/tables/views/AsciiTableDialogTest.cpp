@@ -212,4 +212,30 @@ TEST_F(AsciiTableDialogTest, ChoosingACodePageRereadsTheFileInIt)
     EXPECT_EQ(table->GetSelectCodepage(), utf8);
     EXPECT_EQ(Cell(2, 1), "Köln");
 }
+
+TEST_F(AsciiTableDialogTest, RowsWithDropDownListsDoNotReachIntoTheNextRow)
+{
+    const int ids[] = {CAsciiTable_Dialog::kFilenameEdit, CAsciiTable_Dialog::kSeparatorCombo,
+                       CAsciiTable_Dialog::kCodepageCombo};
+    for (size_t i = 0; i + 1 < std::size(ids); ++i)
+    {
+        const wxRect upper = view->GetDlgItem(ids[i])->GetRect();
+        const wxRect lower = view->GetDlgItem(ids[i + 1])->GetRect();
+        EXPECT_LT(upper.GetBottom(), lower.GetTop()) << ids[i];
+    }
+    EXPECT_LT(view->GetDlgItem(CAsciiTable_Dialog::kCodepageCombo)->GetRect().GetBottom(), grid->GetPosition().y);
+}
+
+TEST_F(AsciiTableDialogTest, ADisabledViewTakesNoInput)
+{
+    view->EnableControls(FALSE);
+    EXPECT_FALSE(fileEdit->IsEditable());
+    EXPECT_FALSE(view->GetDlgItem(CAsciiTable_Dialog::kHeaderCheck)->IsEnabled());
+    EXPECT_FALSE(view->GetDlgItem(CAsciiTable_Dialog::kSeparatorCombo)->IsEnabled());
+    EXPECT_FALSE(view->GetDlgItem(CAsciiTable_Dialog::kCodepageCombo)->IsEnabled());
+    EXPECT_FALSE(grid->IsEditable());
+    view->EnableControls(TRUE);
+    EXPECT_TRUE(fileEdit->IsEditable());
+    EXPECT_TRUE(grid->IsEditable());
+}
 }  // namespace

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/ClipboardFunctions.h"
+#include "model/CopyRenderings.h"
+#include "model/DataNote.h"
+#include "model/DocTemplate.h"
+#include "model/EntryClipboard.h"
+#include "model/Folder.h"
+#include "model/ModelFixtures.h"
+#include "model/Projekt.h"
+#include "model/XML_Quorvel_Dokument.h"
+#include "platform/Archive.h"
+#include "platform/Clipboard.h"
+#include "platform/MemFile.h"
+
+namespace
+{
+// An open project document with folders "A" and "B" and a recording view; the process clipboard is emptied.
+class EntryClipboardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GetClipboard().Empty();
+        document = new CXML_Quorvel_Dokument;
+        docTemplate.AddDocument(document);
+        document->AddView(&view);
+        ASSERT_TRUE(document->OnNewDocument());
+        a = AddFolder("A");
+        b = AddFolder("B");
+        view.hints.clear();
+    }
+
+    void TearDown() override
+    {
+        document->RemoveView(&view);
+        delete document;
+        GetClipboard().Empty();
+    }
+
+    CFolder* AddFolder(const CString& name)
+    {
+        auto* folder = new CFolder;
+        folder->SetName(name);
+        CObArray* list = Root()->GetFolders();
+        folder->AddToList(&list, Root(), FALSE);
+        return folder;
+    }
+
+    CProjekt* Root() { return document->GetProjekt(); }
+    CObArray* Folders() { return Root()->GetFolders(); }
+    CFolder* FolderAt(int index) { return static_cast<CFolder*>(Folders()->GetAt(index)); }
+    std::vector<std::string> FolderNames()
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < Folders()->GetSize(); ++i)
+            names.emplace_back(FolderAt(i)->GetName().GetString());
+        return names;
+    }
+
+    CDocTemplate docTemplate;
+    modeltest::CRecordingView view;
+    CXML_Quorvel_Dokument* document = nullptr;
+    CFolder* a = nullptr;
+    CFolder* b = nullptr;
+};
+
+// The bytes of a folder's archive form whose input-table list holds the given object.
+std::vector<BYTE> FolderBytesHolding(CObject* foreign)
+{
+    CFolder folder;
+    folder.SetName("X");
+    folder.GetInputTables()->Add(foreign);
+    std::vector<BYTE> bytes;
+    EXPECT_TRUE(WriteEntryBytes(&folder, bytes));
+    folder.GetInputTables()->RemoveAll();
+    return bytes;
+}
+}  // namespace
+
+TEST_F(EntryClipboardTest, FolderPastedOntoItselfGoesRightBehindItWithFreshIdAndCopyFlag)
+{
+    ASSERT_EQ(a->GetCopyFlag(), 0);
+    a->CopyToClipboard();
+    EXPECT_TRUE(GetClipboard().IsFormatAvailable("Folder"));
+
+    a->PasteFromClipboard();
+
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"A", "A", "B"}));
+    CFolder* copy = FolderAt(1);
+    EXPECT_NE(copy, a);
+    EXPECT_NE(copy->GetDataNote()->GetId(), a->GetDataNote()->GetId());
+    EXPECT_EQ(document->FindEntryById(copy->GetDataNote()->GetId()), copy);
+    EXPECT_EQ(document->FindEntryById(a->GetDataNote()->GetId()), a);
+    EXPECT_EQ(copy->GetCopyFlag(), 1);
+    EXPECT_EQ(a->GetCopyFlag(), 0);
+    EXPECT_EQ(copy->GetParent(), Root());
+    EXPECT_EQ(copy->GetInsertingFlag(), 0);
+    // The tree hears of the copy behind its source.
+    ASSERT_FALSE(view.hints.empty());
+    bool announced = false;
+    for (const modeltest::HintRecord& hint : view.hints)
+        announced = announced || (hint.hint == kHintAddBehind && hint.entry == copy && hint.other == a);
+    EXPECT_TRUE(announced);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(EntryClipboardTest, TheProjectTakesAPastedFolderButNoDroppedOne)
+{
+    std::unique_ptr<COleDataSource> source(b->CreateDataSource());
+    ASSERT_TRUE(source);
+    COleDataObject data;
+    data.Attach(&source->GetBlocks());
+
+    EXPECT_FALSE(Root()->CanInsertFromDataObject(&data, 0));
+    EXPECT_TRUE(a->CanInsertFromDataObject(&data, 0));
+
+    source->SetClipboard();
+    Root()->PasteFromClipboard();
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"B", "A", "B"}));
+}
+
+TEST_F(EntryClipboardTest, PasteBehindEntryAtAnIndexAboveZeroDoesNothing)
+{
+    std::unique_ptr<COleDataSource> source(a->CreateDataSource());
+    COleDataObject data;
+    data.Attach(&source->GetBlocks());
+    const UINT format = EntryClipboardFormat("Folder");
+
+    EXPECT_FALSE(PasteBehindEntryAt(&data, document, a, Root(), Folders(), 1, format));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(PasteBehindEntryAt(&data, document, b, Root(), Folders(), 0, format));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"A", "B", "A"}));
+}
+
+TEST_F(EntryClipboardTest, NothingIsTakenWhileTheEditorRefusesToCommit)
+{
+    std::unique_ptr<COleDataSource> source(a->CreateDataSource());
+    COleDataObject data;
+    data.Attach(&source->GetBlocks());
+    ASSERT_TRUE(b->CanInsertFromDataObject(&data, 0));
+
+    view.refuseCommit = TRUE;
+    EXPECT_FALSE(b->CanInsertFromDataObject(&data, 0));
+    BOOL result = TRUE;
+    EXPECT_TRUE(CanPasteFromDataObject<CFolder>(&data, document, EntryClipboardFormat("Folder"), b, Root(), &result));
+    EXPECT_FALSE(result);
+    source->SetClipboard();
+    b->PasteFromClipboard();
+    EXPECT_FALSE(b->DropDataObject(&data, DROPEFFECT_COPY, document));
+    view.refuseCommit = FALSE;
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(EntryClipboardTest, DamagedOrForeignDataPastesNothing)
+{
+    // A folder whose table list smuggles in an object of another class.
+    auto* leaf = new modeltest::CTestLeaf("fremd");
+    CMemoryClipboard foreign;
+    foreign.SetData("Folder", FolderBytesHolding(leaf));
+    delete leaf;
+    COleDataObject data;
+    data.Attach(&foreign);
+    EXPECT_EQ(CFolder::ReadFromClipboard(&data), nullptr);
+    BOOL result = TRUE;
+    EXPECT_TRUE(CanPasteFromDataObject<CFolder>(&data, document, EntryClipboardFormat("Folder"), a, Root(), &result));
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(Root()->InsertFromDataObject(&data, 0));
+
+    std::mt19937 random(7);
+    for (int seed = 0; seed < 200; ++seed)
+    {
+        // Four bytes would be a complete block of a class version the reader does not know (which reads as a
+        // default entry); anything longer must be used up by the reader.
+        std::vector<BYTE> bytes(5 + random() % 64);
+        for (BYTE& byte : bytes)
+            byte = static_cast<BYTE>(random());
+        CMemoryClipboard blocks;
+        blocks.SetData("Folder", bytes);
+        blocks.SetData("Projekt", bytes);
+        COleDataObject garbage;
+        garbage.Attach(&blocks);
+        SCOPED_TRACE(seed);
+        EXPECT_NO_THROW(Root()->InsertFromDataObject(&garbage, 0));
+        EXPECT_NO_THROW(a->DropDataObject(&garbage, DROPEFFECT_COPY, document));
+        EXPECT_EQ(FolderNames(), (std::vector<std::string>{"A", "B"}));
+        delete CProjekt::ReadFromClipboard(&garbage);
+    }
+}
+
+TEST_F(EntryClipboardTest, AProjectOnTheClipboardCarriesItsNameOnly)
+{
+    Root()->SetName("Kunden");
+    std::unique_ptr<COleDataSource> source(Root()->CreateDataSource());
+    COleDataObject data;
+    data.Attach(&source->GetBlocks());
+    std::unique_ptr<CProjekt> copy(CProjekt::ReadFromClipboard(&data));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetName(), "Kunden");
+    EXPECT_EQ(copy->GetFolders()->GetSize(), 0);
+}
+
+// --- copy renderings ----------------------------------------------------------------------------------------
+
+TEST(CopyRenderingsTest, ThreeFormatsWithTitleAndOneLinePerField)
+{
+    CFolder entry;
+    entry.SetName("Regel");
+    CCopyRenderings renderings("Bedingung");
+    renderings.AddField("Beziehung", "gleich");
+    renderings.AddYesNo("Kopfzeile erstellen", TRUE);
+    std::unique_ptr<COleDataSource> source(renderings.CreateDataSource(&entry, EntryClipboardFormat("Folder")));
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->GetBlocks().EnumFormats(),
+              (std::vector<CString>{"Folder", "Rich Text Format", kClipboardFormatText}));
+
+    EXPECT_EQ(renderings.RichText(&entry),
+              "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Times New Roman;}}"
+              "\\viewkind4\\uc1\\pard\\f0\\fs20\\tx3408\\b\\f0\\fs28 Bedingung\\b0\\fs20\\par "
+              "{\\b Beziehung}:\\tab gleich\\par {\\b Kopfzeile erstellen}:\\tab ja \\par \\par}");
+    EXPECT_EQ(renderings.PlainText(&entry), "Beziehung:\tgleich\r\nKopfzeile erstellen: ja\r\n");
+    const std::vector<BYTE> text = *source->GetBlocks().GetData(kClipboardFormatText);
+    std::string expected = "Beziehung:\tgleich\r\nKopfzeile erstellen: ja\r\n";
+    expected.push_back('\0');
+    EXPECT_EQ(std::string(text.begin(), text.end()), expected);
+
+    CCopyRenderings no("T");
+    no.AddYesNo("Kopfzeile erstellen", FALSE);
+    EXPECT_EQ(no.PlainText(nullptr), "Kopfzeile erstellen: nein\r\n");
+    EXPECT_NE(no.RichText(nullptr).Find("{\\b Kopfzeile erstellen}:\\tab nein\\par \\par}"), -1);
+}
+
+TEST(CopyRenderingsTest, RichTextEscapesSpecialAndNonAsciiCharacters)
+{
+    const struct
+    {
+        const char* text;
+        const char* escaped;
+    } cases[] = {
+        {"a\\b{c}", "a\\\\b\\{c\\}"},
+        {"Größe €", "Gr\\'f6\\'dfe \\'80"},
+        {"Ωmega", "\\u937?mega"},
+        {"東", "\\u26481?"},
+        {"가", "\\u-21504?"},
+        {"😀", "\\u-10179?\\u-8704?"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CCopyRenderings::EscapeRichText(c.text), c.escaped) << c.text;
+}

@@ -1,0 +1,424 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <wx/choice.h>
+#include <wx/frame.h>
+
+#include "../../controls/EditTestSupport.h"
+#include "../../controls/WindowShot.h"
+#include "controls/CheckBox.h"
+#include "controls/NotifyChangeEdit.h"
+#include "controls/PreviewGrid.h"
+#include "foundation/ResourceText.h"
+#include "model/DocTemplate.h"
+#include "model/Projekt.h"
+#include "model/XML_Quorvel_Dokument.h"
+#include "platform/UserInterface.h"
+#include "shell/views/FormViewRegistry.h"
+#include "shell/views/StandardFormViews.h"
+#include "tables/AsciiColumn.h"
+#include "tables/AsciiExportTable.h"
+#include "tables/AsciiTable.h"
+#include "tables/ColumnFormatBool.h"
+#include "tables/ColumnFormatDate.h"
+#include "tables/ColumnFormatNumber.h"
+#include "tables/ColumnFormatRegularExpression.h"
+#include "tables/ColumnFormatReplace.h"
+#include "tables/ColumnFormatSingleChar.h"
+#include "tables/ColumnFormatText.h"
+#include "tables/views/ColumnFormatNumber_Dialog.h"
+#include "tables/views/ColumnFormatReplace_Dialog.h"
+#include "tables/views/ColumnFormatText_Dialog.h"
+#include "tables/views/ColumnFormatView.h"
+
+namespace
+{
+// Column "A" of the input file, which the column "Aus" takes as its source.
+const char* const kSourceValues[] = {"Ja", "1234,5", "31.01.2022", "Mueller 42"};
+
+// A project with an input table over a small file and an export table with one column, and the editor view
+// of a format of that column in a shown frame.
+class ColumnFormatViewFixture
+{
+public:
+    void SetUp(const std::string& name)
+    {
+        m_previousUi = SetUserInterface(&ui);
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("quorvel_formatview_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name);
+        std::filesystem::create_directories(folder);
+        const std::string csv = (folder / "ein.csv").string();
+        {
+            std::ofstream out(csv);
+            for (const char* value : kSourceValues)
+                out << value << ";x\n";
+        }
+        document = new CXML_Quorvel_Dokument;
+        docTemplate.AddDocument(document);
+        ASSERT_TRUE(document->OnNewDocument());
+        project = document->GetProjekt();
+        auto* input = new CAsciiTable;
+        input->SetName("Ein");
+        input->SetHasHeader(FALSE);
+        input->SetFilename(CFilename(CString(csv)));
+        input->ReadContent();
+        input->TakeOverColumnNames();
+        CObArray* inputs = project->GetInputTables();
+        input->AddToList(&inputs, project, FALSE);
+        auto* table = new CAsciiExportTable;
+        table->SetFilename(CFilename(CString((folder / "aus.csv").string())));
+        CObArray* exports = project->GetExportTables();
+        table->AddToList(&exports, project, FALSE);
+        column = new CAsciiColumn;
+        column->SetName("Aus");
+        column->SetSource("Ein.A");
+        table->AddColumn(column);
+        frame = new wxFrame(nullptr, wxID_ANY, "Format", wxDefaultPosition, wxSize(620, 460));
+        frame->Show();
+        RegisterStandardFormViews();
+    }
+
+    void TearDown()
+    {
+        CloseView();
+        delete document;
+        frame->Close(true);
+        wxTheApp->ProcessIdle();
+        SetUserInterface(m_previousUi);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Puts the format into the column's list and opens its view.
+    void AddToColumn(CAbstractColumnFormat* format)
+    {
+        CObArray* list = &column->GetFormats();
+        format->AddToList(&list, column, FALSE);
+    }
+
+    void OpenView(CAbstractColumnFormat* format)
+    {
+        view = dynamic_cast<CColumnFormatView*>(CreateFormView(format->GetFormViewClass(), frame));
+        ASSERT_NE(view, nullptr) << format->GetFormViewClass().str();
+        view->SetTreeEntry(format);
+        view->SetSize(0, 0, 600, 440);
+        document->AddView(view);
+        view->OnInitialUpdate();
+    }
+
+    void CloseView()
+    {
+        if (!view)
+            return;
+        document->RemoveView(view);
+        view->Destroy();
+        view = nullptr;
+    }
+
+    template <typename T>
+    T* Control(int controlId) const
+    {
+        return dynamic_cast<T*>(view->GetDlgItem(controlId));
+    }
+
+    // Replaces the edit's text as a user would: emptied, then typed.
+    void TypeInto(int controlId, const wxString& text) const
+    {
+        auto* edit = Control<CNotifyChangeEdit>(controlId);
+        ASSERT_NE(edit, nullptr) << controlId;
+        edit->ChangeValue("");
+        edittest::Type(edit, text);
+    }
+
+    void Choose(int controlId, int index) const
+    {
+        auto* choice = Control<wxChoice>(controlId);
+        ASSERT_NE(choice, nullptr);
+        choice->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetEventObject(choice);
+        event.SetInt(index);
+        choice->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // The preview's result column, row by row.
+    std::vector<std::string> PreviewResults() const
+    {
+        std::vector<std::string> results;
+        CPreviewGrid* grid = view->GetPreviewGrid();
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            results.push_back(grid->GetCellValue(row, 2).utf8_string());
+        return results;
+    }
+
+    // Checks that the preview shows every source value and its output through the format alone.
+    void ExpectPreviewOf(CAbstractColumnFormat* format) const
+    {
+        CPreviewGrid* grid = view->GetPreviewGrid();
+        ASSERT_EQ(grid->GetNumberCols(), 3);
+        EXPECT_EQ(grid->GetColLabelValue(1), "Ein.A");
+        EXPECT_EQ(grid->GetColLabelValue(2), "Aus");
+        ASSERT_EQ(grid->GetNumberRows(), static_cast<int>(std::size(kSourceValues)));
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+        {
+            EXPECT_EQ(grid->GetCellValue(row, 0), wxString::Format("%d", row));
+            EXPECT_EQ(grid->GetCellValue(row, 1), kSourceValues[row]);
+            EXPECT_EQ(grid->GetCellValue(row, 2).utf8_string(), format->FormatValue(kSourceValues[row]).str())
+                << "row " << row;
+        }
+        EXPECT_EQ(grid->GetCellBackgroundColour(0, 2), wxColour(0xFF, 0xFF, 0xD4));
+    }
+
+    std::filesystem::path folder;
+    CDocTemplate docTemplate;
+    CScriptedUserInterface ui;
+    CXML_Quorvel_Dokument* document = nullptr;
+    CProjekt* project = nullptr;
+    CAsciiColumn* column = nullptr;
+    wxFrame* frame = nullptr;
+    CColumnFormatView* view = nullptr;
+
+private:
+    IUserInterface* m_previousUi = nullptr;
+};
+
+// One format view: the format it edits, its caption, what the user changes and what the entry holds then.
+struct FormatViewCase
+{
+    const char* name;
+    std::function<CAbstractColumnFormat*()> make;
+    UINT captionId;
+    std::function<void(ColumnFormatViewFixture&)> change;
+    std::function<void(CAbstractColumnFormat*)> expectEntry;
+};
+
+template <typename T>
+T* As(CAbstractColumnFormat* format)
+{
+    auto* typed = dynamic_cast<T*>(format);
+    EXPECT_NE(typed, nullptr);
+    return typed;
+}
+
+const FormatViewCase kFormatViewCases[] = {
+    {"Bool", [] { return new CColumnFormatBool; }, 11098, [](ColumnFormatViewFixture& f) { f.Choose(1002, 2); },
+     [](CAbstractColumnFormat* format) { EXPECT_EQ(As<CColumnFormatBool>(format)->GetFormatOption(), 2); }},
+    {"Date", [] { return new CColumnFormatDate; }, 11086, [](ColumnFormatViewFixture& f) { f.Choose(1002, 4); },
+     [](CAbstractColumnFormat* format) { EXPECT_EQ(As<CColumnFormatDate>(format)->GetFormatOption(), 4); }},
+    {"Number", [] { return new CColumnFormatNumber; }, 11073, [](ColumnFormatViewFixture& f) { f.TypeInto(1004, "3"); },
+     [](CAbstractColumnFormat* format) { EXPECT_EQ(As<CColumnFormatNumber>(format)->GetNachkommastellen(), 3); }},
+    {"Text", [] { return new CColumnFormatText; }, 11060,
+     [](ColumnFormatViewFixture& f)
+     {
+         f.Choose(1002, 4);
+         f.TypeInto(1006, "XY");
+     },
+     [](CAbstractColumnFormat* format)
+     {
+         EXPECT_EQ(As<CColumnFormatText>(format)->GetFormatOption(), 4);
+         EXPECT_EQ(As<CColumnFormatText>(format)->GetErsatztext(), "XY");
+     }},
+    {"Replace", [] { return new CColumnFormatReplace; }, 11106,
+     [](ColumnFormatViewFixture& f)
+     {
+         f.TypeInto(1000, "e");
+         f.TypeInto(1002, "E");
+     },
+     [](CAbstractColumnFormat* format)
+     {
+         EXPECT_EQ(As<CColumnFormatReplace>(format)->GetText(), "e");
+         EXPECT_EQ(As<CColumnFormatReplace>(format)->GetReplaceWith(), "E");
+     }},
+    {"SingleChar", [] { return new CColumnFormatSingleChar; }, 11114,
+     [](ColumnFormatViewFixture& f) { f.TypeInto(1000, "[2][1]"); },
+     [](CAbstractColumnFormat* format) { EXPECT_EQ(As<CColumnFormatSingleChar>(format)->GetReplaceWith(), "[2][1]"); }},
+    {"RegularExpression", [] { return new CColumnFormatRegularExpression; }, 11122,
+     [](ColumnFormatViewFixture& f)
+     {
+         f.TypeInto(1000, "(\\d+)");
+         f.TypeInto(1002, "<$1>");
+         auto* check = f.Control<CCheckBox>(1004);
+         ASSERT_NE(check, nullptr);
+         check->SetCheck(1);
+         check->NotifyChanged();
+     },
+     [](CAbstractColumnFormat* format)
+     {
+         auto* regex = As<CColumnFormatRegularExpression>(format);
+         EXPECT_EQ(regex->GetRegularExpression(), "(\\d+)");
+         EXPECT_EQ(regex->GetNewExpression(), "<$1>");
+         EXPECT_TRUE(regex->GetNoCopy());
+     }},
+};
+
+class ColumnFormatViewsTest : public ::testing::TestWithParam<FormatViewCase>, public ColumnFormatViewFixture
+{
+protected:
+    void SetUp() override { ColumnFormatViewFixture::SetUp(GetParam().name); }
+    void TearDown() override { ColumnFormatViewFixture::TearDown(); }
+};
+
+TEST_P(ColumnFormatViewsTest, PreviewShowsTheFormatsOutputAndFollowsAChange)
+{
+    const FormatViewCase& param = GetParam();
+    CAbstractColumnFormat* format = param.make();
+    AddToColumn(format);
+    OpenView(format);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetTitle(), LoadStr(param.captionId));
+    EXPECT_EQ(view->GetEditedEntry(), format);
+    ExpectPreviewOf(format);
+    const std::vector<std::string> before = PreviewResults();
+
+    param.change(*this);
+    param.expectEntry(format);
+    ExpectPreviewOf(format);
+    EXPECT_NE(PreviewResults(), before);
+    EXPECT_TRUE(view->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ColumnFormatViewsTest, ::testing::ValuesIn(kFormatViewCases),
+                         [](const ::testing::TestParamInfo<FormatViewCase>& info) { return info.param.name; });
+
+class ColumnFormatViewTest : public ::testing::Test, public ColumnFormatViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ColumnFormatViewFixture::SetUp(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { ColumnFormatViewFixture::TearDown(); }
+};
+
+TEST_F(ColumnFormatViewTest, NameEditShowsTheDisplayNameAndStoresOnlyAnOwnName)
+{
+    auto* format = new CColumnFormatBool;
+    format->SetName("Aktiv");
+    AddToColumn(format);
+    OpenView(format);
+    auto* nameEdit = Control<CNotifyChangeEdit>(CColumnFormatView::kNameEdit);
+    ASSERT_NE(nameEdit, nullptr);
+    EXPECT_EQ(nameEdit->GetValue(), "Option");
+
+    // Left alone, the edit keeps the stored name and nothing counts as changed.
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_EQ(format->GetName(), "Aktiv");
+    EXPECT_FALSE(view->IsModified());
+
+    // Typing is announced to the host, whose commit then stores the view.
+    const int modifiedId = static_cast<int>(RegisterWindowMessage("KESTOMODIFIED"));
+    int announced = 0;
+    frame->Bind(
+        wxEVT_MENU, [&announced](wxCommandEvent&) { ++announced; }, modifiedId);
+    view->SetHostWindow(frame);
+    nameEdit->SetInsertionPointEnd();
+    edittest::Type(nameEdit, "n");
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(format->GetName(), "Aktiv");
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_EQ(format->GetName(), "Optionn");
+    EXPECT_TRUE(view->IsModified());
+
+    // Typing the display name back does not clear the name of its own.
+    nameEdit->ChangeValue("Option");
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_EQ(format->GetName(), "Optionn");
+
+    CloseView();
+    OpenView(format);
+    EXPECT_EQ(Control<CNotifyChangeEdit>(CColumnFormatView::kNameEdit)->GetValue(), "Option");
+}
+
+TEST_F(ColumnFormatViewTest, FormatOutsideAColumnShowsAnEmptyPreview)
+{
+    auto* format = new CColumnFormatReplace;
+    format->SetText("a");
+    CObArray list;
+    CObArray* listPointer = &list;
+    format->AddToList(&listPointer, project, FALSE);
+    OpenView(format);
+    EXPECT_EQ(view->GetPreviewGrid()->GetNumberRows(), 0);
+    EXPECT_EQ(view->GetPreviewGrid()->GetNumberCols(), 0);
+    TypeInto(CColumnFormatReplace_Dialog::kTextEdit, "b");
+    EXPECT_EQ(format->GetText(), "b");
+    EXPECT_EQ(view->GetPreviewGrid()->GetNumberRows(), 0);
+    CloseView();
+    list.RemoveAll();
+    delete format;
+}
+
+TEST_F(ColumnFormatViewTest, DisabledViewIsReadOnly)
+{
+    auto* format = new CColumnFormatNumber;
+    format->SetNachkommastellen(2);
+    AddToColumn(format);
+    OpenView(format);
+    view->EnableControls(FALSE);
+    auto* nameEdit = Control<CNotifyChangeEdit>(CColumnFormatView::kNameEdit);
+    auto* decimals = Control<CNotifyChangeEdit>(CColumnFormatNumber_Dialog::kDecimalsEdit);
+    ASSERT_NE(nameEdit, nullptr);
+    ASSERT_NE(decimals, nullptr);
+    EXPECT_FALSE(nameEdit->IsEditable());
+    EXPECT_FALSE(decimals->IsEditable());
+    EXPECT_FALSE(Control<wxChoice>(CColumnFormatView::kOptionList)->IsEnabled());
+    EXPECT_FALSE(view->GetPreviewGrid()->IsEditable());
+    edittest::Type(decimals, "5");
+    EXPECT_EQ(format->GetNachkommastellen(), 2);
+
+    view->EnableControls(TRUE);
+    EXPECT_TRUE(nameEdit->IsEditable());
+    EXPECT_TRUE(Control<wxChoice>(CColumnFormatView::kOptionList)->IsEnabled());
+    EXPECT_TRUE(view->GetPreviewGrid()->IsEditable());
+}
+
+TEST_F(ColumnFormatViewTest, NumberRowsDoNotOverlapAndABadDecimalCountIsRefused)
+{
+    auto* format = new CColumnFormatNumber;
+    format->SetNachkommastellen(2);
+    AddToColumn(format);
+    OpenView(format);
+    const wxRect list = Control<wxChoice>(CColumnFormatView::kOptionList)->GetRect();
+    const wxRect decimals = view->GetDlgItem(CColumnFormatNumber_Dialog::kDecimalsEdit)->GetRect();
+    const wxRect grid = view->GetPreviewGrid()->GetRect();
+    EXPECT_LE(list.GetBottom(), decimals.GetTop());
+    EXPECT_LE(decimals.GetBottom(), grid.GetTop());
+    EXPECT_GE(view->GetDlgItem(CColumnFormatView::kNameEdit)->GetPosition().y, 38);
+    qvtest::SaveWindowShot(frame, "column_format_number_view");
+
+    TypeInto(CColumnFormatNumber_Dialog::kDecimalsEdit, "-");
+    EXPECT_EQ(format->GetNachkommastellen(), 2);
+    EXPECT_FALSE(ui.Requests().empty());
+}
+
+TEST_F(ColumnFormatViewTest, TextViewShowsOnlyTheFieldOfItsOption)
+{
+    auto* format = new CColumnFormatText;
+    format->SetFormatOption(3);
+    AddToColumn(format);
+    OpenView(format);
+    wxWindow* width = view->GetDlgItem(CColumnFormatText_Dialog::kWidthEdit);
+    wxWindow* ersatztext = view->GetDlgItem(CColumnFormatText_Dialog::kErsatztextEdit);
+    EXPECT_TRUE(width->IsShown());
+    EXPECT_TRUE(view->GetDlgItem(CColumnFormatText_Dialog::kWidthLabel)->IsShown());
+    EXPECT_FALSE(ersatztext->IsShown());
+    const int fieldTop = width->GetPosition().y;
+    const int gridTop = view->GetPreviewGrid()->GetPosition().y;
+
+    Choose(CColumnFormatView::kOptionList, 4);
+    EXPECT_FALSE(width->IsShown());
+    EXPECT_TRUE(ersatztext->IsShown());
+    EXPECT_TRUE(view->GetDlgItem(CColumnFormatText_Dialog::kErsatztextLabel)->IsShown());
+    EXPECT_EQ(ersatztext->GetPosition().y, fieldTop);
+
+    // Option 0 needs neither field, and the preview moves up into their place.
+    Choose(CColumnFormatView::kOptionList, 0);
+    EXPECT_FALSE(width->IsShown());
+    EXPECT_FALSE(ersatztext->IsShown());
+    EXPECT_LT(view->GetPreviewGrid()->GetPosition().y, gridTop);
+}
+}  // namespace
