@@ -73,24 +73,5 @@ void CFolder_Dialog::SaveToEntry()
 
 void CFolder_Dialog::DoDataExchange(CDataExchange* pDX)
 {
-    if (m_bInExchange || !m_pEdit)
-        return;
-    const BOOL wasUpdating = IsUpdating();
-    m_bInExchange = TRUE;
-    SetUpdating(TRUE);
-    try
-    {
-        if (IsForcedLoad())
-            DDX_Text(pDX, kNameEdit, m_strName);
-        else
-            DDX_TextKeepInput(pDX, kNameEdit, m_strName);
-    }
-    catch (...)
-    {
-        m_bInExchange = FALSE;
-        SetUpdating(wasUpdating);
-        throw;
-    }
-    m_bInExchange = FALSE;
-    SetUpdating(wasUpdating);
+    RunFieldExchange(m_pEdit != nullptr, [&] { ExchangeEditText(pDX, kNameEdit, m_strName); });
 }

@@ -42,5 +42,4 @@ private:
     CFolder* m_pFolder = nullptr;
     CTransparentStatic* m_pLabel = nullptr;
     CNotifyChangeEdit* m_pEdit = nullptr;
-    BOOL m_bInExchange = FALSE;
 };

@@ -84,27 +84,7 @@ void CProjekt_Dialog::SaveToEntry()
 
 void CProjekt_Dialog::DoDataExchange(CDataExchange* pDX)
 {
-    if (m_bInExchange || !m_pEdit)
-        return;
-    const BOOL wasInExchange = m_bInExchange;
-    const BOOL wasUpdating = IsUpdating();
-    m_bInExchange = TRUE;
-    SetUpdating(TRUE);
-    try
-    {
-        if (IsForcedLoad())
-            DDX_Text(pDX, kNameEdit, m_strName);
-        else
-            DDX_TextKeepInput(pDX, kNameEdit, m_strName);
-    }
-    catch (...)
-    {
-        m_bInExchange = wasInExchange;
-        SetUpdating(wasUpdating);
-        throw;
-    }
-    m_bInExchange = wasInExchange;
-    SetUpdating(wasUpdating);
+    RunFieldExchange(m_pEdit != nullptr, [&] { ExchangeEditText(pDX, kNameEdit, m_strName); });
 }
 
 void CProjekt_Dialog::UpdateButtons()

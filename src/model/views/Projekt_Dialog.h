@@ -58,5 +58,4 @@ private:
     CNotifyChangeEdit* m_pEdit = nullptr;
     CAktionButton* m_pNewSource = nullptr;
     CAktionButton* m_pNewTarget = nullptr;
-    BOOL m_bInExchange = FALSE;
 };

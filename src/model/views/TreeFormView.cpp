@@ -4,6 +4,7 @@
 
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
+#include "controls/FormExchange.h"
 #include "controls/UserException.h"
 #include "controls/WindowFunctions.h"
 #include "controls/WxDC.h"
@@ -342,4 +343,31 @@ void CTreeFormView::OnSizeEvent(wxSizeEvent& /*event*/)
     const int range = occupied - client.GetHeight();
     SetVirtualSize(client.GetWidth(), range > 0 ? occupied : client.GetHeight());
     InvalidateWithChildren(this);
+}
+
+void CTreeFormView::RunFieldExchange(bool controlsExist, const std::function<void()>& exchange)
+{
+    if (m_bInFieldExchange || !controlsExist)
+        return;
+    struct Restore
+    {
+        CTreeFormView* view;
+        BOOL wasUpdating;
+        ~Restore()
+        {
+            view->m_bInFieldExchange = FALSE;
+            view->SetUpdating(wasUpdating);
+        }
+    } restore{this, IsUpdating()};
+    m_bInFieldExchange = TRUE;
+    SetUpdating(TRUE);
+    exchange();
+}
+
+void CTreeFormView::ExchangeEditText(CDataExchange* pDX, int controlId, CString& value) const
+{
+    if (IsForcedLoad())
+        DDX_Text(pDX, controlId, value);
+    else
+        DDX_TextKeepInput(pDX, controlId, value);
 }

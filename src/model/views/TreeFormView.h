@@ -151,6 +151,12 @@ public:
     void PaintView(wxDC& dc);
 
 protected:
+    // Runs one exchange of the view's fields with the updating flag set (so the controls' change notices are
+    // not taken for typing), never nested. Nothing while the view's controls do not exist yet.
+    void RunFieldExchange(bool controlsExist, const std::function<void()>& exchange);
+    // A text field: a load replaces what the edit shows only when forced, otherwise the typed text stays.
+    void ExchangeEditText(CDataExchange* pDX, int controlId, CString& value) const;
+
     // Makes the view's controls; called once by OnInitialUpdate.
     virtual void CreateControls() {}
     // Fills the root layout after the margins and the space below the header have been set.
@@ -175,4 +181,5 @@ private:
     BOOL m_bInSize = FALSE;
     BOOL m_bInitialized = FALSE;
     BOOL m_bForcedLoad = FALSE;
+    BOOL m_bInFieldExchange = FALSE;
 };

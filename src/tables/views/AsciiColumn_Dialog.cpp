@@ -199,29 +199,14 @@ void CAsciiColumn_Dialog::StoreFields()
 
 void CAsciiColumn_Dialog::DoDataExchange(CDataExchange* pDX)
 {
-    if (m_bInExchange || !m_pNameEdit)
-        return;
-    const BOOL wasUpdating = IsUpdating();
-    m_bInExchange = TRUE;
-    SetUpdating(TRUE);
-    try
-    {
-        if (IsForcedLoad())
-            DDX_Text(pDX, kNameEdit, m_strName);
-        else
-            DDX_TextKeepInput(pDX, kNameEdit, m_strName);
-        DDX_CheckBox(pDX, m_pPositionCheck, m_bPositionFlag);
-        DDX_Text(pDX, kSourceCombo, m_strSource);
-        DDX_TextInt(pDX, kSpalteEdit, m_nSpalte);
-    }
-    catch (...)
-    {
-        m_bInExchange = FALSE;
-        SetUpdating(wasUpdating);
-        throw;
-    }
-    m_bInExchange = FALSE;
-    SetUpdating(wasUpdating);
+    RunFieldExchange(m_pNameEdit != nullptr,
+                     [&]
+                     {
+                         ExchangeEditText(pDX, kNameEdit, m_strName);
+                         DDX_CheckBox(pDX, m_pPositionCheck, m_bPositionFlag);
+                         DDX_Text(pDX, kSourceCombo, m_strSource);
+                         DDX_TextInt(pDX, kSpalteEdit, m_nSpalte);
+                     });
 }
 
 void CAsciiColumn_Dialog::OnSignalValue(int value)

@@ -103,6 +103,5 @@ private:
     wxButton* m_pDecrement = nullptr;
     wxButton* m_pIncrement = nullptr;
     CPreviewGrid* m_pGrid = nullptr;
-    BOOL m_bInExchange = FALSE;
     BOOL m_bRefreshing = FALSE;
 };

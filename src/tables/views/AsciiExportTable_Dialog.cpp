@@ -208,30 +208,15 @@ void CAsciiExportTable_Dialog::UpdateColumnButtons()
 
 void CAsciiExportTable_Dialog::DoDataExchange(CDataExchange* pDX)
 {
-    if (m_bInExchange || !m_pFilenameEdit)
-        return;
-    const BOOL wasUpdating = IsUpdating();
-    m_bInExchange = TRUE;
-    SetUpdating(TRUE);
-    try
-    {
-        if (IsForcedLoad())
-            DDX_Text(pDX, kFilenameEdit, m_strFilename);
-        else
-            DDX_TextKeepInput(pDX, kFilenameEdit, m_strFilename);
-        DDX_CheckBox(pDX, m_pHeaderCheck, m_bCreateHeader);
-        DDX_ChoiceIndex(pDX, m_pSeparatorCombo, m_nSeparator);
-        DDX_ChoiceIndex(pDX, m_pCodepageCombo, m_nSelectCodepage);
-        DDX_CheckBox(pDX, m_pLastLineCheck, m_bLetzteZeile);
-    }
-    catch (...)
-    {
-        m_bInExchange = FALSE;
-        SetUpdating(wasUpdating);
-        throw;
-    }
-    m_bInExchange = FALSE;
-    SetUpdating(wasUpdating);
+    RunFieldExchange(m_pFilenameEdit != nullptr,
+                     [&]
+                     {
+                         ExchangeEditText(pDX, kFilenameEdit, m_strFilename);
+                         DDX_CheckBox(pDX, m_pHeaderCheck, m_bCreateHeader);
+                         DDX_ChoiceIndex(pDX, m_pSeparatorCombo, m_nSeparator);
+                         DDX_ChoiceIndex(pDX, m_pCodepageCombo, m_nSelectCodepage);
+                         DDX_CheckBox(pDX, m_pLastLineCheck, m_bLetzteZeile);
+                     });
 }
 
 void CAsciiExportTable_Dialog::OnSignalValue(int value)

@@ -100,5 +100,4 @@ private:
     CAktionButton* m_pNewColumn = nullptr;
     CAktionButton* m_pMoreColumn = nullptr;
     CPreviewGrid* m_pGrid = nullptr;
-    BOOL m_bInExchange = FALSE;
 };

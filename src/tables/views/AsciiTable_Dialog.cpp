@@ -178,37 +178,17 @@ void CAsciiTable_Dialog::StoreFields()
 
 void CAsciiTable_Dialog::DoDataExchange(CDataExchange* pDX)
 {
-    if (m_bInExchange || !m_pNameEdit)
-        return;
-    const BOOL wasUpdating = IsUpdating();
-    m_bInExchange = TRUE;
-    SetUpdating(TRUE);
-    try
-    {
-        if (pDX->m_bSaveAndValidate)
-            TakeNamesFromPreview();
-        if (IsForcedLoad())
-        {
-            DDX_Text(pDX, kNameEdit, m_strName);
-            DDX_Text(pDX, kFilenameEdit, m_strFilename);
-        }
-        else
-        {
-            DDX_TextKeepInput(pDX, kNameEdit, m_strName);
-            DDX_TextKeepInput(pDX, kFilenameEdit, m_strFilename);
-        }
-        DDX_CheckBox(pDX, m_pHeaderCheck, m_bHasHeader);
-        DDX_ChoiceIndex(pDX, m_pSeparatorCombo, m_nSeparator);
-        DDX_ChoiceIndex(pDX, m_pCodepageCombo, m_nSelectCodepage);
-    }
-    catch (...)
-    {
-        m_bInExchange = FALSE;
-        SetUpdating(wasUpdating);
-        throw;
-    }
-    m_bInExchange = FALSE;
-    SetUpdating(wasUpdating);
+    RunFieldExchange(m_pNameEdit != nullptr,
+                     [&]
+                     {
+                         if (pDX->m_bSaveAndValidate)
+                             TakeNamesFromPreview();
+                         ExchangeEditText(pDX, kNameEdit, m_strName);
+                         ExchangeEditText(pDX, kFilenameEdit, m_strFilename);
+                         DDX_CheckBox(pDX, m_pHeaderCheck, m_bHasHeader);
+                         DDX_ChoiceIndex(pDX, m_pSeparatorCombo, m_nSeparator);
+                         DDX_ChoiceIndex(pDX, m_pCodepageCombo, m_nSelectCodepage);
+                     });
 }
 
 void CAsciiTable_Dialog::OnSignalValue(int value)

@@ -98,6 +98,5 @@ private:
     CPreviewGrid* m_pGrid = nullptr;
     // Grid columns that show file columns; names beyond them are kept when the names row is taken back.
     int m_nPreviewColumns = 0;
-    BOOL m_bInExchange = FALSE;
     BOOL m_bRefreshing = FALSE;
 };

@@ -49,8 +49,8 @@ void CColumnFormatRegularExpression_Dialog::SaveFormatFields()
 
 void CColumnFormatRegularExpression_Dialog::ExchangeFormatFields(CDataExchange* pDX)
 {
-    ExchangeText(pDX, kExpressionEdit, m_strRegularExpression);
-    ExchangeText(pDX, kNewExpressionEdit, m_strNewExpression);
+    ExchangeEditText(pDX, kExpressionEdit, m_strRegularExpression);
+    ExchangeEditText(pDX, kNewExpressionEdit, m_strNewExpression);
     DDX_CheckBox(pDX, m_pNoCopyCheck, m_bNoCopy);
 }
 

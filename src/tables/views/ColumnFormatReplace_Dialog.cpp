@@ -35,8 +35,8 @@ void CColumnFormatReplace_Dialog::SaveFormatFields()
 
 void CColumnFormatReplace_Dialog::ExchangeFormatFields(CDataExchange* pDX)
 {
-    ExchangeText(pDX, kTextEdit, m_strText);
-    ExchangeText(pDX, kReplaceWithEdit, m_strReplaceWith);
+    ExchangeEditText(pDX, kTextEdit, m_strText);
+    ExchangeEditText(pDX, kReplaceWithEdit, m_strReplaceWith);
 }
 
 void CColumnFormatReplace_Dialog::EnableFormatControls(bool enable)

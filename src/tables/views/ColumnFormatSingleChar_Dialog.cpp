@@ -29,7 +29,7 @@ void CColumnFormatSingleChar_Dialog::SaveFormatFields()
 
 void CColumnFormatSingleChar_Dialog::ExchangeFormatFields(CDataExchange* pDX)
 {
-    ExchangeText(pDX, kReplaceWithEdit, m_strReplaceWith);
+    ExchangeEditText(pDX, kReplaceWithEdit, m_strReplaceWith);
 }
 
 void CColumnFormatSingleChar_Dialog::EnableFormatControls(bool enable)

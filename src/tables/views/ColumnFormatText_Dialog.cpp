@@ -69,7 +69,7 @@ void CColumnFormatText_Dialog::SaveFormatFields()
 void CColumnFormatText_Dialog::ExchangeFormatFields(CDataExchange* pDX)
 {
     DDX_TextInt(pDX, kWidthEdit, m_nWidth);
-    ExchangeText(pDX, kErsatztextEdit, m_strErsatztext);
+    ExchangeEditText(pDX, kErsatztextEdit, m_strErsatztext);
 }
 
 void CColumnFormatText_Dialog::EnableFormatControls(bool enable)

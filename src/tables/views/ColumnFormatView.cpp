@@ -178,38 +178,18 @@ void CColumnFormatView::SaveToEntry()
         RecalculateView();
 }
 
-void CColumnFormatView::ExchangeText(CDataExchange* pDX, int controlId, CString& value)
-{
-    if (IsForcedLoad())
-        DDX_Text(pDX, controlId, value);
-    else
-        DDX_TextKeepInput(pDX, controlId, value);
-}
-
 void CColumnFormatView::DoDataExchange(CDataExchange* pDX)
 {
-    if (m_bInExchange || !m_pGrid)
-        return;
-    const BOOL wasUpdating = IsUpdating();
-    m_bInExchange = TRUE;
-    SetUpdating(TRUE);
-    try
-    {
-        if (HasNameAndOption())
-        {
-            ExchangeText(pDX, kNameEdit, m_strName);
-            DDX_ChoiceIndex(pDX, m_pOptionList, m_nFormatOption);
-        }
-        ExchangeFormatFields(pDX);
-    }
-    catch (...)
-    {
-        m_bInExchange = FALSE;
-        SetUpdating(wasUpdating);
-        throw;
-    }
-    m_bInExchange = FALSE;
-    SetUpdating(wasUpdating);
+    RunFieldExchange(m_pGrid != nullptr,
+                     [&]
+                     {
+                         if (HasNameAndOption())
+                         {
+                             ExchangeEditText(pDX, kNameEdit, m_strName);
+                             DDX_ChoiceIndex(pDX, m_pOptionList, m_nFormatOption);
+                         }
+                         ExchangeFormatFields(pDX);
+                     });
 }
 
 void CColumnFormatView::OnSignalValue(int /*value*/)

@@ -94,8 +94,6 @@ protected:
     CTransparentStatic* NewFormatLabel(int controlId, const CString& text);
     // Adds a label and field row to the grid with the field's sizes.
     static void AddRow(CGridLayout& grid, wxWindow* label, wxWindow* field, int minWidth, int maxWidth);
-    // Text exchange that keeps what the user types, except when a change made elsewhere is being shown.
-    void ExchangeText(CDataExchange* pDX, int controlId, CString& value);
     // Sets the modified flag when the values differ; TRUE then, and the caller stores the value.
     template <typename T>
     BOOL Differs(const T& viewValue, const T& entryValue)
@@ -119,5 +117,4 @@ private:
     CTransparentStatic* m_pOptionLabel = nullptr;
     wxChoice* m_pOptionList = nullptr;
     CPreviewGrid* m_pGrid = nullptr;
-    BOOL m_bInExchange = FALSE;
 };
