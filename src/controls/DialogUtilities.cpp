@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -57,14 +58,37 @@ wxString FileFilterToWildcard(const CString& filter)
     return WxFromCString(wildcard);
 }
 
-CString BrowseForFile(wxTextCtrl* edit, const CString& filter, BOOL open)
+namespace
 {
-    const wxString initial = edit ? edit->GetValue().Left(255) : wxString();
-    wxFileDialog dialog(MainWindow(), wxFileSelectorPromptStr, wxString(), initial, FileFilterToWildcard(filter),
+FileDialogRunner& TheFileDialogRunner()
+{
+    static FileDialogRunner runner;
+    return runner;
+}
+
+CString RunFileDialog(const wxString& initial, const wxString& wildcard, BOOL open)
+{
+    if (TheFileDialogRunner())
+        return TheFileDialogRunner()(CStringFromWx(initial), wildcard, open);
+    wxFileDialog dialog(MainWindow(), wxFileSelectorPromptStr, wxString(), initial, wildcard,
                         open ? wxFD_OPEN : wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
         return CString();
-    const CString path = CStringFromWx(dialog.GetPath());
+    return CStringFromWx(dialog.GetPath());
+}
+}  // namespace
+
+void SetFileDialogRunner(FileDialogRunner runner)
+{
+    TheFileDialogRunner() = std::move(runner);
+}
+
+CString BrowseForFile(wxTextCtrl* edit, const CString& filter, BOOL open)
+{
+    const wxString initial = edit ? edit->GetValue().Left(255) : wxString();
+    const CString path = RunFileDialog(initial, FileFilterToWildcard(filter), open);
+    if (path.IsEmpty())
+        return CString();
     if (edit)
         edit->SetValue(WxFromCString(path));
     return path;

@@ -3,6 +3,8 @@
 // items, a yes/no question, filling combo boxes, and making controls at run time at an empty rectangle (the
 // layout engine places them afterwards).
 
+#include <functional>
+
 #include <wx/font.h>
 
 #include "platform/String.h"
@@ -22,6 +24,10 @@ class CNotifyChangeEdit;
 // Runs the file dialog (open or save) owned by the main window, starting at the edit's text. On OK the path
 // goes into the edit (when given) and is returned; on Cancel the result is empty and the edit stays.
 CString BrowseForFile(wxTextCtrl* edit, const CString& filter, BOOL open);
+// Stands in for the desktop's file dialog (tests): gets the starting path, the wildcard and the open flag and
+// answers the chosen path, or the empty text for Cancel. An empty function brings the real dialog back.
+using FileDialogRunner = std::function<CString(const CString& initial, const wxString& wildcard, BOOL open)>;
+void SetFileDialogRunner(FileDialogRunner runner);
 // A filter of the form "Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*||" as the file dialog takes it.
 wxString FileFilterToWildcard(const CString& filter);
 

@@ -448,3 +448,28 @@ TEST_F(DialogExTest, SampleDialogRendersWithTheLayout)
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(image.GetWidth(), dialog.GetSize().GetWidth());
 }
+
+TEST_F(DialogExTest, ChosenFileGoesIntoTheEditAndCancelKeepsIt)
+{
+    auto* edit = new wxTextCtrl(m_main, wxID_ANY, "/daten/alt.csv");
+    CString seenInitial;
+    BOOL seenOpen = TRUE;
+    CString answer = "/daten/neu.csv";
+    SetFileDialogRunner(
+        [&](const CString& initial, const wxString& wildcard, BOOL open)
+        {
+            seenInitial = initial;
+            seenOpen = open;
+            EXPECT_EQ(wildcard, "CSV (*.csv)|*.csv");
+            return answer;
+        });
+    EXPECT_EQ(BrowseForFile(edit, "CSV (*.csv)|*.csv||", FALSE), "/daten/neu.csv");
+    EXPECT_EQ(seenInitial, "/daten/alt.csv");
+    EXPECT_FALSE(seenOpen);
+    EXPECT_EQ(edit->GetValue(), "/daten/neu.csv");
+
+    answer = CString();
+    EXPECT_EQ(BrowseForFile(edit, "CSV (*.csv)|*.csv||", TRUE), "");
+    EXPECT_EQ(edit->GetValue(), "/daten/neu.csv");
+    SetFileDialogRunner(nullptr);
+}

@@ -21,36 +21,11 @@
 namespace
 {
 // An open project document with folders "A" and "B" and a recording view; the process clipboard is emptied.
-class EntryClipboardTest : public ::testing::Test
+class EntryClipboardTest : public ::testing::Test, public modeltest::ClipboardProject
 {
 protected:
-    void SetUp() override
-    {
-        GetClipboard().Empty();
-        document = new CXML_Quorvel_Dokument;
-        docTemplate.AddDocument(document);
-        document->AddView(&view);
-        ASSERT_TRUE(document->OnNewDocument());
-        a = AddFolder("A");
-        b = AddFolder("B");
-        view.hints.clear();
-    }
-
-    void TearDown() override
-    {
-        document->RemoveView(&view);
-        delete document;
-        GetClipboard().Empty();
-    }
-
-    CFolder* AddFolder(const CString& name)
-    {
-        auto* folder = new CFolder;
-        folder->SetName(name);
-        CObArray* list = Root()->GetFolders();
-        folder->AddToList(&list, Root(), FALSE);
-        return folder;
-    }
+    void SetUp() override { ASSERT_TRUE(OpenProject()); }
+    void TearDown() override { CloseProject(); }
 
     CProjekt* Root() { return document->GetProjekt(); }
     CObArray* Folders() { return Root()->GetFolders(); }
@@ -62,12 +37,6 @@ protected:
             names.emplace_back(FolderAt(i)->GetName().GetString());
         return names;
     }
-
-    CDocTemplate docTemplate;
-    modeltest::CRecordingView view;
-    CXML_Quorvel_Dokument* document = nullptr;
-    CFolder* a = nullptr;
-    CFolder* b = nullptr;
 };
 
 // The bytes of a folder's archive form whose input-table list holds the given object.

@@ -4,7 +4,9 @@
 
 #include "foundation/NumberFormat.h"
 #include "model/DataNote.h"
+#include "model/Folder.h"
 #include "model/OSpider.h"
+#include "model/Projekt.h"
 #include "model/ReferenzCombobox.h"
 #include "model/TreeAddBehind.h"
 #include "model/TreeAddChild.h"
@@ -12,7 +14,9 @@
 #include "model/TreeDelete.h"
 #include "model/TreeMark.h"
 #include "model/TreeModify.h"
+#include "model/XML_Quorvel_Dokument.h"
 #include "platform/Archive.h"
+#include "platform/Clipboard.h"
 #include "platform/Exception.h"
 
 namespace modeltest
@@ -398,5 +402,38 @@ CTestDocument* ModelEnvironment::NewDocument()
     doc->AttachRoot();
     m_documents.push_back(doc);
     return doc;
+}
+
+// --- ClipboardProject -----------------------------------------------------------------------------------
+
+BOOL ClipboardProject::OpenProject()
+{
+    GetClipboard().Empty();
+    document = new CXML_Quorvel_Dokument;
+    docTemplate.AddDocument(document);
+    document->AddView(&view);
+    if (!document->OnNewDocument())
+        return FALSE;
+    a = AddFolder("A");
+    b = AddFolder("B");
+    view.hints.clear();
+    return TRUE;
+}
+
+void ClipboardProject::CloseProject()
+{
+    document->RemoveView(&view);
+    delete document;
+    document = nullptr;
+    GetClipboard().Empty();
+}
+
+CFolder* ClipboardProject::AddFolder(const CString& name)
+{
+    auto* folder = new CFolder;
+    folder->SetName(name);
+    CObArray* list = document->GetProjekt()->GetFolders();
+    folder->AddToList(&list, document->GetProjekt(), FALSE);
+    return folder;
 }
 }  // namespace modeltest

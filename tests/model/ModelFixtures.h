@@ -13,6 +13,9 @@
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
 
+class CFolder;
+class CXML_Quorvel_Dokument;
+
 namespace modeltest
 {
 // What the test entries did, in order ("common:A", "own:A", "base:A", "up:A").
@@ -185,5 +188,22 @@ public:
 private:
     IMainWindowCommands* m_previousMainWindow;
     std::vector<CTestDocument*> m_documents;
+};
+
+// An open project document with the folders "A" and "B" and a recording view without hints, for the copy and
+// paste tests; the process clipboard is emptied before and after.
+class ClipboardProject
+{
+public:
+    // FALSE when the new document could not be made; CloseProject is due either way.
+    BOOL OpenProject();
+    void CloseProject();
+    CFolder* AddFolder(const CString& name);
+
+    CDocTemplate docTemplate;
+    CRecordingView view;
+    CXML_Quorvel_Dokument* document = nullptr;
+    CFolder* a = nullptr;
+    CFolder* b = nullptr;
 };
 }  // namespace modeltest

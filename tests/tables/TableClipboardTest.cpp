@@ -82,18 +82,12 @@ int IdOf(const CTreeEntry* entry)
 
 // A project with folder A (input table "In", export table "Out" with columns C1, C2, C3; C2 has a date format)
 // and folder B (input table "In2"). C1 refers to C2 inside "Out", C3 to "In" outside it.
-class TableClipboardTest : public ::testing::Test
+class TableClipboardTest : public ::testing::Test, public modeltest::ClipboardProject
 {
 protected:
     void SetUp() override
     {
-        GetClipboard().Empty();
-        document = new CXML_Quorvel_Dokument;
-        docTemplate.AddDocument(document);
-        document->AddView(&view);
-        ASSERT_TRUE(document->OnNewDocument());
-        a = AddFolder("A");
-        b = AddFolder("B");
+        ASSERT_TRUE(OpenProject());
         in = AddTable(a, "In");
         in2 = AddTable(b, "In2");
         out = new CAsciiExportTable;
@@ -110,21 +104,8 @@ protected:
         CRefColumn::s_nCopies = 0;
     }
 
-    void TearDown() override
-    {
-        document->RemoveView(&view);
-        delete document;
-        GetClipboard().Empty();
-    }
+    void TearDown() override { CloseProject(); }
 
-    CFolder* AddFolder(const CString& name)
-    {
-        auto* folder = new CFolder;
-        folder->SetName(name);
-        CObArray* list = document->GetProjekt()->GetFolders();
-        folder->AddToList(&list, document->GetProjekt(), FALSE);
-        return folder;
-    }
     CAsciiTable* AddTable(CFolder* folder, const CString& name)
     {
         auto* table = new CAsciiTable;
@@ -165,11 +146,6 @@ protected:
         return names;
     }
 
-    CDocTemplate docTemplate;
-    modeltest::CRecordingView view;
-    CXML_Quorvel_Dokument* document = nullptr;
-    CFolder* a = nullptr;
-    CFolder* b = nullptr;
     CAsciiTable* in = nullptr;
     CAsciiTable* in2 = nullptr;
     CAsciiExportTable* out = nullptr;

@@ -8,7 +8,6 @@
 #include "controls/RegisteredCommand.h"
 #include "controls/TransparentStatic.h"
 #include "foundation/JobList.h"
-#include "model/DocTemplate.h"
 #include "model/Folder.h"
 #include "model/Projekt.h"
 #include "model/TreeModify.h"
@@ -19,49 +18,24 @@
 #include "platform/WindowMessages.h"
 #include "shell/views/FormViewRegistry.h"
 #include "shell/views/StandardFormViews.h"
+#include "support/FormViewFixture.h"
 
 namespace
 {
 // A frame holding editor views of a fresh project document.
-class EditorViewsTest : public ::testing::Test
+class EditorViewsTest : public ::testing::Test, public qvtest::FormViewFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_previousUi = SetUserInterface(&ui);
-        document = new CXML_Quorvel_Dokument;
-        docTemplate.AddDocument(document);
-        ASSERT_TRUE(document->OnNewDocument());
-        frame = new wxFrame(nullptr, wxID_ANY, "Editor", wxDefaultPosition, wxSize(640, 300));
-        frame->Show();
-    }
-
-    void TearDown() override
-    {
-        delete document;
-        frame->Close(true);
-        wxTheApp->ProcessIdle();
-        SetUserInterface(m_previousUi);
-    }
+    void SetUp() override { OpenDocument("Editor", wxSize(640, 300)); }
+    void TearDown() override { CloseDocument(); }
 
     // Makes the registered view of the entry, as the project window does, and lets it lay itself out.
     template <typename TView>
     TView* ShowView(CTreeEntry* entry)
     {
-        RegisterStandardFormViews();
-        auto* view = dynamic_cast<TView*>(CreateFormView(entry->GetFormViewClass(), frame));
+        auto* view = OpenView<TView>(entry, wxSize(600, 260));
         EXPECT_NE(view, nullptr);
-        view->SetTreeEntry(entry);
-        view->SetSize(0, 0, 600, 260);
-        document->AddView(view);
-        view->OnInitialUpdate();
         return view;
-    }
-
-    void CloseView(CTreeFormView* view)
-    {
-        document->RemoveView(view);
-        view->Destroy();
     }
 
     CFolder* AddFolder(const CString& name)
@@ -72,14 +46,6 @@ protected:
         folder->AddToList(&list, document->GetProjekt(), FALSE);
         return folder;
     }
-
-    CDocTemplate docTemplate;
-    CScriptedUserInterface ui;
-    CXML_Quorvel_Dokument* document = nullptr;
-    wxFrame* frame = nullptr;
-
-private:
-    IUserInterface* m_previousUi = nullptr;
 };
 
 TEST_F(EditorViewsTest, ViewsAreRegisteredUnderTheirEntriesViewClass)

@@ -31,6 +31,7 @@
 #include "shell/views/DockLog.h"
 #include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/MainFrame.h"
+#include "shell/views/MainFrameFixture.h"
 #include "shell/views/ProjectTree.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiColumn.h"
@@ -56,43 +57,12 @@ constexpr int kExportTakeOverColumns = 11042;
 constexpr int kColumnFormatText = 11020;
 constexpr int kColumnReplace = 11024;
 
-void Pump()
-{
-    for (int i = 0; i < 3; ++i)
-    {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-    }
-}
-
-class BuildConversionTest : public ::testing::Test
+class BuildConversionTest : public mainframetest::MainFrameFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!theApp.GetDocTemplate())
-            theApp.RegisterDocTemplate();
-        CMainFrame::SetDocumentWindowFactory(
-            [](wxWindow* parent, CDocument* document) -> wxWindow*
-            {
-                auto* tree = dynamic_cast<CTreeDocument*>(document);
-                return tree ? new CMDIChildProjectTreeWithFormular(parent, tree) : nullptr;
-            });
-        CMainFrame::SetLogPaneFactory(
-            [](wxWindow* parent) -> wxWindow*
-            {
-                auto* pane = new CDockLog;
-                pane->Create(parent);
-                return pane;
-            });
-    }
-
-    static void TearDownTestSuite() { theApp.ExitInstance(0); }
-
     void SetUp() override
     {
-        m_previousUi = SetUserInterface(&m_ui);
-        WriteProfileString("COptions", "AutomatischStarten", "N");
+        MainFrameFixture::SetUp();
         m_frame = new CMainFrame();
         m_frame->SetSize(1000, 760);
         m_frame->Show();
@@ -106,10 +76,7 @@ protected:
             document->SetModifiedFlag(FALSE);
         m_frame->Close(true);
         Pump();
-        theCurrentEntry = nullptr;
-        theApp.CloseAllDocuments();
-        theJobList.RemoveAll();
-        SetUserInterface(m_previousUi);
+        MainFrameFixture::TearDown();
     }
 
     // A menu command as the context menu of the tree delivers it to the project window.
@@ -206,9 +173,6 @@ protected:
     }
 
     qvtest::TempDir m_dir;
-    CScriptedUserInterface m_ui;
-    IUserInterface* m_previousUi = nullptr;
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(BuildConversionTest, APersonBuildsAConversionFromNothing)

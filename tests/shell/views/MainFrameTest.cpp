@@ -28,6 +28,7 @@
 #include "shell/views/JobAktualisieren.h"
 #include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/MainFrame.h"
+#include "shell/views/MainFrameFixture.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
@@ -37,15 +38,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-void Pump()
-{
-    for (int i = 0; i < 3; ++i)
-    {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-    }
-}
-
 // A project with one input table reading kunden.csv and one export table writing out.csv, both in the folder.
 fs::path WriteProject(const fs::path& folder)
 {
@@ -106,36 +98,13 @@ fs::path SaveScreenshot(wxWindow* window, const std::string& name)
     return file;
 }
 
-class MainFrameTest : public ::testing::Test
+class MainFrameTest : public mainframetest::MainFrameFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!theApp.GetDocTemplate())
-            theApp.RegisterDocTemplate();
-        CMainFrame::SetDocumentWindowFactory(
-            [](wxWindow* parent, CDocument* document) -> wxWindow*
-            {
-                auto* tree = dynamic_cast<CTreeDocument*>(document);
-                return tree ? new CMDIChildProjectTreeWithFormular(parent, tree) : nullptr;
-            });
-        CMainFrame::SetLogPaneFactory(
-            [](wxWindow* parent) -> wxWindow*
-            {
-                auto* pane = new CDockLog;
-                pane->Create(parent);
-                return pane;
-            });
-    }
-
-    // The template must go before the process-wide list of templates does.
-    static void TearDownTestSuite() { theApp.ExitInstance(0); }
-
     void SetUp() override
     {
-        m_previousUi = SetUserInterface(&m_ui);
+        MainFrameFixture::SetUp();
         CMainFrame::SetLauncher([this](const CString& target) { m_launched.push_back(target); });
-        WriteProfileString("COptions", "AutomatischStarten", "N");
         WriteProfileInt("Settings", "ApplicationLook", 1);
         for (int i = 1; i <= 8; ++i)
             WriteProfileString("Recent File List", CString("File") + std::to_string(i).c_str(), CString());
@@ -144,11 +113,8 @@ protected:
     void TearDown() override
     {
         CloseFrame();
-        theCurrentEntry = nullptr;
-        theApp.CloseAllDocuments();
-        theJobList.RemoveAll();
+        MainFrameFixture::TearDown();
         CMainFrame::SetLauncher(nullptr);
-        SetUserInterface(m_previousUi);
     }
 
     CMainFrame* NewFrame()
@@ -180,10 +146,7 @@ protected:
     }
 
     qvtest::TempDir m_dir;
-    CScriptedUserInterface m_ui;
-    IUserInterface* m_previousUi = nullptr;
     std::vector<CString> m_launched;
-    CMainFrame* m_frame = nullptr;
 };
 }  // namespace
 

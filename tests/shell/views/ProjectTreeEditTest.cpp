@@ -23,22 +23,16 @@
 #include "shell/views/FormViewRegistry.h"
 #include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/ProjectTree.h"
+#include "shell/views/ProjectWindowFixture.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
 
 namespace
 {
-// The table classes leave their items to the hints; these show themselves when a folder is opened.
-class CShownTable : public CAsciiTable
-{
-public:
-    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int) override
-    {
-        control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
-    }
-};
+using projecttest::CShownTable;
 
+// Shows its item when its folder is opened, and leaves its columns to the hints.
 class CShownExportTable : public CAsciiExportTable
 {
 public:
@@ -82,7 +76,7 @@ CTreeEntry* ListEntry(CObArray* list, int index)
     return list && index < list->GetSize() ? dynamic_cast<CTreeEntry*>(list->GetAt(index)) : nullptr;
 }
 
-class ProjectTreeEditTest : public ::testing::Test
+class ProjectTreeEditTest : public projecttest::ProjectWindowFixture
 {
 protected:
     void SetUp() override
@@ -91,16 +85,9 @@ protected:
         CPendingEditor::s_typed.Empty();
         RegisterFormView("CAsciiExportTable_Dialog", [](wxWindow* parent) { return new CPendingEditor(parent); });
         m_previousUi = SetUserInterface(&ui);
-        document = new CXML_Quorvel_Dokument;
-        docTemplate.AddDocument(document);
-        document->m_bAutoDelete = FALSE;
-        ASSERT_TRUE(document->OnNewDocument());
+        ASSERT_NO_FATAL_FAILURE(OpenDocument());
         BuildProject();
-        frame = new wxFrame(nullptr, wxID_ANY, "Projekt", wxDefaultPosition, wxSize(900, 560));
-        window = new CMDIChildProjectTreeWithFormular(frame, document);
-        frame->Show();
-        frame->Layout();
-        tree = window->GetProjectTree();
+        OpenWindow();
         tree->SetCtrlKeyProbe([]() { return false; });
         tree->Expand(Item(folder));
         tree->Expand(Item(suppliers));
@@ -108,10 +95,7 @@ protected:
 
     void TearDown() override
     {
-        frame->Close(true);
-        frame = nullptr;
-        wxTheApp->ProcessIdle();
-        delete document;
+        CloseWindow();
         SetUserInterface(m_previousUi);
         GetClipboard().Empty();
         UnregisterFormView("CAsciiExportTable_Dialog");
@@ -140,8 +124,6 @@ protected:
         column->SetName("Name");
         exportTable->AddColumn(column);
     }
-
-    wxTreeItemId Item(CTreeEntry* entry) { return ToItemId(tree->GetTreeControl()->FindItemRecursive(entry)); }
 
     std::vector<CTreeEntry*> Children(CTreeEntry* entry)
     {
@@ -204,15 +186,10 @@ protected:
 
     CScriptedUserInterface ui;
     IUserInterface* m_previousUi = nullptr;
-    CDocTemplate docTemplate;
-    CXML_Quorvel_Dokument* document = nullptr;
     CFolder* folder = nullptr;
     CFolder* suppliers = nullptr;
     CAsciiTable* input = nullptr;
     CAsciiExportTable* exportTable = nullptr;
-    wxFrame* frame = nullptr;
-    CMDIChildProjectTreeWithFormular* window = nullptr;
-    CProjectTree* tree = nullptr;
 };
 
 TEST_F(ProjectTreeEditTest, ContextMenusLeaveOutTheRunTimeRanges)

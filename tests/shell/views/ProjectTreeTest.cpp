@@ -18,6 +18,7 @@
 #include "shell/views/FormViewRegistry.h"
 #include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/ProjectTree.h"
+#include "shell/views/ProjectWindowFixture.h"
 #include "shell/views/ProjectWindowMessages.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
@@ -46,17 +47,9 @@ public:
     int saves = 0;
 };
 
-// The table classes show themselves in the tree like every entry does: an item, and the columns below the
-// export table's item once it is opened.
-class CShownTable : public CAsciiTable
-{
-public:
-    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int) override
-    {
-        control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
-    }
-};
+using projecttest::CShownTable;
 
+// The export table shows its item in the tree like every entry does, and its columns below once it is opened.
 class CShownExportTable : public CAsciiExportTable
 {
 public:
@@ -77,30 +70,20 @@ public:
     }
 };
 
-class ProjectTreeTest : public ::testing::Test
+class ProjectTreeTest : public projecttest::ProjectWindowFixture
 {
 protected:
     void SetUp() override
     {
         RegisterFormView("CAsciiExportTable_Dialog", [](wxWindow* parent) { return new CFakeEditor(parent); });
-        document = new CXML_Quorvel_Dokument;
-        docTemplate.AddDocument(document);
-        document->m_bAutoDelete = FALSE;
-        ASSERT_TRUE(document->OnNewDocument());
+        ASSERT_NO_FATAL_FAILURE(OpenDocument());
         BuildProject();
-        frame = new wxFrame(nullptr, wxID_ANY, "Projekt", wxDefaultPosition, wxSize(900, 560));
-        window = new CMDIChildProjectTreeWithFormular(frame, document);
-        frame->Show();
-        frame->Layout();
-        tree = window->GetProjectTree();
+        OpenWindow();
     }
 
     void TearDown() override
     {
-        frame->Close(true);
-        frame = nullptr;
-        wxTheApp->ProcessIdle();
-        delete document;
+        CloseWindow();
         UnregisterFormView("CAsciiExportTable_Dialog");
     }
 
@@ -130,7 +113,6 @@ protected:
         }
     }
 
-    wxTreeItemId Item(CTreeEntry* entry) { return ToItemId(tree->GetTreeControl()->FindItemRecursive(entry)); }
     CString Label(CTreeEntry* entry) { return CStringFromWx(tree->GetItemText(Item(entry))); }
     std::vector<CTreeEntry*> Children(const wxTreeItemId& item)
     {
@@ -143,14 +125,9 @@ protected:
     }
     CFakeEditor* Editor() { return dynamic_cast<CFakeEditor*>(tree->GetRightPane()); }
 
-    CDocTemplate docTemplate;
-    CXML_Quorvel_Dokument* document = nullptr;
     CFolder* folder = nullptr;
     CAsciiTable* input = nullptr;
     CAsciiExportTable* exportTable = nullptr;
-    wxFrame* frame = nullptr;
-    CMDIChildProjectTreeWithFormular* window = nullptr;
-    CProjectTree* tree = nullptr;
 };
 
 TEST_F(ProjectTreeTest, OpensWithRootExpandedAndFillsFoldersOnlyWhenOpened)

@@ -10,12 +10,8 @@
 #include "controls/CheckBox.h"
 #include "controls/NumEdit.h"
 #include "controls/PreviewGrid.h"
-#include "model/DocTemplate.h"
 #include "model/Projekt.h"
-#include "model/XML_Quorvel_Dokument.h"
-#include "platform/UserInterface.h"
-#include "shell/views/FormViewRegistry.h"
-#include "shell/views/StandardFormViews.h"
+#include "support/FormViewFixture.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
@@ -26,21 +22,15 @@ namespace
 {
 // The view of a column "NAME" that takes "Kunden.Name" through an upper-casing format, in a project whose
 // export table leaves out the last line of the file.
-class AsciiColumnViewTest : public ::testing::Test
+class AsciiColumnViewTest : public ::testing::Test, public qvtest::FormViewFixture
 {
 protected:
     void SetUp() override
     {
-        m_previousUi = SetUserInterface(&ui);
-        folder = std::filesystem::temp_directory_path() /
-                 ("quorvel_columnview_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
+        ASSERT_NO_FATAL_FAILURE(OpenDocument("Spalte", wxSize(700, 420)));
+        MakeFolder("quorvel_columnview_");
         const std::string csv = (folder / "kunden.csv").string();
         std::ofstream(csv) << "Nr;Name;Ort\n1;Meier;Bonn\n2;Huber;Köln\n";
-        document = new CXML_Quorvel_Dokument;
-        docTemplate.AddDocument(document);
-        ASSERT_TRUE(document->OnNewDocument());
         CProjekt* project = document->GetProjekt();
         auto* table = new CAsciiTable;
         table->SetName("Kunden");
@@ -62,36 +52,15 @@ protected:
         upper->SetFormatOption(1);
         column->GetFormats().Add(upper);
         exportTable->AddColumn(column);
-
-        frame = new wxFrame(nullptr, wxID_ANY, "Spalte", wxDefaultPosition, wxSize(700, 420));
-        frame->Show();
-        RegisterStandardFormViews();
-        view = dynamic_cast<CAsciiColumn_Dialog*>(CreateFormView(column->GetFormViewClass(), frame));
+        view = OpenView<CAsciiColumn_Dialog>(column, wxSize(680, 400));
         ASSERT_NE(view, nullptr);
-        view->SetTreeEntry(column);
-        view->SetSize(0, 0, 680, 400);
-        document->AddView(view);
-        view->OnInitialUpdate();
         grid = view->GetPreviewGrid();
         spalte = dynamic_cast<CNumEdit*>(view->GetDlgItem(CAsciiColumn_Dialog::kSpalteEdit));
         ASSERT_NE(grid, nullptr);
         ASSERT_NE(spalte, nullptr);
     }
 
-    void TearDown() override
-    {
-        if (view)
-        {
-            document->RemoveView(view);
-            view->Destroy();
-        }
-        delete document;
-        frame->Close(true);
-        wxTheApp->ProcessIdle();
-        SetUserInterface(m_previousUi);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    void TearDown() override { CloseDocument(); }
 
     void ClickPositionCheck()
     {
@@ -115,18 +84,10 @@ protected:
     bool Shown(int controlId) const { return view->GetDlgItem(controlId)->IsShown(); }
     std::string Cell(int row, int column) const { return grid->GetCellValue(row, column).utf8_string(); }
 
-    std::filesystem::path folder;
-    CDocTemplate docTemplate;
-    CScriptedUserInterface ui;
-    CXML_Quorvel_Dokument* document = nullptr;
     CAsciiColumn* column = nullptr;
-    wxFrame* frame = nullptr;
     CAsciiColumn_Dialog* view = nullptr;
     CPreviewGrid* grid = nullptr;
     CNumEdit* spalte = nullptr;
-
-private:
-    IUserInterface* m_previousUi = nullptr;
 };
 
 TEST_F(AsciiColumnViewTest, PreviewShowsEveryValueThroughTheFormatsUnderSourceAndName)

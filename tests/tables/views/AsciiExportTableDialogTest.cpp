@@ -8,12 +8,8 @@
 #include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
 #include "controls/PreviewGrid.h"
-#include "model/DocTemplate.h"
 #include "model/Projekt.h"
-#include "model/XML_Quorvel_Dokument.h"
-#include "platform/UserInterface.h"
-#include "shell/views/FormViewRegistry.h"
-#include "shell/views/StandardFormViews.h"
+#include "support/FormViewFixture.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
@@ -22,21 +18,15 @@
 namespace
 {
 // The export table view of a project with one input table of three rows.
-class AsciiExportTableDialogTest : public ::testing::Test
+class AsciiExportTableDialogTest : public ::testing::Test, public qvtest::FormViewFixture
 {
 protected:
     void SetUp() override
     {
-        m_previousUi = SetUserInterface(&ui);
-        folder = std::filesystem::temp_directory_path() /
-                 ("quorvel_exportview_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
+        ASSERT_NO_FATAL_FAILURE(OpenDocument("Export", wxSize(700, 520)));
+        MakeFolder("quorvel_exportview_");
         const std::string csv = (folder / "ein.csv").string();
         std::ofstream(csv) << "a1;b1\na2;b2\na3;b3\n";
-        document = new CXML_Quorvel_Dokument;
-        docTemplate.AddDocument(document);
-        ASSERT_TRUE(document->OnNewDocument());
         CProjekt* project = document->GetProjekt();
         auto* input = new CAsciiTable;
         input->SetName("Ein");
@@ -50,31 +40,11 @@ protected:
         table->SetFilename(CFilename(CString((folder / "aus.csv").string())));
         CObArray* exports = project->GetExportTables();
         table->AddToList(&exports, project, FALSE);
-        frame = new wxFrame(nullptr, wxID_ANY, "Export", wxDefaultPosition, wxSize(700, 520));
-        frame->Show();
-        RegisterStandardFormViews();
-        view = dynamic_cast<CAsciiExportTable_Dialog*>(CreateFormView(table->GetFormViewClass(), frame));
+        view = OpenView<CAsciiExportTable_Dialog>(table, wxSize(680, 500));
         ASSERT_NE(view, nullptr);
-        view->SetTreeEntry(table);
-        view->SetSize(0, 0, 680, 500);
-        document->AddView(view);
-        view->OnInitialUpdate();
     }
 
-    void TearDown() override
-    {
-        if (view)
-        {
-            document->RemoveView(view);
-            view->Destroy();
-        }
-        delete document;
-        frame->Close(true);
-        wxTheApp->ProcessIdle();
-        SetUserInterface(m_previousUi);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    void TearDown() override { CloseDocument(); }
 
     CAsciiColumn* AddColumn(const CString& name, const CString& source)
     {
@@ -85,16 +55,8 @@ protected:
         return column;
     }
 
-    std::filesystem::path folder;
-    CDocTemplate docTemplate;
-    CScriptedUserInterface ui;
-    CXML_Quorvel_Dokument* document = nullptr;
     CAsciiExportTable* table = nullptr;
-    wxFrame* frame = nullptr;
     CAsciiExportTable_Dialog* view = nullptr;
-
-private:
-    IUserInterface* m_previousUi = nullptr;
 };
 
 TEST_F(AsciiExportTableDialogTest, ColumnButtonsFollowTheColumnsAndFieldsReachTheTable)

@@ -3,75 +3,47 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 
 #include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
-#include "controls/NotifyChangeEdit.h"
+#include "controls/DialogUtilities.h"
 #include "controls/ExcelFrameItem.h"
+#include "controls/NotifyChangeEdit.h"
 #include "controls/PreviewGrid.h"
-#include "model/DocTemplate.h"
 #include "model/Projekt.h"
-#include "model/XML_Quorvel_Dokument.h"
-#include "platform/UserInterface.h"
-#include "shell/views/FormViewRegistry.h"
-#include "shell/views/StandardFormViews.h"
+#include "support/FormViewFixture.h"
 #include "tables/AsciiTable.h"
 #include "tables/views/AsciiTable_Dialog.h"
 
 namespace
 {
 // The input table view of a table in a fresh project, with a small file to read.
-class AsciiTableDialogTest : public ::testing::Test
+class AsciiTableDialogTest : public ::testing::Test, public qvtest::FormViewFixture
 {
 protected:
     void SetUp() override
     {
-        m_previousUi = SetUserInterface(&ui);
-        folder = std::filesystem::temp_directory_path() /
-                 ("quorvel_tableview_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
+        ASSERT_NO_FATAL_FAILURE(OpenDocument("Tabelle", wxSize(700, 420)));
+        MakeFolder("quorvel_tableview_");
         csvPath = (folder / "kunden.csv").string();
         std::ofstream(csvPath) << "Nr;Name;Ort\n1;Meier;Bonn\n2;Huber;Koeln\n";
-        document = new CXML_Quorvel_Dokument;
-        docTemplate.AddDocument(document);
-        ASSERT_TRUE(document->OnNewDocument());
         table = new CAsciiTable;
         table->SetName("Kunden");
         table->SetHasHeader(FALSE);
         CObArray* list = document->GetProjekt()->GetInputTables();
         table->AddToList(&list, document->GetProjekt(), FALSE);
-        frame = new wxFrame(nullptr, wxID_ANY, "Tabelle", wxDefaultPosition, wxSize(700, 420));
-        frame->Show();
-        RegisterStandardFormViews();
-        view = dynamic_cast<CAsciiTable_Dialog*>(CreateFormView(table->GetFormViewClass(), frame));
+        view = OpenView<CAsciiTable_Dialog>(table, wxSize(680, 400));
         ASSERT_NE(view, nullptr);
-        view->SetTreeEntry(table);
-        view->SetSize(0, 0, 680, 400);
-        document->AddView(view);
-        view->OnInitialUpdate();
         grid = view->GetPreviewGrid();
         fileEdit = dynamic_cast<CNotifyChangeEdit*>(view->GetDlgItem(CAsciiTable_Dialog::kFilenameEdit));
         ASSERT_NE(grid, nullptr);
         ASSERT_NE(fileEdit, nullptr);
     }
 
-    void TearDown() override
-    {
-        if (view)
-        {
-            document->RemoveView(view);
-            view->Destroy();
-        }
-        delete document;
-        frame->Close(true);
-        wxTheApp->ProcessIdle();
-        SetUserInterface(m_previousUi);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    void TearDown() override { CloseDocument(); }
 
     // Types the path as the user would: every change of the text rereads the file.
     void TypeFilename(const std::string& path) { fileEdit->SetValue(wxString::FromUTF8(path)); }
@@ -86,19 +58,11 @@ protected:
 
     std::string Cell(int row, int column) const { return grid->GetCellValue(row, column).utf8_string(); }
 
-    std::filesystem::path folder;
     std::string csvPath;
-    CDocTemplate docTemplate;
-    CScriptedUserInterface ui;
-    CXML_Quorvel_Dokument* document = nullptr;
     CAsciiTable* table = nullptr;
-    wxFrame* frame = nullptr;
     CAsciiTable_Dialog* view = nullptr;
     CPreviewGrid* grid = nullptr;
     CNotifyChangeEdit* fileEdit = nullptr;
-
-private:
-    IUserInterface* m_previousUi = nullptr;
 };
 
 TEST_F(AsciiTableDialogTest, FieldsReachTheTableAndTheLayoutFollowsTheGrid)
@@ -172,6 +136,31 @@ TEST_F(AsciiTableDialogTest, PreviewFollowsTheFileAndTheHeaderFlag)
     EXPECT_FALSE(table->GetHasHeader());
     EXPECT_EQ(table->GetColumnNames()[1], "B");
     EXPECT_EQ(Cell(0, 1), "A");
+}
+
+TEST_F(AsciiTableDialogTest, TheFilePickerPutsTheChosenPathIntoTheEditAndRereads)
+{
+    auto* browse = dynamic_cast<wxButton*>(view->GetDlgItem(CAsciiTable_Dialog::kBrowseButton));
+    ASSERT_NE(browse, nullptr);
+    auto click = [browse]
+    {
+        wxCommandEvent event(wxEVT_BUTTON, browse->GetId());
+        event.SetEventObject(browse);
+        browse->GetEventHandler()->ProcessEvent(event);
+    };
+    CString answer(csvPath.c_str());
+    SetFileDialogRunner([&](const CString&, const wxString&, BOOL) { return answer; });
+    click();
+    EXPECT_EQ(fileEdit->GetValue().utf8_string(), csvPath);
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_EQ(Cell(3, 3), "Koeln");
+
+    // Cancel keeps the file and its preview.
+    answer = CString();
+    click();
+    SetFileDialogRunner(nullptr);
+    EXPECT_EQ(fileEdit->GetValue().utf8_string(), csvPath);
+    EXPECT_EQ(grid->GetNumberRows(), 4);
 }
 
 TEST_F(AsciiTableDialogTest, NamesTypedIntoTheNamesRowBecomeColumnNamesAndOthersStay)

@@ -13,12 +13,8 @@
 #include "controls/NotifyChangeEdit.h"
 #include "controls/PreviewGrid.h"
 #include "foundation/ResourceText.h"
-#include "model/DocTemplate.h"
 #include "model/Projekt.h"
-#include "model/XML_Quorvel_Dokument.h"
-#include "platform/UserInterface.h"
-#include "shell/views/FormViewRegistry.h"
-#include "shell/views/StandardFormViews.h"
+#include "support/FormViewFixture.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
@@ -41,25 +37,19 @@ const char* const kSourceValues[] = {"Ja", "1234,5", "31.01.2022", "Mueller 42"}
 
 // A project with an input table over a small file and an export table with one column, and the editor view
 // of a format of that column in a shown frame.
-class ColumnFormatViewFixture
+class ColumnFormatViewFixture : public qvtest::FormViewFixture
 {
 public:
     void SetUp(const std::string& name)
     {
-        m_previousUi = SetUserInterface(&ui);
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("quorvel_formatview_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name);
-        std::filesystem::create_directories(folder);
+        ASSERT_NO_FATAL_FAILURE(OpenDocument("Format", wxSize(620, 460)));
+        MakeFolder("quorvel_formatview_", name);
         const std::string csv = (folder / "ein.csv").string();
         {
             std::ofstream out(csv);
             for (const char* value : kSourceValues)
                 out << value << ";x\n";
         }
-        document = new CXML_Quorvel_Dokument;
-        docTemplate.AddDocument(document);
-        ASSERT_TRUE(document->OnNewDocument());
         project = document->GetProjekt();
         auto* input = new CAsciiTable;
         input->SetName("Ein");
@@ -77,20 +67,6 @@ public:
         column->SetName("Aus");
         column->SetSource("Ein.A");
         table->AddColumn(column);
-        frame = new wxFrame(nullptr, wxID_ANY, "Format", wxDefaultPosition, wxSize(620, 460));
-        frame->Show();
-        RegisterStandardFormViews();
-    }
-
-    void TearDown()
-    {
-        CloseView();
-        delete document;
-        frame->Close(true);
-        wxTheApp->ProcessIdle();
-        SetUserInterface(m_previousUi);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // Puts the format into the column's list and opens its view.
@@ -102,20 +78,13 @@ public:
 
     void OpenView(CAbstractColumnFormat* format)
     {
-        view = dynamic_cast<CColumnFormatView*>(CreateFormView(format->GetFormViewClass(), frame));
+        view = FormViewFixture::OpenView<CColumnFormatView>(format, wxSize(600, 440));
         ASSERT_NE(view, nullptr) << format->GetFormViewClass().str();
-        view->SetTreeEntry(format);
-        view->SetSize(0, 0, 600, 440);
-        document->AddView(view);
-        view->OnInitialUpdate();
     }
 
     void CloseView()
     {
-        if (!view)
-            return;
-        document->RemoveView(view);
-        view->Destroy();
+        FormViewFixture::CloseView(view);
         view = nullptr;
     }
 
@@ -173,17 +142,9 @@ public:
         EXPECT_EQ(grid->GetCellBackgroundColour(0, 2), wxColour(0xFF, 0xFF, 0xD4));
     }
 
-    std::filesystem::path folder;
-    CDocTemplate docTemplate;
-    CScriptedUserInterface ui;
-    CXML_Quorvel_Dokument* document = nullptr;
     CProjekt* project = nullptr;
     CAsciiColumn* column = nullptr;
-    wxFrame* frame = nullptr;
     CColumnFormatView* view = nullptr;
-
-private:
-    IUserInterface* m_previousUi = nullptr;
 };
 
 // One format view: the format it edits, its caption, what the user changes and what the entry holds then.
@@ -259,7 +220,7 @@ class ColumnFormatViewsTest : public ::testing::TestWithParam<FormatViewCase>, p
 {
 protected:
     void SetUp() override { ColumnFormatViewFixture::SetUp(GetParam().name); }
-    void TearDown() override { ColumnFormatViewFixture::TearDown(); }
+    void TearDown() override { CloseDocument(); }
 };
 
 TEST_P(ColumnFormatViewsTest, PreviewShowsTheFormatsOutputAndFollowsAChange)
@@ -287,11 +248,8 @@ INSTANTIATE_TEST_SUITE_P(All, ColumnFormatViewsTest, ::testing::ValuesIn(kFormat
 class ColumnFormatViewTest : public ::testing::Test, public ColumnFormatViewFixture
 {
 protected:
-    void SetUp() override
-    {
-        ColumnFormatViewFixture::SetUp(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override { ColumnFormatViewFixture::TearDown(); }
+    void SetUp() override { ColumnFormatViewFixture::SetUp(CurrentTestName()); }
+    void TearDown() override { CloseDocument(); }
 };
 
 TEST_F(ColumnFormatViewTest, NameEditShowsTheDisplayNameAndStoresOnlyAnOwnName)
