@@ -20,8 +20,7 @@
 #include "shell/MainApp.h"
 #include "shell/Options.h"
 #include "shell/SelfTestRunner.h"
-#include "shell/views/DockLog.h"
-#include "shell/views/MDIChildProjectTreeWithFormular.h"
+#include "shell/views/FrameParts.h"
 #include "shell/views/MainFrame.h"
 #include "shell/views/Options_Dialog.h"
 
@@ -37,19 +36,7 @@ bool DisplayAvailable()
 // The project window, the log pane and the options dialog that the main frame shows.
 void InstallFrameParts()
 {
-    CMainFrame::SetDocumentWindowFactory(
-        [](wxWindow* parent, CDocument* document) -> wxWindow*
-        {
-            auto* tree = dynamic_cast<CTreeDocument*>(document);
-            return tree ? new CMDIChildProjectTreeWithFormular(parent, tree) : nullptr;
-        });
-    CMainFrame::SetLogPaneFactory(
-        [](wxWindow* parent) -> wxWindow*
-        {
-            auto* pane = new CDockLog;
-            pane->Create(parent);
-            return pane;
-        });
+    InstallDocumentWindowFactories();
     CMainFrame::SetOptionsDialogRunner([](wxWindow* parent)
                                        { return ShowOptionsDialog(&theOptions, parent) != FALSE; });
     // A project without a path asks for one when it is saved.

@@ -12,8 +12,7 @@
 #include "shell/MainApp.h"
 #include "shell/MultiDocTemplate.h"
 #include "shell/ProfileSettings.h"
-#include "shell/views/DockLog.h"
-#include "shell/views/MDIChildProjectTreeWithFormular.h"
+#include "shell/views/FrameParts.h"
 #include "shell/views/MainFrame.h"
 
 namespace mainframetest
@@ -27,19 +26,7 @@ protected:
     {
         if (!theApp.GetDocTemplate())
             theApp.RegisterDocTemplate();
-        CMainFrame::SetDocumentWindowFactory(
-            [](wxWindow* parent, CDocument* document) -> wxWindow*
-            {
-                auto* tree = dynamic_cast<CTreeDocument*>(document);
-                return tree ? new CMDIChildProjectTreeWithFormular(parent, tree) : nullptr;
-            });
-        CMainFrame::SetLogPaneFactory(
-            [](wxWindow* parent) -> wxWindow*
-            {
-                auto* pane = new CDockLog;
-                pane->Create(parent);
-                return pane;
-            });
+        InstallDocumentWindowFactories();
     }
 
     // The template must go before the process-wide list of templates does.
