@@ -17,15 +17,11 @@ BOOL CCollectTreeEntry::RemoveAt(int index)
 
 BOOL CCollectTreeEntry::Remove(CTreeEntry* entry)
 {
-    for (int i = 0; i < m_entries.GetSize(); ++i)
-    {
-        if (m_entries.GetAt(i) == entry)
-        {
-            m_entries.RemoveAt(i);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    const int index = m_entries.Find(entry);
+    if (index < 0)
+        return FALSE;
+    m_entries.RemoveAt(index);
+    return TRUE;
 }
 
 int CCollectTreeEntry::ForEach(const std::function<void(CTreeEntry*)>& action)

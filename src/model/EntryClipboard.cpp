@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/ArchiveCopy.h"
 #include "model/CollectTreeReference.h"
 #include "model/DataNote.h"
 #include "model/Enthaelt.h"
@@ -70,14 +71,7 @@ std::vector<const CRuntimeClass*> AllowedClasses(const CRuntimeClass* entryClass
 
 int IndexInList(const CObArray* list, const CObject* entry)
 {
-    if (!list)
-        return -1;
-    for (int i = 0; i < list->GetSize(); ++i)
-    {
-        if (list->GetAt(i) == entry)
-            return i;
-    }
-    return -1;
+    return list ? list->Find(entry) : -1;
 }
 
 CTreeDocument* OpenDocumentReadyForChange(CDocument* document)
@@ -254,11 +248,8 @@ BOOL WriteEntryBytes(CTreeEntry* entry, std::vector<BYTE>& bytes)
         return FALSE;
     try
     {
-        CMemFile file(1024);
-        CArchive ar(&file, CArchive::store, 4096);
-        entry->Serialize(ar);
-        ar.Close();
-        bytes = file.Detach();
+        // An archive without a name: the full form, child lists included.
+        bytes = SerializeToBytes(*entry, "");
     }
     catch (const CException&)
     {

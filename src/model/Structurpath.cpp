@@ -114,14 +114,9 @@ void CStructurpath::UpdateIndex()
     CObArray* list = m_pEntry->GetOwnerList();
     if (!list)
         return;
-    for (int i = 0; i < list->GetSize(); ++i)
-    {
-        if (list->GetAt(i) == m_pEntry)
-        {
-            m_nIndex = i;
-            return;
-        }
-    }
+    const int index = list->Find(m_pEntry);
+    if (index >= 0)
+        m_nIndex = index;
 }
 
 void CStructurpath::Reset()

@@ -166,12 +166,8 @@ BOOL CTreeDocument::RemoveNotifierAt(int index, BOOL deleteIt)
 
 BOOL CTreeDocument::RemoveNotifier(CDocumentNotify* listener, BOOL deleteIt)
 {
-    for (int i = 0; i < m_listeners.GetSize(); ++i)
-    {
-        if (m_listeners.GetAt(i) == listener)
-            return RemoveNotifierAt(i, deleteIt);
-    }
-    return FALSE;
+    const int index = m_listeners.Find(listener);
+    return index >= 0 ? RemoveNotifierAt(index, deleteIt) : FALSE;
 }
 
 int CTreeDocument::ForEachNotifier(const std::function<void(CDocumentNotify*)>& action)

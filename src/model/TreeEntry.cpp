@@ -542,12 +542,8 @@ BOOL RemoveListenerAt(CTreeEntry::CListenerArray& list, int index, BOOL deleteIt
 
 BOOL RemoveListener(CTreeEntry::CListenerArray& list, CTreeEntryNotify* listener, BOOL deleteIt)
 {
-    for (int i = 0; i < list.GetSize(); ++i)
-    {
-        if (list.GetAt(i) == listener)
-            return RemoveListenerAt(list, i, deleteIt);
-    }
-    return FALSE;
+    const int index = list.Find(listener);
+    return index >= 0 ? RemoveListenerAt(list, index, deleteIt) : FALSE;
 }
 
 int ForEachListener(CTreeEntry::CListenerArray& list, const std::function<void(CTreeEntryNotify*)>& action)

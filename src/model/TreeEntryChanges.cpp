@@ -114,16 +114,7 @@ BOOL CTreeEntry::RemoveAndDelete()
 {
     if (!m_pOwnerList)
         return FALSE;
-    int index = -1;
-    for (int i = 0; i < m_pOwnerList->GetSize(); ++i)
-    {
-        if (m_pOwnerList->GetAt(i) == this)
-        {
-            index = i;
-            break;
-        }
-    }
-    if (index < 0)
+    if (m_pOwnerList->Find(this) < 0)
         return FALSE;
     CTreeDocument* document = FindDocument();
     if (document)
@@ -137,14 +128,9 @@ BOOL CTreeEntry::RemoveAndDelete()
     if (mainDocument)
         mainDocument->SetModifiedFlag(TRUE);
     // The hint handlers may have moved the entry within its list.
-    for (int i = 0; i < m_pOwnerList->GetSize(); ++i)
-    {
-        if (m_pOwnerList->GetAt(i) == this)
-        {
-            m_pOwnerList->RemoveAt(i);
-            break;
-        }
-    }
+    const int index = m_pOwnerList->Find(this);
+    if (index >= 0)
+        m_pOwnerList->RemoveAt(index);
     delete this;
     return TRUE;
 }

@@ -93,6 +93,12 @@ void CObArray::Copy(const CObArray& other)
         m_items = other.m_items;
 }
 
+int CObArray::Find(const CObject* element) const
+{
+    const auto found = std::find(m_items.begin(), m_items.end(), element);
+    return found == m_items.end() ? -1 : static_cast<int>(found - m_items.begin());
+}
+
 void CObArray::InsertAt(int index, CObject* element, int count)
 {
     InsertCopies(m_items, index, element, count);

@@ -42,6 +42,8 @@ public:
     void InsertAt(int index, CObject* element, int count = 1);
     void InsertAt(int startIndex, const CObArray* other);
     void RemoveAt(int index, int count = 1);
+    // The index of the first element that is this object, or -1.
+    int Find(const CObject* element) const;
 
     CObject* operator[](int index) const { return m_items.at(index); }
     CObject*& operator[](int index) { return m_items.at(index); }

@@ -658,6 +658,11 @@ TEST(CObArray, EditingOperations)
     array.RemoveAt(7, 7);
     std::vector<CObject*> expected{&z, &z, nullptr, nullptr, &x, nullptr, &y};
     EXPECT_EQ(std::vector<CObject*>(array.begin(), array.end()), expected);
+    EXPECT_EQ(array.Find(&z), 0);
+    EXPECT_EQ(array.Find(&y), 6);
+    EXPECT_EQ(array.Find(nullptr), 2);
+    CArchiveTestLeaf absent;
+    EXPECT_EQ(array.Find(&absent), -1);
     EXPECT_THROW(array.RemoveAt(6, 2), std::out_of_range);
     EXPECT_THROW(array.GetAt(7), std::out_of_range);
     EXPECT_THROW(array.InsertAt(-1, &x), std::out_of_range);
