@@ -324,45 +324,21 @@ void CAsciiColumn_Dialog::RefreshPreview()
     if (!m_pGrid || !m_pColumn || m_bRefreshing)
         return;
     m_bRefreshing = TRUE;
-    ClearPreviewGrid(*m_pGrid);
-    m_pGrid->AppendCols(3);
-    m_pGrid->SetColLabelValue(0, wxString());
-    m_pGrid->SetColSize(0, 20);
-    m_pGrid->SetColLabelValue(1, WxFromCString(m_strSource));
-    m_pGrid->SetColSize(1, 400);
-    m_pGrid->SetColLabelValue(2, WxFromCString(m_strName));
-    m_pGrid->SetColSize(2, 44000);
-
     const CString reference = m_bPositionFlag ? FormatStr1("#%1", IntStr(m_nSpalte, 0)) : m_strSource;
     CSourceValues values(reference);
     m_pColumn->SendToAll(&values);
-    const int count = values.GetCount();
-    if (count > 0)
-        m_pGrid->AppendRows(count);
     CAsciiColumn::CFormatList& formats = m_pColumn->GetFormats();
-    for (int row = 0; row < count; ++row)
-    {
-        const CString value = values.GetAt(row);
-        CString output = value;
-        try
-        {
-            // The list is read again after every step: a format may change the chain it belongs to.
-            for (int i = 0; i < formats.GetSize(); ++i)
-            {
-                if (CAbstractColumnFormat* format = formats[i])
-                    output = format->FormatValue(output);
-            }
-        }
-        catch (const CColumnFormatError& error)
-        {
-            // A setting that cannot work (a broken pattern) is shown where its output would be, rather than
-            // escaping from the event handler that asked for the preview.
-            output = error.GetMessage();
-        }
-        SetPreviewCell(*m_pGrid, row, 0, IntStr(row, 0), kPreviewGrey, TRUE);
-        SetPreviewCell(*m_pGrid, row, 1, value, kPreviewYellow, TRUE);
-        SetPreviewCell(*m_pGrid, row, 2, output, kPreviewYellow, TRUE);
-    }
-    m_pGrid->ForceRefresh();
+    FillColumnPreview(*m_pGrid, m_strSource, m_strName, values,
+                      [&formats](const CString& value)
+                      {
+                          CString output = value;
+                          // The list is read again after every step: a format may change the chain it belongs to.
+                          for (int i = 0; i < formats.GetSize(); ++i)
+                          {
+                              if (CAbstractColumnFormat* format = formats[i])
+                                  output = format->FormatValue(output);
+                          }
+                          return output;
+                      });
     m_bRefreshing = FALSE;
 }

@@ -220,26 +220,9 @@ void CColumnFormatView::RefreshPreview()
     auto* column = dynamic_cast<CAsciiColumn*>(format->GetParent());
     if (!column)
         return;
-    ClearPreviewGrid(*m_pGrid);
-    m_pGrid->AppendCols(3);
-    m_pGrid->SetColLabelValue(0, "");
-    m_pGrid->SetColSize(0, 20);
-    m_pGrid->SetColLabelValue(1, wxString::FromUTF8(column->GetSource().GetString()));
-    m_pGrid->SetColSize(1, 400);
-    m_pGrid->SetColLabelValue(2, wxString::FromUTF8(column->GetName().GetString()));
-    m_pGrid->SetColSize(2, 44000);
     // The values are looked up by the Source text even when the column takes its source by position.
     CSourceValues values(column->GetSource());
     column->SendToAll(&values);
-    const int count = values.GetCount();
-    if (count > 0)
-        m_pGrid->AppendRows(count);
-    for (int row = 0; row < count; ++row)
-    {
-        const CString value = values.GetAt(row);
-        SetPreviewCell(*m_pGrid, row, 0, IntStr(row, 0), kPreviewGrey, TRUE);
-        SetPreviewCell(*m_pGrid, row, 1, value, kPreviewYellow, TRUE);
-        SetPreviewCell(*m_pGrid, row, 2, format->FormatValue(value), kPreviewYellow, TRUE);
-    }
-    m_pGrid->ForceRefresh();
+    FillColumnPreview(*m_pGrid, column->GetSource(), column->GetName(), values,
+                      [format](const CString& value) { return format->FormatValue(value); });
 }

@@ -17,6 +17,7 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/ResourceText.h"
 #include "tables/CodePages.h"
+#include "tables/SourceValues.h"
 
 namespace
 {
@@ -117,4 +118,28 @@ void SetPreviewCell(CPreviewGrid& grid, int row, int column, const CString& text
     if (CString(colorHex) == kPreviewGrey)
         grid.SetCellRenderer(row, column, new CExcelFrameItem);
     grid.SetReadOnly(row, column, readOnly != FALSE);
+}
+
+void FillColumnPreview(CPreviewGrid& grid, const CString& sourceHeading, const CString& nameHeading,
+                       const CSourceValues& values, const std::function<CString(const CString&)>& convert)
+{
+    ClearPreviewGrid(grid);
+    grid.AppendCols(3);
+    grid.SetColLabelValue(0, wxString());
+    grid.SetColSize(0, 20);
+    grid.SetColLabelValue(1, Utf8(sourceHeading));
+    grid.SetColSize(1, 400);
+    grid.SetColLabelValue(2, Utf8(nameHeading));
+    grid.SetColSize(2, 44000);
+    const int count = values.GetCount();
+    if (count > 0)
+        grid.AppendRows(count);
+    for (int row = 0; row < count; ++row)
+    {
+        const CString value = values.GetAt(row);
+        SetPreviewCell(grid, row, 0, IntStr(row, 0), kPreviewGrey, TRUE);
+        SetPreviewCell(grid, row, 1, value, kPreviewYellow, TRUE);
+        SetPreviewCell(grid, row, 2, convert(value), kPreviewYellow, TRUE);
+    }
+    grid.ForceRefresh();
 }

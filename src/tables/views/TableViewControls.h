@@ -1,6 +1,8 @@
 #pragma once
 // Controls and exchanges shared by the two table editor views.
 
+#include <functional>
+
 #include "platform/String.h"
 #include "platform/Types.h"
 
@@ -8,6 +10,7 @@ class CDataExchange;
 class CCheckBox;
 class CLayoutItem;
 class CPreviewGrid;
+class CSourceValues;
 class CTransparentStatic;
 class wxButton;
 class wxChoice;
@@ -41,3 +44,7 @@ void DDX_ChoiceIndex(CDataExchange* pDX, wxChoice* choice, int& value);
 void ClearPreviewGrid(CPreviewGrid& grid);
 // Sets a cell's text and its background given as six hexadecimal digits.
 void SetPreviewCell(CPreviewGrid& grid, int row, int column, const CString& text, const char* colorHex, BOOL readOnly);
+// Fills the grid with a column's preview under the headings of its source and its name: per value its number,
+// the value and what the conversion makes of it.
+void FillColumnPreview(CPreviewGrid& grid, const CString& sourceHeading, const CString& nameHeading,
+                       const CSourceValues& values, const std::function<CString(const CString&)>& convert);
