@@ -7,7 +7,15 @@ RUN_DIR := build/release
 CHECK_DIR := build/check
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps run check build-release build-check bench clean format
+# One compiler cache for developers and CI, with hits independent of where the repository was cloned. The GUI sources
+# use a precompiled header, which ccache only caches with these sloppiness settings.
+QV_CCACHE_DIR := $(shell d=/var/cache/quorvel-ccache; mkdir -p $$d 2>/dev/null && [ -w $$d ] && echo $$d || echo $$HOME/.cache/quorvel-ccache)
+export CCACHE_DIR ?= $(QV_CCACHE_DIR)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+.PHONY: all deps run check build-release build-check bench clean format print-ccache-dir
 
 all: build-release
 
@@ -37,3 +45,6 @@ format:
 
 clean:
 	rm -rf build
+
+print-ccache-dir:
+	@echo $(CCACHE_DIR)
