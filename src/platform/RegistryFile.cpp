@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "platform/String.h"
 
@@ -12,6 +13,8 @@ namespace RegistryFile
 namespace
 {
 constexpr const char* kHeaderLine = "Quorvel Registry 1";
+// First lines of files this store reads whole: its own and the registry editor's exports.
+constexpr std::string_view kKnownHeaders[] = {kHeaderLine, "Windows Registry Editor Version 5.00", "REGEDIT4"};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
@@ -217,6 +220,45 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     }
     return lines;
 }
+
+// The key a section line names, created when new; null when the line names no key of this hive.
+KeyData* SectionKey(KeyMap& keys, std::string_view rootName, std::string_view line)
+{
+    if (line.back() != ']')
+        return nullptr;
+    std::string_view name = line.substr(1, line.size() - 2);
+    if (!StartsWithNoCase(name, rootName) || (name.size() > rootName.size() && name[rootName.size()] != '\\'))
+        return nullptr;
+    KeyPath path = ParsePath(name.substr(rootName.size()));
+    return path.valid ? &EnsureKey(keys, path) : nullptr;
+}
+
+// Reads the value line lines[i] into the key; a byte list may go on over further lines, each ending in a
+// backslash, and i then ends on its last line. False when the line holds no value that can be read.
+bool ReadValue(KeyData& key, const std::vector<std::string_view>& lines, std::size_t& i)
+{
+    std::string_view line = TrimBlanks(lines[i]);
+    std::string name;
+    std::size_t pos = 0;
+    if (line.front() == '@')
+        pos = 1;
+    else if (!Unquote(line, pos, name))
+        return false;
+    std::string_view rest = TrimBlanks(line.substr(pos));
+    if (rest.empty() || rest.front() != '=')
+        return false;
+    std::string data(TrimBlanks(rest.substr(1)));
+    if (StartsWithNoCase(data, "hex"))
+        while (!data.empty() && data.back() == '\\' && i + 1 < lines.size())
+        {
+            data.pop_back();
+            data += TrimBlanks(lines[++i]);
+        }
+    std::optional<RegistryValue> value = ParseData(data);
+    if (value)
+        key.Put(name, *value);
+    return value.has_value();
+}
 }  // namespace
 
 std::string Fold(std::string_view text)
@@ -256,10 +298,31 @@ KeyPath ParsePath(std::string_view path)
 
 NamedValue* KeyData::Find(std::string_view foldedName)
 {
-    for (NamedValue& v : values)
-        if (v.folded == foldedName)
-            return &v;
-    return nullptr;
+    auto it = positions.find(foldedName);
+    return it == positions.end() ? nullptr : &values[it->second];
+}
+
+void KeyData::Put(std::string_view name, const RegistryValue& value)
+{
+    auto [it, inserted] = positions.try_emplace(Fold(name), values.size());
+    if (inserted)
+        values.push_back({std::string(name), value});
+    else
+        values[it->second].value = value;
+}
+
+bool KeyData::Erase(std::string_view foldedName)
+{
+    auto it = positions.find(foldedName);
+    if (it == positions.end())
+        return false;
+    const std::size_t erased = it->second;
+    positions.erase(it);
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(erased));
+    for (auto& [folded, position] : positions)
+        if (position > erased)
+            --position;
+    return true;
 }
 
 KeyMap EmptyKeys()
@@ -294,15 +357,6 @@ KeyData* FindKey(KeyMap& keys, const KeyPath& path)
     return it == keys.end() ? nullptr : &it->second;
 }
 
-void PutValue(KeyData& key, std::string_view name, const RegistryValue& value)
-{
-    std::string folded = Fold(name);
-    if (NamedValue* existing = key.Find(folded))
-        existing->value = value;
-    else
-        key.values.push_back({std::string(name), std::move(folded), value});
-}
-
 std::uint64_t LittleEndian(std::string_view bytes)
 {
     std::uint64_t number = 0;
@@ -311,55 +365,33 @@ std::uint64_t LittleEndian(std::string_view bytes)
     return number;
 }
 
-KeyMap Parse(std::string_view rootName, std::string_view text)
+ParsedHive Parse(std::string_view rootName, std::string_view text)
 {
-    KeyMap keys = EmptyKeys();
+    ParsedHive parsed;
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     std::vector<std::string_view> lines = SplitLines(text);
     KeyData* current = nullptr;
+    bool firstLine = true;
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         std::string_view line = TrimBlanks(lines[i]);
         if (line.empty() || line.front() == ';')
             continue;
+        if (std::exchange(firstLine, false) && std::ranges::find(kKnownHeaders, line) != std::end(kKnownHeaders))
+            continue;
+        bool understood;
         if (line.front() == '[')
         {
-            // Sections of another hive, and anything else that is not a key of this one, are skipped whole.
-            current = nullptr;
-            if (line.back() != ']')
-                continue;
-            std::string_view name = line.substr(1, line.size() - 2);
-            if (!StartsWithNoCase(name, rootName) || (name.size() > rootName.size() && name[rootName.size()] != '\\'))
-                continue;
-            KeyPath path = ParsePath(name.substr(rootName.size()));
-            if (path.valid)
-                current = &EnsureKey(keys, path);
-            continue;
+            // The values below a section that is not a key of this hive are skipped with it.
+            current = SectionKey(parsed.keys, rootName, line);
+            understood = current != nullptr;
         }
-        if (!current)
-            continue;
-        std::string name;
-        std::size_t pos = 0;
-        if (line.front() == '@')
-            pos = 1;
-        else if (!Unquote(line, pos, name))
-            continue;
-        std::string_view rest = TrimBlanks(line.substr(pos));
-        if (rest.empty() || rest.front() != '=')
-            continue;
-        std::string data(TrimBlanks(rest.substr(1)));
-        // Byte lists may go on over several lines, each ending in a backslash.
-        if (StartsWithNoCase(data, "hex"))
-            while (!data.empty() && data.back() == '\\' && i + 1 < lines.size())
-            {
-                data.pop_back();
-                data += TrimBlanks(lines[++i]);
-            }
-        if (std::optional<RegistryValue> value = ParseData(data))
-            PutValue(*current, name, *value);
+        else
+            understood = current && ReadValue(*current, lines, i);
+        parsed.complete = parsed.complete && understood;
     }
-    return keys;
+    return parsed;
 }
 
 std::string Serialize(std::string_view rootName, const KeyMap& keys)

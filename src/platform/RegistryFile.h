@@ -3,9 +3,11 @@
 // in RegistryStore.h). Used by CRegistryStore only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/RegistryStore.h"
@@ -30,16 +32,29 @@ KeyPath ParsePath(std::string_view path);
 struct NamedValue
 {
     std::string name;
-    std::string folded;
     RegistryValue value;
+};
+
+// Hashes a folded name given as any kind of string, so a lookup needs no copy of it.
+struct NameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
 struct KeyData
 {
     std::string path;                // as created; empty for the hive's root key
-    std::vector<NamedValue> values;  // in the order they were first written
+    std::vector<NamedValue> values;  // in the order they were first written, the order of the file
+    // The position of each value in values by folded name: a key may hold hundreds of thousands of values,
+    // and reading or writing each of them must not walk all the others.
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> positions;
 
     NamedValue* Find(std::string_view foldedName);
+    // Replaces the value of that name (compared folded) or appends it.
+    void Put(std::string_view name, const RegistryValue& value);
+    // False when the key holds no value of that name.
+    bool Erase(std::string_view foldedName);
 };
 
 // Keys by folded path. Folding keeps the backslashes, so a key's descendants sort right after "KEY\".
@@ -50,13 +65,19 @@ KeyMap EmptyKeys();
 // The key, created with its missing parents; existing parts keep the case they were created with.
 KeyData& EnsureKey(KeyMap& keys, const KeyPath& path);
 KeyData* FindKey(KeyMap& keys, const KeyPath& path);
-// Replaces the value of that name (compared folded) or appends it.
-void PutValue(KeyData& key, std::string_view name, const RegistryValue& value);
 
 // The number in up to 8 little-endian bytes.
 std::uint64_t LittleEndian(std::string_view bytes);
 
+struct ParsedHive
+{
+    KeyMap keys = EmptyKeys();
+    // False when a line was skipped because it could not be read or belongs to another root: writing the keys
+    // back would lose it.
+    bool complete = true;
+};
+
 // Reads a hive file. Sections of other roots and lines that cannot be read are skipped.
-KeyMap Parse(std::string_view rootName, std::string_view text);
+ParsedHive Parse(std::string_view rootName, std::string_view text);
 std::string Serialize(std::string_view rootName, const KeyMap& keys);
 }  // namespace RegistryFile

@@ -11,7 +11,9 @@
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
+#include <utility>
 
 #include "platform/RegistryFile.h"
 
@@ -71,6 +73,56 @@ bool ReadAll(int fd, std::string& text)
             return true;
         text.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+// Puts the bytes in place of the file: they are written to a temporary file beside it, flushed and renamed over
+// it, so readers see either the old or the new file and a failed write leaves the old one as it was.
+bool WriteHiveFile(const std::filesystem::path& file, std::string_view bytes)
+{
+    const std::filesystem::path folder = file.parent_path();
+    std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok && ::rename(temp.c_str(), file.c_str()) == 0;
+    if (!ok)
+    {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0)
+    {
+        ::fsync(dir);  // makes the rename itself durable; some file systems refuse, which is harmless
+        ::close(dir);
+    }
+    return true;
+}
+
+// Writes the bytes to a new file of that name; fails, and changes nothing, when the name is taken.
+bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes, bool& nameTaken)
+{
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    nameTaken = fd < 0 && errno == EEXIST;
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) == 0 && ok)
+        return true;
+    ::unlink(file.c_str());
+    return false;
+}
+
+// The local time as year, month, day, "-", hour, minute, second.
+std::string TimeStamp()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[32] = "";
+    if (::localtime_r(&now, &local))
+        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
 }
 
 bool SameFile(const FileStat& a, const FileStat& b)
@@ -173,6 +225,11 @@ struct CRegistryStore::Impl
         // False when the file exists but could not be read; writing then would throw its contents away.
         bool readable = true;
         bool exists = false;
+        // Changed inside a batch and not written yet: the keys in memory are newer than the file.
+        bool dirty = false;
+        // The file as read when some of its lines could not be read; it is kept beside the file before the
+        // keys replace it.
+        std::optional<std::string> damagedText;
         // The file last read, held open so that no other file can take over its inode while we compare.
         int fd = -1;
         FileStat identity{};
@@ -180,8 +237,15 @@ struct CRegistryStore::Impl
     };
 
     std::filesystem::path folder;
-    std::mutex mutex;
+    // Recursive, because a batch holds it from its start to its end while the calls inside it lock it again.
+    std::recursive_mutex mutex;
     std::array<Hive, kHives.size()> hives;
+    int batchDepth = 0;
+    // The folder lock a batch took with its first change; released when the batch ends.
+    std::unique_ptr<FolderLock> batchLock;
+    std::function<void(const std::string&)> noticeSink;
+    // Notices waiting to be handed to the sink once the mutex is free.
+    std::vector<std::string> notices;
 
     ~Impl()
     {
@@ -200,13 +264,18 @@ struct CRegistryStore::Impl
         h.keys = EmptyKeys();
         h.exists = exists;
         h.readable = readable;
+        h.dirty = false;
+        h.damagedText.reset();
         h.loaded = true;
     }
 
-    // Brings the hive's keys up to date with its file.
+    // Brings the hive's keys up to date with its file. Nothing here waits: a file that is not a regular file
+    // (a pipe, a device) counts as unreadable and is never opened for waiting.
     Hive& Refresh(RegistryHive hive)
     {
         Hive& h = hives[static_cast<std::size_t>(hive)];
+        if (h.dirty)
+            return h;  // a batch's changes; the folder lock keeps other writers out until they are written
         std::filesystem::path file = FileOf(hive);
         FileStat st;
         if (folder.empty())
@@ -226,9 +295,16 @@ struct CRegistryStore::Impl
                 Forget(h, true, false);
             return h;
         }
+        if (!S_ISREG(st.st_mode))
+        {
+            Forget(h, true, false);
+            return h;
+        }
         if (h.loaded && h.exists && h.readable && SameFile(st, h.identity))
             return h;
-        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        // The file may have been swapped for a pipe since the stat: the open must not wait for a writer, and
+        // what was opened is checked again.
+        int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         std::string text;
         bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, text);
         if (!ok)
@@ -241,54 +317,94 @@ struct CRegistryStore::Impl
             return h;
         }
         Forget(h, true, true);
-        h.keys = RegistryFile::Parse(Info(hive).rootName, text);
+        ParsedHive parsed = RegistryFile::Parse(Info(hive).rootName, text);
+        h.keys = std::move(parsed.keys);
+        if (!parsed.complete)
+            h.damagedText = std::move(text);
         h.fd = fd;
         h.identity = st;
         return h;
     }
 
-    // Writes the hive's keys to a temporary file and renames it over the hive's file.
+    // Keeps the file as it was read beside it, under a name no earlier copy has, and leaves a notice naming both.
+    bool KeepDamagedFile(RegistryHive hive, Hive& h)
+    {
+        const std::filesystem::path file = FileOf(hive);
+        const std::string stem = file.string() + ".unreadable-" + TimeStamp();
+        for (int n = 1; n < 1000; ++n)
+        {
+            std::string copy = n == 1 ? stem : stem + "-" + std::to_string(n);
+            bool nameTaken = false;
+            if (WriteNewFile(copy, *h.damagedText, nameTaken))
+            {
+                h.damagedText.reset();
+                notices.push_back("Die Einstellungsdatei \"" + file.string() +
+                                  "\" konnte nicht vollständig gelesen werden und wurde als \"" + copy +
+                                  "\" aufbewahrt, bevor sie neu geschrieben wird.");
+                return true;
+            }
+            if (!nameTaken)
+                return false;
+        }
+        return false;
+    }
+
+    // Writes the hive's keys in place of its file; a file that could not be read whole is kept first.
     bool Store(RegistryHive hive, Hive& h)
     {
-        std::filesystem::path file = FileOf(hive);
-        std::string temp = (folder / ("." + std::string(Info(hive).fileName) + ".XXXXXX")).string();
-        int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        FileStat st;
-        bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, RegistryFile::Serialize(Info(hive).rootName, h.keys)) &&
-                  ::fsync(fd) == 0 && ::fstat(fd, &st) == 0 && ::rename(temp.c_str(), file.c_str()) == 0;
-        if (!ok)
+        h.dirty = false;
+        const std::filesystem::path file = FileOf(hive);
+        if ((h.damagedText && !KeepDamagedFile(hive, h)) ||
+            !WriteHiveFile(file, RegistryFile::Serialize(Info(hive).rootName, h.keys)))
         {
-            ::close(fd);
-            ::unlink(temp.c_str());
+            h.loaded = false;  // the keys in memory hold changes that did not reach the file
             return false;
         }
-        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0)
-        {
-            ::fsync(dir);  // makes the rename itself durable; some file systems refuse, which is harmless
-            ::close(dir);
-        }
+        // Holding the new file open and knowing it spares the next call a reread. Under the folder lock no
+        // other writer can have replaced it since the rename.
         if (h.fd >= 0)
             ::close(h.fd);
-        h.fd = fd;
-        h.identity = st;
+        h.fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        h.loaded = h.fd >= 0 && ::fstat(h.fd, &h.identity) == 0;
         h.exists = true;
         h.readable = true;
-        h.loaded = true;
         return true;
     }
 
-    // Runs one change on the current state of the hive and writes the result when it changed anything.
+    // Takes the folder lock for one change, or for the whole batch when a batch is open.
+    bool LockFolder(std::unique_ptr<FolderLock>& lock)
+    {
+        if (batchDepth > 0 && batchLock)
+            return true;
+        lock = std::make_unique<FolderLock>(folder / kLockFileName);
+        if (!lock->Held())
+            return false;
+        if (batchDepth > 0)
+            batchLock = std::move(lock);
+        return true;
+    }
+
+    // Runs one change on the current state of the hive and writes the result when it changed anything; inside
+    // a batch the writing waits until the batch ends.
     template <typename Change>
     bool Modify(RegistryHive hive, Change change)
     {
-        std::lock_guard<std::mutex> guard(mutex);
+        bool ok = false;
+        {
+            std::lock_guard<std::recursive_mutex> guard(mutex);
+            ok = ModifyLocked(hive, change);
+        }
+        DeliverNotices();
+        return ok;
+    }
+
+    template <typename Change>
+    bool ModifyLocked(RegistryHive hive, Change change)
+    {
         if (folder.empty() || !EnsureFolder(folder))
             return false;
-        FolderLock lock(folder / kLockFileName);
-        if (!lock.Held())
+        std::unique_ptr<FolderLock> lock;
+        if (!LockFolder(lock))
             return false;
         Hive& h = Refresh(hive);
         if (!h.readable)
@@ -296,16 +412,47 @@ struct CRegistryStore::Impl
         Outcome outcome = change(h.keys);
         if (outcome != Outcome::Changed)
             return outcome == Outcome::Unchanged;
-        if (Store(hive, h))
+        if (batchDepth > 0)
+        {
+            h.dirty = true;
             return true;
-        h.loaded = false;  // the keys in memory hold the change that did not reach the file
-        return false;
+        }
+        return Store(hive, h);
+    }
+
+    // Writes every hive a batch changed and lets go of the folder lock.
+    bool WriteBatchChanges()
+    {
+        bool ok = true;
+        for (std::size_t i = 0; i < hives.size(); ++i)
+            if (hives[i].dirty)
+                ok = Store(static_cast<RegistryHive>(i), hives[i]) && ok;
+        batchLock.reset();
+        return ok;
+    }
+
+    // Hands the waiting notices to the sink, outside the mutex, so the sink may use the store itself. Inside a
+    // batch on this thread they wait until the batch ends.
+    void DeliverNotices()
+    {
+        std::vector<std::string> texts;
+        std::function<void(const std::string&)> sink;
+        {
+            std::lock_guard<std::recursive_mutex> guard(mutex);
+            if (batchDepth > 0)
+                return;
+            texts.swap(notices);
+            sink = noticeSink;
+        }
+        if (sink)
+            for (const std::string& text : texts)
+                sink(text);
     }
 
     template <typename Read>
     auto Query(RegistryHive hive, Read read)
     {
-        std::lock_guard<std::mutex> guard(mutex);
+        std::lock_guard<std::recursive_mutex> guard(mutex);
         return read(Refresh(hive).keys);
     }
 };
@@ -456,7 +603,7 @@ bool CRegistryStore::SetValue(RegistryHive hive, std::string_view path, std::str
                               NamedValue* existing = key ? key->Find(Fold(name)) : nullptr;
                               if (existing && existing->value == value)
                                   return Outcome::Unchanged;
-                              PutValue(EnsureKey(keys, keyPath), name, value);
+                              EnsureKey(keys, keyPath).Put(name, value);
                               return Outcome::Changed;
                           });
 }
@@ -470,15 +617,7 @@ bool CRegistryStore::DeleteValue(RegistryHive hive, std::string_view path, std::
                           [&](KeyMap& keys)
                           {
                               KeyData* key = FindKey(keys, keyPath);
-                              if (!key)
-                                  return Outcome::Failed;
-                              std::string folded = Fold(name);
-                              auto it = std::find_if(key->values.begin(), key->values.end(),
-                                                     [&](const NamedValue& v) { return v.folded == folded; });
-                              if (it == key->values.end())
-                                  return Outcome::Failed;
-                              key->values.erase(it);
-                              return Outcome::Changed;
+                              return key && key->Erase(Fold(name)) ? Outcome::Changed : Outcome::Failed;
                           });
 }
 
@@ -533,4 +672,46 @@ bool CRegistryStore::SetDouble(RegistryHive hive, std::string_view path, std::st
 bool CRegistryStore::SetBinary(RegistryHive hive, std::string_view path, std::string_view name, std::string_view bytes)
 {
     return SetValue(hive, path, name, RegistryValue::Binary(bytes));
+}
+
+void CRegistryStore::SetNoticeSink(std::function<void(const std::string& text)> sink)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_impl->mutex);
+    m_impl->noticeSink = std::move(sink);
+}
+
+void CRegistryStore::BeginBatch()
+{
+    m_impl->mutex.lock();
+    ++m_impl->batchDepth;
+}
+
+bool CRegistryStore::EndBatch()
+{
+    bool ok = true;
+    {
+        std::unique_lock<std::recursive_mutex> taken(m_impl->mutex, std::adopt_lock);  // the one BeginBatch took
+        ok = --m_impl->batchDepth > 0 || m_impl->WriteBatchChanges();
+    }
+    m_impl->DeliverNotices();
+    return ok;
+}
+
+// --- CRegistryBatch ----------------------------------------------------------------------------------------
+
+CRegistryBatch::CRegistryBatch(CRegistryStore& store) : m_store(store)
+{
+    m_store.BeginBatch();
+}
+
+CRegistryBatch::~CRegistryBatch()
+{
+    Commit();
+}
+
+bool CRegistryBatch::Commit()
+{
+    if (!std::exchange(m_open, false))
+        return true;
+    return m_store.EndBatch();
 }

@@ -15,13 +15,20 @@
 // backslash-separated below the hive; empty parts are ignored, so a leading backslash changes nothing. Key
 // names may hold any character except line breaks.
 //
-// Every change is written at once: under an exclusive lock on the folder's lock file the hive is reread,
-// changed, written to a temporary file beside it, flushed and renamed into place. Readers therefore never
-// see a half-written file, and a failed write leaves the old file as it was. Another process or another
-// store object on the same folder sees a change at its next call: a hive is reread whenever its file was
-// replaced or changed. One store object may be used from several threads.
+// Every change is written at once, or when the batch (CRegistryBatch) it was made in ends: under an exclusive
+// lock on the folder's lock file the hive is reread, changed, written to a temporary file beside it, flushed
+// and renamed into place. Readers therefore never see a half-written file, and a failed write leaves the old
+// file as it was. Another process or another store object on the same folder sees a change at its next call:
+// a hive is reread whenever its file was replaced or changed. One store object may be used from several
+// threads.
+//
+// A hive file that is not a regular file (a pipe, a device, a folder) or cannot be opened reads as empty and
+// is never written over. A file with lines that cannot be read gives the keys of the lines that can; before
+// the next write replaces it, it is kept beside it as "<file>.unreadable-<date>-<time>" (a number appended when
+// that name is taken) and the store's notice sink is told so.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,8 +120,38 @@ public:
     bool SetDouble(RegistryHive hive, std::string_view path, std::string_view name, double number);
     bool SetBinary(RegistryHive hive, std::string_view path, std::string_view name, std::string_view bytes);
 
+    // Receives the store's notices for the user, one German sentence each; it is called on the thread that
+    // made the change, outside the store's lock.
+    void SetNoticeSink(std::function<void(const std::string& text)> sink);
+
 private:
+    friend class CRegistryBatch;
+    void BeginBatch();
+    bool EndBatch();
+
     struct Impl;
     std::filesystem::path m_folder;
     std::unique_ptr<Impl> m_impl;
+};
+
+// Gathers the changes made to a store during its lifetime and writes each changed hive once, when it ends,
+// instead of once per change. Until then the changes are visible to this thread only: the batch holds the
+// store's lock, and from its first change the folder's lock, so other threads and processes wait for it. A
+// batch lives on one thread; batches may nest, and the outermost one writes.
+class CRegistryBatch
+{
+public:
+    explicit CRegistryBatch(CRegistryStore& store);
+    // Ends the batch when Commit has not.
+    ~CRegistryBatch();
+    CRegistryBatch(const CRegistryBatch&) = delete;
+    CRegistryBatch& operator=(const CRegistryBatch&) = delete;
+
+    // Ends the batch and writes its changes; false when a hive could not be written, whose changes are then
+    // gone from memory too. An inner batch writes nothing and gives true.
+    bool Commit();
+
+private:
+    CRegistryStore& m_store;
+    bool m_open = true;
 };

@@ -6,7 +6,9 @@
 #include "foundation/ResourceText.h"
 #include "foundation/SystemFolders.h"
 #include "model/Document.h"
+#include "model/ModelLog.h"
 #include "model/TreeDocument.h"
+#include "platform/RegistryStore.h"
 #include "shell/FileAssociation.h"
 #include "shell/MultiDocTemplate.h"
 #include "shell/Registrations.h"
@@ -40,6 +42,8 @@ void CmainApp::InitCore()
 
 void CmainApp::InitRegistry()
 {
+    // What the settings store has to tell, such as a damaged settings file it kept aside, goes to the log.
+    CRegistryStore::Default().SetNoticeSink([](const std::string& text) { LogModelEvent("Fehler", CString(text)); });
     WriteRegistryDefaults();
 }
 

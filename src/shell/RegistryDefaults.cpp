@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/SystemFolders.h"
+#include "platform/RegistryStore.h"
 #include "shell/ProfileSettings.h"
 
 namespace
@@ -210,11 +211,13 @@ int WriteRegistryDefaults()
     CString folder = GetProgramFolder();
     if (folder.GetLength() > 1 && (folder.Right(1) == "/" || folder.Right(1) == "\\"))
         folder = folder.Left(folder.GetLength() - 1);
+    // The missing values go into the settings file with one write, not one write of the whole file per value.
+    CRegistryBatch batch(CRegistryStore::Default());
     int written = 0;
     for (const RegistryDefault& value : RegistryDefaultList(folder))
     {
         if (IsMissing(value) && WriteDefault(value))
             ++written;
     }
-    return written;
+    return batch.Commit() ? written : 0;
 }

@@ -29,6 +29,6 @@ struct RegistryDefault
 // base of the folder defaults.
 std::vector<RegistryDefault> RegistryDefaultList(const CString& programFolder);
 
-// Writes every missing value of the list; failures are ignored (the value is missing again next time).
-// Returns the number of values written.
+// Writes every missing value of the list, all in one write of the settings file; failures are ignored (the
+// values are missing again next time). Returns the number of values written, 0 when the file could not be written.
 int WriteRegistryDefaults();

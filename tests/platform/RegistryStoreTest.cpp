@@ -4,12 +4,16 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <future>
 #include <limits>
 #include <thread>
 
 #include "platform/RegistryStore.h"
+#include "support/FileReplacementCounter.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -267,21 +271,33 @@ TEST_F(RegistryStoreTest, InterruptedWriteKeepsTheOldFile)
     ASSERT_TRUE(m_store.SetString(kUser, "K", "a", "old"));
     const std::string before = qvtest::ReadFile(UserFile());
 
-    // A full disk in the middle of the write: the file size limit cuts the temporary file short.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool written = m_store.SetString(kUser, "K", "a", std::string(8000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    // A full disk in the middle of the write: the file size limit cuts the temporary file short. The write
+    // of a batch fails the same way, at its end.
+    for (bool batched : {false, true})
+    {
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool written = false;
+        if (batched)
+        {
+            CRegistryBatch batch(m_store);
+            EXPECT_TRUE(m_store.SetString(kUser, "K", "a", std::string(8000, 'x')));
+            written = batch.Commit();
+        }
+        else
+            written = m_store.SetString(kUser, "K", "a", std::string(8000, 'x'));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(qvtest::ReadFile(UserFile()), before);
-    EXPECT_EQ(m_store.GetString(kUser, "K", "a"), "old");
-    EXPECT_EQ(CRegistryStore(Folder()).GetString(kUser, "K", "a"), "old");
+        EXPECT_FALSE(written) << batched;
+        EXPECT_EQ(qvtest::ReadFile(UserFile()), before) << batched;
+        EXPECT_EQ(m_store.GetString(kUser, "K", "a"), "old") << batched;
+        EXPECT_EQ(CRegistryStore(Folder()).GetString(kUser, "K", "a"), "old") << batched;
+    }
     EXPECT_EQ(FolderEntries(), (Names{"registry.lock", "user.reg"}));  // no temporary file left behind
 }
 
@@ -310,6 +326,136 @@ TEST_F(RegistryStoreTest, WritesFailCleanlyWhereNoFileCanBeWritten)
     // Key names with line breaks cannot be written as a section.
     EXPECT_FALSE(m_store.CreateKey(RegistryHive::LocalMachine, "Bad\nName"));
     EXPECT_FALSE(m_store.SetDword(RegistryHive::LocalMachine, "Bad\rName", "v", 1));
+}
+
+TEST_F(RegistryStoreTest, APipeInPlaceOfAHiveFileReadsAsUnreadableWithoutWaiting)
+{
+    std::filesystem::create_directories(Folder());
+    ASSERT_EQ(mkfifo(UserFile().c_str(), 0600), 0);
+    struct Results
+    {
+        std::optional<DWORD> value;
+        Names subKeys;
+        bool written = true;
+    };
+    // The calls run on their own thread, so a store that waits for a writer on the pipe fails this test
+    // rather than hanging the suite: the test then plays the writer, which lets every waiting open return.
+    auto calls = std::async(std::launch::async,
+                            [this]
+                            {
+                                Results r;
+                                r.value = m_store.GetDword(kUser, "K", "v");
+                                r.subKeys = CRegistryStore(Folder()).SubKeyNames(kUser, "");
+                                r.written = m_store.SetDword(kUser, "K", "v", 1);
+                                return r;
+                            });
+    if (calls.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+    {
+        ADD_FAILURE() << "the store waits for a writer on the pipe";
+        while (calls.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+        {
+            int writer = open(UserFile().c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0)
+                close(writer);
+        }
+    }
+    Results r = calls.get();
+    EXPECT_EQ(r.value, std::nullopt);
+    EXPECT_TRUE(r.subKeys.empty());
+    // Writing would replace whatever the user put there.
+    EXPECT_FALSE(r.written);
+    struct stat st = {};
+    ASSERT_EQ(lstat(UserFile().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(RegistryStoreTest, ADamagedFileIsKeptBesideTheFileWrittenInItsPlace)
+{
+    Names notices;
+    m_store.SetNoticeSink([&notices](const std::string& text) { notices.push_back(text); });
+    std::filesystem::create_directories(Folder());
+    // Not a settings file at all, a value that cannot be read, a key of another hive: lines a rewrite would lose.
+    const std::string damaged[] = {
+        std::string("\x7F"
+                    "ELF\x02\x01\x01\0\0\0\n\x01\0",
+                    13),
+        "Quorvel Registry 1\n[HKEY_CURRENT_USER\\K]\n\"a\"=dword:zz\n\"b\"=dword:2\n",
+        "[HKEY_CURRENT_USER\\K]\n\"a\"=dword:1\n[HKEY_LOCAL_MACHINE\\K]\n",
+    };
+    for (const std::string& content : damaged)
+    {
+        qvtest::WriteFile(UserFile(), content);
+        ASSERT_TRUE(m_store.SetDword(kUser, "K", "neu", 1));
+    }
+    // Well-formed files, in this program's form, as an export of the registry or without a header, are simply
+    // rewritten.
+    const char* const wellFormed[] = {
+        "Quorvel Registry 1\n; Kommentar\n\n[HKEY_CURRENT_USER\\K]\n@=\"d\"\n\"a\"=hex:01,\\\n  02\n",
+        "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"a\"=dword:1\r\n",
+        "[HKEY_CURRENT_USER]\n\"a\"=\"b\"",
+    };
+    for (const char* content : wellFormed)
+    {
+        qvtest::WriteFile(UserFile(), content);
+        ASSERT_TRUE(m_store.SetDword(kUser, "K", "neu", 2));
+    }
+    ASSERT_TRUE(m_store.SetDword(kUser, "K", "neu", 3));
+
+    // Each damaged file is kept under a name of its own; none overwrites an earlier one. The notices name the
+    // file and its copy.
+    Names kept;
+    for (const std::string& name : FolderEntries())
+    {
+        if (!name.starts_with("user.reg."))
+            continue;
+        kept.push_back(qvtest::ReadFile(Folder() / name));
+        const std::string copy = "\"" + (Folder() / name).string() + "\"";
+        EXPECT_EQ(std::ranges::count_if(notices, [&](const std::string& n) { return n.find(copy) != n.npos; }), 1)
+            << copy;
+    }
+    std::sort(kept.begin(), kept.end());
+    Names expected(std::begin(damaged), std::end(damaged));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+    ASSERT_EQ(notices.size(), std::size(damaged));
+    for (const std::string& notice : notices)
+        EXPECT_TRUE(notice.starts_with("Die Einstellungsdatei \"" + UserFile().string() + "\" ")) << notice;
+    EXPECT_EQ(CRegistryStore(Folder()).GetDword(kUser, "K", "neu"), 3u);
+}
+
+TEST_F(RegistryStoreTest, ABatchWritesEachChangedHiveOnceWhenItEnds)
+{
+    std::filesystem::create_directories(Folder());
+    qvtest::FileReplacementCounter userWrites(Folder(), "user.reg");
+    qvtest::FileReplacementCounter machineWrites(Folder(), "machine.reg");
+    std::thread otherWriter;
+    {
+        CRegistryBatch batch(m_store);
+        for (DWORD i = 0; i < 50; ++i)
+            ASSERT_TRUE(m_store.SetDword(kUser, "K", "v" + std::to_string(i), i));
+        ASSERT_TRUE(m_store.DeleteValue(kUser, "K", "v0"));
+        ASSERT_TRUE(m_store.SetString(RegistryHive::LocalMachine, "K", "n", "x"));
+        {
+            CRegistryBatch inner(m_store);
+            ASSERT_TRUE(m_store.SetDword(kUser, "K", "inner", 1));
+            EXPECT_TRUE(inner.Commit());
+        }
+        // Another writer waits for the batch and then adds its change to the batch's.
+        otherWriter = std::thread([this] { CRegistryStore(Folder()).SetDword(kUser, "K", "other", 2); });
+        // Inside the batch its changes read back, but none has reached a file yet.
+        EXPECT_EQ(m_store.GetDword(kUser, "K", "v49"), 49u);
+        EXPECT_FALSE(m_store.GetDword(kUser, "K", "v0").has_value());
+        EXPECT_EQ(userWrites.Count(), 0);
+        EXPECT_FALSE(std::filesystem::exists(UserFile()));
+        EXPECT_TRUE(batch.Commit());
+    }
+    otherWriter.join();
+    EXPECT_EQ(userWrites.Count(), 2);  // the batch's write and the other writer's
+    EXPECT_EQ(machineWrites.Count(), 1);
+    CRegistryStore reader(Folder());
+    EXPECT_EQ(reader.ValueNames(kUser, "K").size(), 51u);
+    EXPECT_EQ(reader.GetDword(kUser, "K", "other"), 2u);
+    EXPECT_EQ(reader.GetString(RegistryHive::LocalMachine, "K", "n"), "x");
 }
 
 TEST(RegistryStore, DefaultFolderFollowsXdgConfigHome)

@@ -2,8 +2,13 @@
 
 #include "foundation/AppProfile.h"
 #include "platform/RegistryStore.h"
+#include "shell/LogEvent.h"
+#include "shell/LogManager.h"
+#include "shell/MainApp.h"
 #include "shell/ProfileSettings.h"
 #include "shell/RegistryDefaults.h"
+#include "support/FileReplacementCounter.h"
+#include "support/TestSupport.h"
 
 namespace
 {
@@ -51,6 +56,39 @@ TEST_F(RegistryDefaultsTest, AFirstStartWritesEveryValueAndASecondStartNone)
                           "\x03\xE1\x00\x00",
                           14));
     EXPECT_EQ(GetProfileString("COptions", "Verzeichnis_Projekte", ""), "q:\\\\PROJEKTE\\\\Quorvel\\\\");
+}
+
+TEST_F(RegistryDefaultsTest, TheMissingDefaultsGoInWithOneWriteOfTheFile)
+{
+    CRegistryStore& store = CRegistryStore::Default();
+    ASSERT_TRUE(store.SetDword(RegistryHive::CurrentUser, "Software\\Quorvel 1.9", "Start", 1));
+    qvtest::FileReplacementCounter replacements(store.Folder(), "user.reg");
+    ASSERT_TRUE(replacements.Watching());
+    EXPECT_GT(WriteRegistryDefaults(), 0);
+    EXPECT_EQ(replacements.Count(), 1);
+    EXPECT_EQ(WriteRegistryDefaults(), 0);
+    EXPECT_EQ(replacements.Count(), 1);
+}
+
+TEST_F(RegistryDefaultsTest, ADamagedSettingsFileIsKeptAsideAndTheLogSaysWhere)
+{
+    const std::filesystem::path file = CRegistryStore::Default().HiveFile(RegistryHive::CurrentUser);
+    qvtest::WriteFile(file, "kein Einstellungsformat\n");
+    const int logged = theLog.GetCount();
+    theApp.InitRegistry();
+
+    std::filesystem::path kept;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().starts_with("user.reg.unreadable-"))
+            kept = entry.path();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(qvtest::ReadFile(kept), "kein Einstellungsformat\n");
+    std::filesystem::remove(kept);
+    EXPECT_EQ(GetProfileString("COptions", "Wahrung", ""), "Euro");
+    ASSERT_EQ(theLog.GetCount(), logged + 1);
+    const CString text = theLog.GetAt(logged)->GetDescription();
+    EXPECT_NE(text.Find(CString(file.string())), -1) << text.GetString();
+    EXPECT_NE(text.Find(CString(kept.string())), -1) << text.GetString();
 }
 
 TEST_F(RegistryDefaultsTest, PresentValuesStayAndSentinelValuesCountAsMissing)
