@@ -136,8 +136,9 @@ private:
 
 // Gathers the changes made to a store during its lifetime and writes each changed hive once, when it ends,
 // instead of once per change. Until then the changes are visible to this thread only: the batch holds the
-// store's lock, and from its first change the folder's lock, so other threads and processes wait for it. A
-// batch lives on one thread; batches may nest, and the outermost one writes.
+// store's lock, so other threads wait for it, and from its first change the folder's lock, so writers in other
+// processes wait too (readers there see the files as they were). A batch lives on one thread; batches may
+// nest, and the outermost one writes.
 class CRegistryBatch
 {
 public:
