@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <string>
 #include <string_view>
 
 #include "foundation/FieldSplitter.h"
+#include "foundation/SafeFileWrite.h"
+#include "platform/FileReplacement.h"
 
 namespace
 {
@@ -68,71 +69,12 @@ bool ReadAll(const std::string& path, std::string& out)
     return true;
 }
 
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty())
-    {
-        ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
 std::string FolderOf(const std::string& path)
 {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writes the content to a new file beside the target and renames it over the target. The new file takes the
-// permissions of the file it replaces, or the usual ones for a new file; with copyFrom it takes that file's
-// permissions and times instead, as a copy should.
-template <typename Writer>
-bool WriteFileReplacing(const std::string& path, Writer&& writeContent, const struct stat* copyFrom = nullptr)
-{
-    if (path.empty())
-        return false;
-    static std::atomic<unsigned> s_counter{0};
-    std::string temp;
-    int rawFd = -1;
-    for (int attempt = 0; attempt < 100 && rawFd < 0; ++attempt)
-    {
-        temp = path + ".~" + std::to_string(::getpid()) + "." + std::to_string(s_counter++) + ".tmp";
-        rawFd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (rawFd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (rawFd < 0)
-        return false;
-    FileDescriptor fd(rawFd);
-    struct stat existing
-    {
-    };
-    bool ok = writeContent(fd.Get());
-    if (ok && copyFrom)
-        ok = ::fchmod(fd.Get(), copyFrom->st_mode & 07777) == 0;
-    else if (ok && ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ok = ::fchmod(fd.Get(), existing.st_mode & 07777) == 0;
-    if (ok && copyFrom)
-    {
-        struct timespec times[2] = {copyFrom->st_atim, copyFrom->st_mtim};
-        ok = ::futimens(fd.Get(), times) == 0;
-    }
-    ok = ok && ::fsync(fd.Get()) == 0;
-    ok = fd.Close() && ok;
-    if (ok)
-        ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
 }
 
 // Windows-style wildcards: "*" any run of characters, "?" one character; nothing else is special.
@@ -221,7 +163,7 @@ BOOL WriteTextFile(const CString& path, const CString* text, BOOL lf, BOOL /*utf
         copy.Replace("\n", "\r\n");
     }
     // Text is UTF-8 inside the program, so with and without the flag the bytes are the same.
-    return WriteFileReplacing(path.str(), [&copy](int fd) { return WriteAll(fd, copy.view()); }) ? TRUE : FALSE;
+    return ReplaceFileContent(path.str(), copy.view()).Ok() ? TRUE : FALSE;
 }
 
 BOOL WriteLines(const CString& path, const CStringArray* lines)
@@ -240,7 +182,7 @@ BOOL WriteLines(const CString& path, const CStringArray* lines)
             bytes += "\r\n";
         }
     }
-    return WriteFileReplacing(path.str(), [&bytes](int fd) { return WriteAll(fd, bytes); }) ? TRUE : FALSE;
+    return ReplaceFileContent(path.str(), bytes).Ok() ? TRUE : FALSE;
 }
 
 BOOL CopyFileIfNewer(const CString& source, const CString& target)
@@ -263,24 +205,8 @@ BOOL CopyFileIfNewer(const CString& source, const CString& target)
     }
     if (!haveSource || !S_ISREG(src.st_mode))
         return FALSE;
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.Get() < 0)
-        return FALSE;
-    auto copyContent = [&in](int out)
-    {
-        char buffer[65536];
-        for (;;)
-        {
-            ssize_t got = ::read(in.Get(), buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return got == 0;
-            if (!WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(got))))
-                return false;
-        }
-    };
-    return WriteFileReplacing(target.str(), copyContent, &src) ? TRUE : FALSE;
+    // The copy keeps the source's permissions and times.
+    return CopyFileContents(source.str(), target.str(), true) == 0 ? TRUE : FALSE;
 }
 
 BOOL FileExists(const CString& path)

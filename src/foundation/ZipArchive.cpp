@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <zip.h>
 
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -13,65 +12,19 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/FileReplacement.h"
+
 namespace fs = std::filesystem;
 
 namespace
 {
 constexpr std::size_t kBufferSize = 65535;
 
-CString ErrnoText(const CString& what, const CString& path)
-{
-    return what + " " + path + ": " + std::strerror(errno);
-}
-
-// Writes all bytes, retrying short writes.
-bool WriteAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0)
-    {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Creates a fresh file beside the target that nobody else can have opened; -1 on failure.
-int CreateTempBeside(const fs::path& target, fs::path* temp)
-{
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt)
-    {
-        std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                           std::to_string(counter++) + ".tmp";
-        *temp = target.parent_path() / name;
-        int fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
 // A zip file with no entries: just the end-of-central-directory record.
-bool WriteEmptyZip(const CString& path)
+ReplaceStatus WriteEmptyZip(const CString& path)
 {
     static const char kEmpty[22] = {'P', 'K', 5, 6};
-    fs::path temp;
-    int fd = CreateTempBeside(fs::path(path.str()), &temp);
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, kEmpty, sizeof kEmpty);
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    return ReplaceFileContent(path.str(), std::string_view(kEmpty, sizeof kEmpty));
 }
 }  // namespace
 
@@ -265,12 +218,12 @@ BOOL CZipArchive::ExtractFile(int index, const CString& folder, const CString& n
     zip_stat_init(&info);
     zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &info);
 
-    fs::path temp;
-    int fd = CreateTempBeside(target, &temp);
-    if (fd < 0)
+    FileReplacement file;
+    const ReplaceStatus begun = file.Begin(target.string());
+    if (!begun.Ok())
     {
         zip_fclose(entry);
-        return Fail(ErrnoText("Die Datei kann nicht angelegt werden:", CString(target.string())));
+        return Fail("Die Datei kann nicht angelegt werden: " + CString(target.string()) + ": " + begun.Reason());
     }
     std::string buffer(kBufferSize, '\0');
     bool ok = true;
@@ -287,9 +240,9 @@ BOOL CZipArchive::ExtractFile(int index, const CString& folder, const CString& n
         }
         if (got == 0)
             break;
-        if (!WriteAll(fd, buffer.data(), static_cast<std::size_t>(got)))
+        if (const int error = file.Write(std::string_view(buffer.data(), static_cast<std::size_t>(got))))
         {
-            message = ErrnoText("Schreibfehler in", CString(target.string()));
+            message = "Schreibfehler in " + CString(target.string()) + ": " + SystemErrorText(error);
             ok = false;
             break;
         }
@@ -301,22 +254,16 @@ BOOL CZipArchive::ExtractFile(int index, const CString& folder, const CString& n
         message = header.m_strFileName + ": unvollständige Daten";
         ok = false;
     }
-    if (ok && (info.valid & ZIP_STAT_MTIME))
+    if (!ok)
+        return Fail(message);
+    if (info.valid & ZIP_STAT_MTIME)
     {
         struct timespec times[2] = {{info.mtime, 0}, {info.mtime, 0}};
-        ::futimens(fd, times);
+        ::futimens(file.Descriptor(), times);
     }
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0)
-    {
-        message = ErrnoText("Die Datei kann nicht ersetzt werden:", CString(target.string()));
-        ok = false;
-    }
-    if (!ok)
-    {
-        ::unlink(temp.c_str());
-        return Fail(message);
-    }
+    const ReplaceStatus done = file.Commit();
+    if (!done.Ok())
+        return Fail("Die Datei kann nicht ersetzt werden: " + CString(target.string()) + ": " + done.Reason());
     return TRUE;
 }
 
@@ -335,8 +282,9 @@ BOOL CZipArchive::Close()
         // The library writes no file for an archive without entries; callers expect one.
         zip_discard(m_zip);
         m_zip = nullptr;
-        if (!WriteEmptyZip(m_path))
-            ok = Fail(ErrnoText("Das Archiv kann nicht geschrieben werden:", m_path));
+        const ReplaceStatus status = WriteEmptyZip(m_path);
+        if (!status.Ok())
+            ok = Fail("Das Archiv kann nicht geschrieben werden: " + m_path + ": " + status.Reason());
     }
     else if (zip_close(m_zip) != 0)
     {

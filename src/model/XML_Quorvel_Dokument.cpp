@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <tinyxml2.h>
@@ -13,11 +12,11 @@
 
 #include "foundation/Placeholders.h"
 #include "foundation/ResourceText.h"
-#include "foundation/SafeFileWrite.h"
 #include "foundation/ShellServices.h"
 #include "model/ModelLog.h"
 #include "model/Projekt.h"
 #include "platform/Archive.h"
+#include "platform/FileReplacement.h"
 
 IMPLEMENT_SERIAL(CXML_Quorvel_Dokument, CTreeDocument, 1)
 
@@ -39,29 +38,6 @@ public:
 private:
     CXML_Quorvel_Dokument& m_document;
 };
-
-CString ErrorText(int error)
-{
-    return CString(ErrorNumberText(error));
-}
-
-// Writes all bytes to the descriptor; 0 or the error number.
-int WriteAll(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size())
-    {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return ::fsync(fd) == 0 ? 0 : errno;
-}
 
 BOOL FileHoldsExactly(const std::string& path, const std::string& bytes)
 {
@@ -224,55 +200,19 @@ BOOL CXML_Quorvel_Dokument::OnSaveDocument(LPCTSTR path)
 
 CString CXML_Quorvel_Dokument::WriteProjectFile(const CString& path, const CString& text)
 {
-    const std::string target = path.str();
-    const std::string backup = BackupPathOf(path).str();
     const std::string bytes = text.str();
-
-    // The new file first goes beside the project under a temporary name.
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return ErrorText(errno);
-    struct stat old
-    {
-    };
-    const BOOL hadFile = ::stat(target.c_str(), &old) == 0 ? TRUE : FALSE;
-    if (hadFile)
-        ::fchmod(fd, old.st_mode & 07777);
-    else
-    {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    int error = WriteAll(fd, bytes);
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && !FileHoldsExactly(temporary, bytes))
-        error = EIO;
-    if (error != 0)
-    {
-        ::unlink(temporary.c_str());
-        return ErrorText(error);
-    }
-
-    // The previous file becomes the backup (replacing the old backup in one step), then the new file takes
-    // its place; should that fail, the previous file is put back.
-    if (hadFile && ::rename(target.c_str(), backup.c_str()) != 0)
-    {
-        error = errno;
-        ::unlink(temporary.c_str());
-        return ErrorText(error);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-    {
-        error = errno;
-        if (hadFile)
-            ::rename(backup.c_str(), target.c_str());
-        ::unlink(temporary.c_str());
-        return ErrorText(error);
-    }
-    return CString();
+    FileReplacement file;
+    ReplaceStatus status = file.Begin(path.str());
+    if (status.Ok())
+        status.osError = file.Write(bytes);
+    // What the disk holds is read back before the new file takes the old one's place.
+    if (status.Ok() && !FileHoldsExactly(file.TemporaryPath(), bytes))
+        status.osError = EIO;
+    // The previous file becomes the backup (replacing the old backup in one step); should the new file fail to
+    // take its place, the previous one is put back.
+    if (status.Ok())
+        status = file.Commit(BackupPathOf(path).str());
+    return status.Ok() ? CString() : CString(status.Reason());
 }
 
 void CXML_Quorvel_Dokument::HoldFile(const CString& path)

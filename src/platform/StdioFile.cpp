@@ -5,13 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "platform/FileReplacement.h"
 
 IMPLEMENT_DYNAMIC(CStdioFile, CFile)
 
@@ -36,29 +38,6 @@ std::string ResolveTarget(const char* name)
     return path.lexically_normal().string();
 }
 
-// Creates a new, empty file beside the target; returns its name, or an empty name with osError set.
-std::string CreateTempBeside(const std::string& target, const struct stat* existing, int& osError)
-{
-    static std::atomic<unsigned> s_counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt)
-    {
-        std::string temp = target + ".~" + std::to_string(::getpid()) + "." + std::to_string(s_counter++) + ".tmp";
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0)
-        {
-            if (errno == EEXIST)
-                continue;
-            osError = errno;
-            return std::string();
-        }
-        if (existing)
-            ::fchmod(fd, existing->st_mode & 07777);
-        ::close(fd);
-        return temp;
-    }
-    osError = EEXIST;
-    return std::string();
-}
 }  // namespace
 
 CStdioFile::CStdioFile(LPCTSTR fileName, UINT openFlags)
@@ -73,7 +52,7 @@ CStdioFile::~CStdioFile()
     if (!IsOpen())
         return;
     // A file left behind by an exception keeps the old contents rather than a half-written new one.
-    if (!m_strTempName.IsEmpty() && std::uncaught_exceptions() > m_unwindingAtOpen)
+    if (m_pReplacement && std::uncaught_exceptions() > m_unwindingAtOpen)
     {
         Abort();
         return;
@@ -102,6 +81,7 @@ BOOL CStdioFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
     const std::string target = ResolveTarget(fileName);
     struct stat existing = {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
+    // Devices and pipes are written to, never replaced.
     if (exists && !S_ISREG(existing.st_mode))
         return CFile::Open(fileName, openFlags, error);
     if (exists)
@@ -113,11 +93,12 @@ BOOL CStdioFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         probe.Abort();
     }
 
-    int osError = 0;
-    std::string temp = CreateTempBeside(target, exists ? &existing : nullptr, osError);
-    if (temp.empty())
+    auto replacement = std::make_unique<FileReplacement>();
+    const ReplaceStatus status = replacement->Begin(target);
+    if (!status.Ok())
     {
         // A folder that takes no new files may still let us write the existing file itself.
+        const int osError = status.ErrorNumber();
         if (exists && (osError == EACCES || osError == EPERM || osError == EROFS))
             return CFile::Open(fileName, openFlags, error);
         if (error)
@@ -127,15 +108,13 @@ BOOL CStdioFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         }
         return FALSE;
     }
-    if (!CFile::Open(temp.c_str(), openFlags, error))
+    if (!CFile::Open(replacement->TemporaryPath().c_str(), openFlags, error))
     {
-        ::unlink(temp.c_str());
         if (error)
             error->m_strFileName = target;
         return FALSE;
     }
-    m_strTempName = temp;
-    m_strTarget = target;
+    m_pReplacement = std::move(replacement);
     m_strFileName = target;
     return TRUE;
 }
@@ -268,22 +247,15 @@ void CStdioFile::CommitReplacement()
 {
     CFile::Flush();
     CFile::Close();
-    if (::rename(m_strTempName, m_strTarget) != 0)
-    {
-        const int osError = errno;
-        DiscardReplacement();
-        CFileException::ThrowOsError(osError, m_strFileName);
-    }
-    m_strTempName.Empty();
-    m_strTarget.Empty();
+    const ReplaceStatus status = m_pReplacement->Commit();
+    m_pReplacement.reset();
+    if (!status.Ok())
+        status.Throw(m_strFileName);
 }
 
 void CStdioFile::DiscardReplacement()
 {
-    if (!m_strTempName.IsEmpty())
-        ::unlink(m_strTempName);
-    m_strTempName.Empty();
-    m_strTarget.Empty();
+    m_pReplacement.reset();
 }
 
 void CStdioFile::Close()
@@ -298,7 +270,7 @@ void CStdioFile::Close()
         FlushWriteBuffer();
         m_readBuffer.clear();
         m_readPos = 0;
-        if (m_strTempName.IsEmpty())
+        if (!m_pReplacement)
             CFile::Close();
         else
             CommitReplacement();

@@ -5,12 +5,15 @@
 // A file opened to be created or truncated and written only (modeCreate | modeWrite without modeNoTruncate)
 // is written to a temporary file beside it, which replaces the file when it is closed. Until then the old
 // file stays as it was, and a file that is aborted, or destroyed while an exception unwinds, leaves it so.
-// Special files (devices, pipes) and files in folders that refuse new files are written in place.
+// Special files (devices, pipes) and files in folders that refuse new files are written in place. A symbolic link
+// stays a link: the file it names is replaced.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/File.h"
+#include "platform/FileReplacement.h"
 
 class CStdioFile : public CFile
 {
@@ -69,7 +72,7 @@ private:
     std::string m_readBuffer;
     std::size_t m_readPos = 0;
     std::string m_writeBuffer;
-    CString m_strTempName;  // the file written in place of the target until Close; empty when written in place
-    CString m_strTarget;    // the file that the temporary file replaces
+    // The temporary file written in place of the target until Close; null when the file is written in place.
+    std::unique_ptr<FileReplacement> m_pReplacement;
     int m_unwindingAtOpen = 0;
 };

@@ -1,5 +1,8 @@
 #include "shell/UnattendedRun.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -13,6 +16,7 @@
 #include "shell/MainApp.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
+#include "tables/TableReadError.h"
 
 namespace
 {
@@ -36,6 +40,15 @@ bool IsReadableFile(const CString& path)
 {
     std::error_code error;
     return !path.IsEmpty() && std::filesystem::is_regular_file(path.str(), error);
+}
+
+// Nothing at all stands at the path (a dangling symbolic link counts as nothing).
+bool IsMissing(const CString& path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 }  // namespace
 
@@ -77,7 +90,7 @@ int RunUnattendedConversion(const UnattendedRequest& request, std::ostream& out,
 
     if (request.source.IsEmpty())
         return Fail(err, kUnattendedNoSource, "Es wurde keine Quelldatei angegeben (Schalter -s).");
-    if (!IsReadableFile(request.source))
+    if (IsMissing(request.source))
         return Fail(err, kUnattendedNoSource, FormatStr1("Die Quelldatei %1 wurde nicht gefunden.", request.source));
 
     // Only the tables directly below the project take part; those in folders do not.
@@ -94,12 +107,20 @@ int RunUnattendedConversion(const UnattendedRequest& request, std::ostream& out,
 
     // The project file itself stays as it is: the changed names are never saved.
     table->SetFilename(request.source);
+    // A source that is there but cannot be read fails the run here, even where no column reads it.
+    if (const int error = table->ReadContent())
+        return Fail(err, kUnattendedNoSource, CTableReadError(request.source, error).GetErrorText());
     if (!request.destination.IsEmpty())
         exportTable->SetFilename(request.destination);
     const CFilename output = exportTable->GetOutputFilename();
     try
     {
         exportTable->WriteExportFile();
+    }
+    catch (const CTableReadError& e)
+    {
+        // Another input table of the project whose file cannot be read.
+        return Fail(err, kUnattendedNoSource, e.GetErrorText());
     }
     catch (const std::exception& e)
     {

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <tinyxml2.h>
 
 #include "foundation/DateFormat.h"
@@ -26,6 +28,7 @@
 #include "tables/SourceValues.h"
 #include "tables/Sources.h"
 #include "tables/TableFileReader.h"
+#include "tables/TableReadError.h"
 #include "tables/TableXml.h"
 
 IMPLEMENT_SERIAL(CAsciiTable, CTreeEntry, 1)
@@ -40,17 +43,23 @@ COleDateTime InvalidDate()
     return date;
 }
 
-// Modification time (local, to the second) and size of a file; false when it cannot be examined.
-bool FileStamp(const CString& path, COleDateTime& time, long long& size)
+// Modification time (local, to the second) and size of a file. Returns 0 for a file, ENOENT when nothing is
+// there, and for anything else that stands at the path or keeps it from being examined the error number.
+int FileStamp(const CString& path, COleDateTime& time, long long& size)
 {
     struct stat info
     {
     };
-    if (path.IsEmpty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
+    if (path.IsEmpty())
+        return ENOENT;
+    if (::stat(path.c_str(), &info) != 0)
+        return errno;
+    // A folder goes to the reader, which says why it cannot be read; a device or pipe might never end.
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        return EINVAL;
     time = COleDateTime::FromLocalTime(info.st_mtime);
     size = static_cast<long long>(info.st_size);
-    return true;
+    return 0;
 }
 
 template <typename T>
@@ -107,40 +116,44 @@ void CAsciiTable::ResetToDefaults()
 
 // --- content --------------------------------------------------------------------------------------------
 
-void CAsciiTable::ReadContent()
+int CAsciiTable::ReadContent()
 {
     COleDateTime fileTime;
     long long fileSize = -1;
-    const bool exists = FileStamp(m_filename, fileTime, fileSize);
-    if (m_contentLoadedAt.GetStatus() == COleDateTime::valid && exists && fileTime == m_contentLoadedAt &&
+    const int stampError = FileStamp(m_filename, fileTime, fileSize);
+    if (m_contentLoadedAt.GetStatus() == COleDateTime::valid && stampError == 0 && fileTime == m_contentLoadedAt &&
         fileSize == m_nLoadedSize)
-        return;
+        return 0;
 
     m_cells = std::make_shared<CTextCells>();
     m_contentLoadedAt = InvalidDate();
     m_nLoadedSize = -1;
-    if (!exists)
-        return;
+    if (stampError == ENOENT)
+        return 0;
+    if (stampError != 0)
+        return stampError;
     TableReadResult result = ReadTableFile(m_filename, m_nCodePage, GetSeparatorChar());
     if (!result.cells)
-        return;
+        return result.osError ? result.osError : EIO;
     m_cells = std::move(result.cells);
     // The stamp taken before reading: a change made while reading shows at the next call.
     m_contentLoadedAt = fileTime;
     m_nLoadedSize = fileSize;
+    return 0;
 }
 
-void CAsciiTable::Reload()
+int CAsciiTable::Reload()
 {
     m_contentLoadedAt = InvalidDate();
     m_nLoadedSize = -1;
     m_cells = std::make_shared<CTextCells>();
-    ReadContent();
+    return ReadContent();
 }
 
 void CAsciiTable::TakeOverColumnNames()
 {
-    ReadContent();
+    // A file that cannot be read gives no names, as a missing one does; the command has no way to report it.
+    static_cast<void>(ReadContent());
     m_columnNames.RemoveAll();
     const int count = m_cells->GetMaxColumnCount();
     for (int i = 0; i < count; ++i)
@@ -175,7 +188,9 @@ void CAsciiTable::OnExportCheck(CExportCheckAsciiTable* visitor)
 
 void CAsciiTable::OnSourceValues(CSourceValues* visitor)
 {
-    ReadContent();
+    // Values of a file that is there but cannot be read would be no values at all: the conversion fails instead.
+    if (const int error = ReadContent())
+        throw CTableReadError(m_filename, error);
     const int firstRow = m_bHasHeader ? 1 : 0;
     const int rows = m_cells->GetRowCount() - firstRow;
     for (int i = 0; i < m_columnNames.GetSize(); ++i)
@@ -209,7 +224,8 @@ BOOL CAsciiTable::AcceptToTop(CToTop* request)
     {
         if (auto* content = dynamic_cast<CContent*>(request))
         {
-            ReadContent();
+            // The previews show an unreadable file as an empty table.
+            static_cast<void>(ReadContent());
             content->SetTable(m_cells);
         }
     }
@@ -325,15 +341,9 @@ BOOL CAsciiTable::SetProperty(const CString& name, const CString& value)
 
 void CAsciiTable::ReplacePlaceholders(CString& text)
 {
-    ReplacePropertyPlaceholders(text, {"ContentLoadedAt",
-                                       "Name",
-                                       "HasHeader",
-                                       "Filename",
-                                       "Separator",
-                                       "SelectCodepage",
-                                       "iCodePage",
-                                       "CurrentVersion_AsciiTable",
-                                       "StoreVersion_AsciiTable"});
+    ReplacePropertyPlaceholders(
+        text, {"ContentLoadedAt", "Name", "HasHeader", "Filename", "Separator", "SelectCodepage", "iCodePage",
+               "CurrentVersion_AsciiTable", "StoreVersion_AsciiTable"});
 }
 
 // --- stored forms ---------------------------------------------------------------------------------------

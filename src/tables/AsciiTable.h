@@ -85,10 +85,11 @@ public:
     const COleDateTime& GetContentLoadedAt() const { return m_contentLoadedAt; }
 
     // Brings the cells up to date with the file: a file that changed (time or size) is read again, a file
-    // that is gone leaves the table empty, and a read that fails is tried again on the next call.
-    void ReadContent();
-    // Forgets the cells and reads the file again.
-    void Reload();
+    // that is gone leaves the table empty, and a read that fails is tried again on the next call. Returns 0, or
+    // the error number when the file is there but cannot be read (the table is then empty).
+    [[nodiscard]] int ReadContent();
+    // Forgets the cells and reads the file again; the result as for ReadContent.
+    [[nodiscard]] int Reload();
     // The column names become the header cells of the file, or A, B, C ... without header line.
     void TakeOverColumnNames();
     // Whether the reference names column i: "Table.Column" exactly (case-sensitive), or "#i".

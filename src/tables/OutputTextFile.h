@@ -1,24 +1,26 @@
 #pragma once
 // COutputTextFile: an output file written in a code page, put in place only when it is complete. The lines go
-// to a temporary file beside the target; Commit renames it over the target, so a failure at any point leaves
-// the previous output as it was. Text is collected in UTF-8 and converted in large blocks (always cut after a
-// line feed), so writing costs no allocation per line.
+// to a temporary file beside the target (FileReplacement); Commit renames it over the target, so a failure at
+// any point leaves the previous output as it was; a target that is no regular file is refused. Text is
+// collected in UTF-8 and converted in large blocks (always cut after a line feed), so writing costs no
+// allocation per line.
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "platform/FileReplacement.h"
 #include "platform/String.h"
 
 class COutputTextFile
 {
 public:
-    // Creates the temporary file; throws CFileException (naming the target) when that fails.
+    // Creates the temporary file; throws CFileException (naming the target) when that fails or the target is
+    // no regular file.
     COutputTextFile(const CString& target, int codePage);
     COutputTextFile(const COutputTextFile&) = delete;
     COutputTextFile& operator=(const COutputTextFile&) = delete;
     // Without Commit the temporary file is removed and the target stays untouched.
-    ~COutputTextFile();
+    ~COutputTextFile() = default;
 
     // Appends UTF-8 text; the caller adds the line feeds.
     void Write(std::string_view utf8)
@@ -33,12 +35,12 @@ public:
 private:
     static constexpr std::size_t kBlock = 1 << 20;
     void Flush(bool all);
-    [[noreturn]] void Fail(int osError);
+    // Writes the bytes to the temporary file; on failure removes it and throws.
+    void Put(std::string_view bytes);
 
     CString m_target;
-    std::string m_tempPath;
     int m_nCodePage;
-    std::FILE* m_file = nullptr;
+    FileReplacement m_file;
     std::string m_pending;
     bool m_bStarted = false;
 };

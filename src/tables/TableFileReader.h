@@ -17,7 +17,7 @@
 #include "platform/String.h"
 #include "tables/TextCells.h"
 
-struct TableReadResult
+struct [[nodiscard]] TableReadResult
 {
     std::shared_ptr<CTextCells> cells;  // null when the file could not be read
     int osError = 0;                    // errno of the failing step

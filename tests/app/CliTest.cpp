@@ -1,10 +1,20 @@
 // Runs the real program binary in a fresh folder, without a display, as a script or CI would.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "model/Projekt.h"
 #include "model/XML_Quorvel_Dokument.h"
+#include "support/TestProcess.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
@@ -182,6 +192,139 @@ TEST(CliUnattended, EveryFailureIsOneSentenceNamingTheFileAndANonZeroExit)
     EXPECT_FALSE(fs::exists(badDest));
     // An invalid pattern fails the table before anything is written, instead of filling every cell with the error.
     EXPECT_FALSE(fs::exists(dir / "muster.csv"));
+}
+
+// The names in the folder that start with a point: the hidden temporary files of a replacement.
+std::vector<std::string> HiddenEntries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("."))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(CliUnattended, ASourceThatIsThereButCannotBeReadFailsAndLeavesTheDestination)
+{
+    qvtest::TempDir dir;
+    WriteProject(dir / "ok.quorv", {});
+    qvtest::WriteFile(dir / "in.csv", kInput);
+    fs::create_directories(dir / "ordner");
+    const std::string dest = (dir / "aus.csv").string();
+    struct Case
+    {
+        std::string source;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {(dir / "ordner").string(), "Is a directory"},
+        {(dir / "in.csv" / "x.csv").string(), "Not a directory"},
+        // A regular file whose read fails, for root as for everybody: the first page of memory is never mapped.
+        {"/proc/self/mem", "Input/output error"},
+    };
+    for (const Case& c : cases)
+    {
+        qvtest::WriteFile(dest, "alt\n");
+        auto result = RunHeadless(dir, {(dir / "ok.quorv").string(), "-s", c.source, "-d", dest, "-r"});
+        EXPECT_EQ(result.exitCode, 3) << Describe(result);
+        EXPECT_EQ(result.out, "") << Describe(result);
+        EXPECT_EQ(result.err, "Die Quelldatei " + c.source + " konnte nicht gelesen werden: " + c.reason + ".\n")
+            << Describe(result);
+        EXPECT_EQ(qvtest::ReadFile(dest), "alt\n") << c.source;
+    }
+}
+
+TEST(CliUnattended, ADestinationThatIsNoRegularFileIsRefusedAndALinkIsWrittenThrough)
+{
+    qvtest::TempDir dir;
+    WriteProject(dir / "ok.quorv", {});
+    qvtest::WriteFile(dir / "in.csv", kInput);
+    const std::string in = (dir / "in.csv").string();
+
+    // A link stays a link; the file it names receives the output.
+    fs::create_directories(dir / "echt");
+    qvtest::WriteFile(dir / "echt" / "ziel.csv", "alt\n");
+    fs::create_symlink("echt/ziel.csv", dir / "verweis.csv");
+    const std::string link = (dir / "verweis.csv").string();
+    auto result = RunHeadless(dir, {(dir / "ok.quorv").string(), "-s", in, "-d", link, "-r"});
+    ASSERT_EQ(result.exitCode, 0) << Describe(result);
+    EXPECT_EQ(result.out, in + "->" + link + "\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(qvtest::ReadFile(dir / "echt" / "ziel.csv"), kOutput);
+
+    ASSERT_EQ(::mkfifo((dir / "pipe.csv").c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (dir / "sock.csv").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    struct Case
+    {
+        std::string dest;
+        const char* kind;
+    };
+    const Case cases[] = {{(dir / "pipe.csv").string(), "eine Pipe"}, {socketPath, "ein Socket"}};
+    for (const Case& c : cases)
+    {
+        result = RunHeadless(dir, {(dir / "ok.quorv").string(), "-s", in, "-d", c.dest, "-r"});
+        EXPECT_EQ(result.exitCode, 5) << Describe(result);
+        EXPECT_EQ(result.out, "") << Describe(result);
+        EXPECT_EQ(result.err, "Die Zieldatei " + c.dest + " konnte nicht geschrieben werden: " + c.dest +
+                                  " ist keine gewöhnliche Datei, sondern " + c.kind + ", und wird nicht ersetzt.\n")
+            << Describe(result);
+    }
+    ::close(sock);
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.csv"));
+    EXPECT_TRUE(fs::is_socket(dir / "sock.csv"));
+    EXPECT_TRUE(HiddenEntries(dir.Path()).empty());
+}
+
+TEST(CliUnattended, AConversionEndedBySigtermLeavesNoTemporaryFile)
+{
+    qvtest::TempDir dir;
+    WriteProject(dir / "ok.quorv", {});
+    fs::create_directories(dir / "ziel");
+    const fs::path dest = dir / "ziel" / "aus.csv";
+    // The signal must come while the output is written: the hidden temporary file shows that. A run that ends
+    // before it was seen is repeated with a larger input.
+    bool killed = false;
+    for (std::size_t rows = 200000; !killed && rows <= 3200000; rows *= 2)
+    {
+        {
+            std::ofstream in(dir / "in.csv", std::ios::binary | std::ios::trunc);
+            in << "Nr;Name;Ort\n";
+            for (std::size_t i = 0; i < rows; ++i)
+                in << i << ";Name " << i << ";Ort " << i << '\n';
+        }
+        fs::remove(dest);
+        qvtest::StartedProgram run = qvtest::StartProgram(
+            QUORVEL_EXE, {(dir / "ok.quorv").string(), "-s", (dir / "in.csv").string(), "-d", dest.string(), "-r"},
+            dir.Path(),
+            {"-DISPLAY", "-WAYLAND_DISPLAY", "XDG_CONFIG_HOME=" + (dir / "config").string(),
+             "XDG_DATA_HOME=" + (dir / "data").string()});
+        ASSERT_GT(run.Pid(), 0);
+        while (!run.HasEnded())
+        {
+            if (!HiddenEntries(dir / "ziel").empty())
+            {
+                ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
+                killed = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        const qvtest::ProcessResult result = run.Wait();
+        // The signal may still come after the last step: that run finished first, too.
+        if (result.exitCode == 0)
+            killed = false;
+        else
+            EXPECT_EQ(result.exitCode, 128 + SIGTERM) << Describe(result);
+    }
+    ASSERT_TRUE(killed) << "the conversion always ended before its output file appeared";
+    EXPECT_TRUE(HiddenEntries(dir / "ziel").empty());
 }
 
 TEST(CliUnattended, AStartWritesTheSettingsTheAssociationAndWithLogTheLogFile)

@@ -1,16 +1,21 @@
 #include "support/TestSupport.h"
+#include "support/TestProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 extern char** environ;
 
@@ -51,8 +56,69 @@ ScopedEnv::~ScopedEnv()
         unsetenv(m_name.c_str());
 }
 
-ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& workDir, const std::vector<std::string>& envChanges)
+ScopedFileSizeLimit::ScopedFileSizeLimit(unsigned long bytes)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("getrlimit failed");
+    m_savedCurrent = limit.rlim_cur;
+    m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("setrlimit failed");
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_savedCurrent;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_savedHandler);
+}
+
+StartedProgram::StartedProgram() : m_capture(std::make_unique<TempDir>()) {}
+
+StartedProgram::StartedProgram(StartedProgram&& other) noexcept
+    : m_capture(std::move(other.m_capture)),
+      m_pid(std::exchange(other.m_pid, -1)),
+      m_ended(other.m_ended),
+      m_status(other.m_status),
+      m_spawnError(std::move(other.m_spawnError))
+{
+}
+
+StartedProgram::~StartedProgram()
+{
+    if (m_pid > 0)
+        Wait();
+}
+
+bool StartedProgram::HasEnded()
+{
+    if (m_pid > 0 && !m_ended && waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+        m_ended = true;
+    return m_pid <= 0 || m_ended;
+}
+
+ProcessResult StartedProgram::Wait()
+{
+    ProcessResult result;
+    result.err = m_spawnError;
+    if (m_pid <= 0)
+        return result;
+    if (!m_ended)
+        waitpid(m_pid, &m_status, 0);
+    m_pid = -1;
+    const int status = m_status;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.out = ReadFile(*m_capture / "out");
+    result.err = ReadFile(*m_capture / "err");
+    return result;
+}
+
+StartedProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& workDir, const std::vector<std::string>& envChanges)
 {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e; ++e)
@@ -88,9 +154,9 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
     argv.push_back(nullptr);
 
     // Output goes to files rather than pipes, so a chatty child can never block on a full pipe.
-    TempDir capture;
-    std::string outPath = (capture / "out").string();
-    std::string errPath = (capture / "err").string();
+    StartedProgram started;
+    std::string outPath = (*started.m_capture / "out").string();
+    std::string errPath = (*started.m_capture / "err").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -98,21 +164,20 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
 
-    ProcessResult result;
-    pid_t pid;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    int rc = posix_spawn(&started.m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
     {
-        result.err = std::string("spawn failed: ") + std::strerror(rc);
-        return result;
+        started.m_pid = -1;
+        started.m_spawnError = std::string("spawn failed: ") + std::strerror(rc);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadFile(outPath);
-    result.err = ReadFile(errPath);
-    return result;
+    return started;
+}
+
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& workDir, const std::vector<std::string>& envChanges)
+{
+    return StartProgram(program, args, workDir, envChanges).Wait();
 }
 
 std::string ReadFile(const std::filesystem::path& path)
@@ -121,6 +186,15 @@ std::string ReadFile(const std::filesystem::path& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::vector<std::string> FolderNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& content)

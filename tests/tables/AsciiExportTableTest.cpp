@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "foundation/CommandLine.h"
@@ -14,8 +17,11 @@
 #include "platform/File.h"
 #include "platform/Menu.h"
 #include "platform/UserInterface.h"
+#include "shell/LogEvent.h"
+#include "shell/LogManager.h"
 #include "shell/TreeEntryFactory.h"
 #include "shell/TreeImageList.h"
+#include "support/TestProcess.h"
 #include "support/TestSupport.h"
 #include "tables/AbstractColumnFormat.h"
 #include "tables/AsciiColumn.h"
@@ -23,6 +29,7 @@
 #include "tables/AsciiTable.h"
 #include "tables/ColumnFormatText.h"
 #include "tables/JobCheckToExport.h"
+#include "tables/TableReadError.h"
 
 namespace
 {
@@ -119,7 +126,7 @@ TEST(AsciiExportTableTest, CodePagesOfTheOutput)
     ExportFixture f;
     f.Input("Name\nM\xFCller\n\xE2\x82\xAC\n");  // read as 1252: "Müller", "â‚¬"
     f.input->SetCodePage(65001);
-    f.input->Reload();
+    ASSERT_EQ(f.input->Reload(), 0);
     f.Column("Name", "#0");
     f.output->SetCodePage(65001);
     f.output->WriteExportFile();
@@ -136,13 +143,95 @@ TEST(AsciiExportTableTest, FailedWriteKeepsThePreviousFile)
     f.Input("A\n1\n");
     f.Column("A", "#0");
     f.output->WriteExportFile();
-    fs::permissions(f.dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(f.dir.Path().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    f.Input("A\n2\n");
-    EXPECT_THROW(f.output->WriteExportFile(), CFileException);
-    fs::permissions(f.dir.Path(), fs::perms::owner_all);
+    std::string rows = "A\n";
+    for (int i = 0; i < 1000; ++i)
+        rows += "1234567890\n";
+    f.Input(rows);
+    {
+        // More output than the file size limit allows: the write fails for every user, root included.
+        qvtest::ScopedFileSizeLimit limit(4096);
+        EXPECT_THROW(f.output->WriteExportFile(), CFileException);
+    }
     EXPECT_EQ(f.Written(), "A\n1\n");
+    EXPECT_EQ(qvtest::FolderNames(f.dir.Path()), (std::vector<std::string>{"in.csv", "out.csv"}));
+}
+
+TEST(AsciiExportTableTest, AnOutputThatIsNoRegularFileIsRefusedAndALinkIsWrittenThrough)
+{
+    ExportFixture f;
+    f.Input("A\n1\n");
+    f.Column("A", "#0");
+    fs::create_directories(f.dir / "real");
+    qvtest::WriteFile(f.dir / "real" / "target.csv", "old\n");
+    fs::create_symlink("real/target.csv", f.dir / "link.csv");
+    f.output->SetFilename(CFilename((f.dir / "link.csv").string()));
+    f.output->WriteExportFile();
+    EXPECT_TRUE(fs::is_symlink(f.dir / "link.csv"));
+    EXPECT_EQ(qvtest::ReadFile(f.dir / "real" / "target.csv"), "A\n1\n");
+
+    ASSERT_EQ(::mkfifo((f.dir / "fifo").c_str(), 0600), 0);
+    fs::create_directories(f.dir / "folder.csv");
+    for (const char* name : {"fifo", "folder.csv"})
+    {
+        const std::string path = (f.dir / name).string();
+        f.output->SetFilename(CFilename(path));
+        try
+        {
+            f.output->WriteExportFile();
+            ADD_FAILURE() << "written to " << path;
+        }
+        catch (const CFileException& error)
+        {
+            EXPECT_NE(error.GetErrorText().str().find(path + " ist keine gewöhnliche Datei"), std::string::npos)
+                << error.GetErrorText().str();
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(f.dir / "fifo"));
+    EXPECT_TRUE(fs::is_directory(f.dir / "folder.csv"));
+    EXPECT_EQ(qvtest::FolderNames(f.dir.Path()),
+              (std::vector<std::string>{"fifo", "folder.csv", "in.csv", "link.csv", "real"}));
+}
+
+TEST(AsciiExportTableTest, AnInputThatIsThereButCannotBeReadFailsTheExportAndKeepsTheOutput)
+{
+    struct Case
+    {
+        std::string input;  // relative to the fixture's folder
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder", "Is a directory"},
+        {"plain.csv/in.csv", "Not a directory"},
+    };
+    for (const Case& c : cases)
+    {
+        ExportFixture f;
+        f.Input("A\n1\n");
+        f.Column("A", "#0");
+        f.output->WriteExportFile();
+        fs::create_directories(f.dir / "folder");
+        qvtest::WriteFile(f.dir / "plain.csv", "A\n2\n");
+        const std::string input = (f.dir / c.input).string();
+        f.input->SetFilename(CFilename(input));
+        const std::string sentence = "Die Quelldatei " + input + " konnte nicht gelesen werden: " + c.reason + ".";
+        try
+        {
+            f.output->WriteExportFile();
+            ADD_FAILURE() << "converted " << input;
+        }
+        catch (const CTableReadError& error)
+        {
+            EXPECT_EQ(error.GetErrorText().str(), sentence);
+        }
+        EXPECT_EQ(f.Written(), "A\n1\n");
+        // The window's conversion reports it in the log, as every failed export.
+        CLogEvent* last = theLog.GetAt(theLog.GetCount() - 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_NE(last->GetDescription().str().find(sentence), std::string::npos) << last->GetDescription().str();
+        // The previews show the table empty instead.
+        EXPECT_EQ(f.input->Reload(), c.reason[0] == 'I' ? EISDIR : ENOTDIR);
+        EXPECT_EQ(f.input->GetCells()->GetRowCount(), 0);
+    }
 }
 
 TEST(AsciiExportTableTest, MissingFolderThrowsAndWritesNothing)

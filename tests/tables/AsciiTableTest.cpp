@@ -189,7 +189,7 @@ TEST(AsciiTableTest, ValuesHandedOutSurviveAReread)
     CSourceValues values("#0");
     f.table->SendToAll(&values);
     f.Write("Name\nneu und l\xC3\xA4nger\n");
-    f.table->Reload();
+    ASSERT_EQ(f.table->Reload(), 0);
     EXPECT_EQ(values.GetAt(0), "alt");
 }
 

@@ -273,7 +273,17 @@ void CAsciiExportTable_Dialog::FillPreview()
         return;
     ClearPreviewGrid(*m_pGrid);
     CSelectColumnContent content;
-    m_pTable->CollectContent(content);
+    try
+    {
+        m_pTable->CollectContent(content);
+    }
+    catch (const CException&)
+    {
+        // An input file that cannot be read, or a format that cannot work, leaves the preview empty; the export
+        // itself reports the failure.
+        m_pGrid->ForceRefresh();
+        return;
+    }
     const CStringArray& names = content.GetNames();
     const int columns = names.GetSize();
     const int rows = content.Cells().GetRowCount();

@@ -203,7 +203,8 @@ void CAsciiTable_Dialog::RefreshPreview()
         return;
     m_bRefreshing = TRUE;
     ExchangeData(TRUE);
-    m_pTable->Reload();
+    // A name typed so far may stand for anything; the preview shows an unreadable file as an empty table.
+    static_cast<void>(m_pTable->Reload());
     FillPreview();
     m_bRefreshing = FALSE;
 }
@@ -248,7 +249,7 @@ void CAsciiTable_Dialog::FillPreview()
 {
     if (!m_pGrid || !m_pTable)
         return;
-    m_pTable->ReadContent();
+    static_cast<void>(m_pTable->ReadContent());
     ClearPreviewGrid(*m_pGrid);
     const std::shared_ptr<const CTextCells> cells = m_pTable->GetCells();
     const int width = cells->GetMaxColumnCount();

@@ -55,7 +55,7 @@ public:
         input->SetName("Ein");
         input->SetHasHeader(FALSE);
         input->SetFilename(CFilename(CString(csv)));
-        input->ReadContent();
+        ASSERT_EQ(input->ReadContent(), 0);
         input->TakeOverColumnNames();
         CObArray* inputs = project->GetInputTables();
         input->AddToList(&inputs, project, FALSE);
