@@ -15,6 +15,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/FileReplacement.h"
 #include "platform/RegistryFile.h"
 
 using namespace RegistryFile;
@@ -45,20 +46,6 @@ const HiveInfo& Info(RegistryHive hive)
 
 // --- files -------------------------------------------------------------------------------------------------
 
-bool WriteAll(int fd, std::string_view text)
-{
-    while (!text.empty())
-    {
-        ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 bool ReadAll(int fd, std::string& text)
 {
     char buffer[65536];
@@ -79,25 +66,11 @@ bool ReadAll(int fd, std::string& text)
 // it, so readers see either the old or the new file and a failed write leaves the old one as it was.
 bool WriteHiveFile(const std::filesystem::path& file, std::string_view bytes)
 {
-    const std::filesystem::path folder = file.parent_path();
-    std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok && ::rename(temp.c_str(), file.c_str()) == 0;
-    if (!ok)
-    {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0)
-    {
-        ::fsync(dir);  // makes the rename itself durable; some file systems refuse, which is harmless
-        ::close(dir);
-    }
-    return true;
+    // Settings may hold secrets of the user's: the file is readable by its owner only.
+    ReplaceStatus status = ReplaceFileContent(file.string(), [bytes](int fd) {
+        return ::fchmod(fd, 0600) == 0 ? WriteFully(fd, bytes) : errno;
+    });
+    return status.Ok();
 }
 
 // Writes the bytes to a new file of that name; fails, and changes nothing, when the name is taken.
@@ -107,7 +80,7 @@ bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes, boo
     nameTaken = fd < 0 && errno == EEXIST;
     if (fd < 0)
         return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = WriteFully(fd, bytes) == 0 && ::fsync(fd) == 0;
     if (::close(fd) == 0 && ok)
         return true;
     ::unlink(file.c_str());
