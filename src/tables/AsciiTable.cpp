@@ -171,6 +171,17 @@ void CAsciiTable::OnExportCheck(CExportCheckAsciiTable* visitor)
     if (visitor->GetPass() != 0 || !m_filename.Exists())
         return;
     visitor->RaiseNewestInput(m_filename.GetModificationTime());
+    // Cells read before the file changed are read again now, ahead of the conversion that follows, and the views
+    // that show them hear of it. A table that nobody has read yet stays unread.
+    if (m_contentLoadedAt.GetStatus() != COleDateTime::valid)
+        return;
+    const COleDateTime loadedAt = m_contentLoadedAt;
+    const long long loadedSize = m_nLoadedSize;
+    ReadContent();
+    if (m_contentLoadedAt == loadedAt && m_nLoadedSize == loadedSize)
+        return;
+    if (CTreeDocument* document = GetMainDocument())
+        document->SendContentHint(this);
 }
 
 void CAsciiTable::OnSourceValues(CSourceValues* visitor)
