@@ -112,8 +112,9 @@ void CAsciiTable::ReadContent()
     COleDateTime fileTime;
     long long fileSize = -1;
     const bool exists = FileStamp(m_filename, fileTime, fileSize);
+    // The path counts too: another file of the same size and time is another content.
     if (m_contentLoadedAt.GetStatus() == COleDateTime::valid && exists && fileTime == m_contentLoadedAt &&
-        fileSize == m_nLoadedSize)
+        fileSize == m_nLoadedSize && m_loadedPath == CString(m_filename))
         return;
 
     m_cells = std::make_shared<CTextCells>();
@@ -128,6 +129,7 @@ void CAsciiTable::ReadContent()
     // The stamp taken before reading: a change made while reading shows at the next call.
     m_contentLoadedAt = fileTime;
     m_nLoadedSize = fileSize;
+    m_loadedPath = m_filename;
 }
 
 void CAsciiTable::Reload()

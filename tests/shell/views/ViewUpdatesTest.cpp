@@ -298,8 +298,9 @@ TEST_F(ViewUpdatesTest, AnInputViewShowsAFileNameTypedOrLeftInItsField)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        input->SetFilename(CFilename(CString(csvPath.c_str())));
+        // Away from the input table first: its view stores what it shows when the selection leaves.
         tree->SelectItem(Item(exportTable));
+        input->SetFilename(CFilename(CString(csvPath.c_str())));
         ASSERT_NO_FATAL_FAILURE(Select(input));
         auto* view = Pane<CAsciiTable_Dialog>();
         ASSERT_NE(view, nullptr);
