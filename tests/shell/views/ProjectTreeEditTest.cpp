@@ -232,9 +232,8 @@ TEST_F(ProjectTreeEditTest, EveryEntryTypeShowsItsContextMenuOnARightClick)
     tree->Expand(Item(exportTable));
 
     // The column's own menu makes the seven formats, each from its item.
-    const Labels formatCommands{"Format Text",   "Format Zahl",
-                                "Format Datum",  "Format Option",
-                                "Textaustausch", "Einzelne Buchstaben auswerten",
+    const Labels formatCommands{"Format Text",       "Format Zahl",   "Format Datum",
+                                "Format Option",     "Textaustausch", "Einzelne Buchstaben auswerten",
                                 "Regulärer Ausdruck"};
     for (std::size_t i = 0; i < formatCommands.size(); ++i)
     {
@@ -256,9 +255,7 @@ TEST_F(ProjectTreeEditTest, EveryEntryTypeShowsItsContextMenuOnARightClick)
         return labels;
     };
     std::vector<Case> cases{
-        {document->GetProjekt(),
-         with({"Neuer Tabellenordner", "Neue Tabelle", "Neue Export-Tabelle"}),
-         "Projekt"},
+        {document->GetProjekt(), with({"Neuer Tabellenordner", "Neue Tabelle", "Neue Export-Tabelle"}), "Projekt"},
         {folder, with({"Neue Tabelle", "Neue Export-Tabelle"}), "Folder"},
         {input,
          with({"Tabellenstruktur von Sourcedatei übernehmen", "Tabellenstruktur von einer anderen Tabelle übernehmen"}),

@@ -56,8 +56,8 @@ public:
         RegisterClipboardFormats();
         m_previousUi = SetUserInterface(&ui);
         folderPath = std::filesystem::temp_directory_path() /
-                     ("quorvel_viewupdates_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                      "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                     ("quorvel_viewupdates_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folderPath);
         csvPath = (folderPath / "kunden.csv").string();
         WriteInput("Nr;Name\n1;Meier\n2;Huber\n");
