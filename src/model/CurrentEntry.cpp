@@ -6,12 +6,5 @@ CTreeEntry* theCurrentEntry = nullptr;
 
 bool IsCurrentEntryWithin(const CTreeEntry* entry)
 {
-    if (!entry)
-        return false;
-    for (const CTreeEntry* level = theCurrentEntry; level; level = level->GetParent())
-    {
-        if (level == entry)
-            return true;
-    }
-    return false;
+    return LiesWithin(theCurrentEntry, entry);
 }

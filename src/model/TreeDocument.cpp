@@ -420,6 +420,39 @@ void CTreeDocument::SendMarkHint(CTreeEntry* entry, int mode)
     UpdateAllViews(nullptr, kHintMark, &hint);
 }
 
+void CTreeDocument::SendContentHint(CTreeEntry* entry)
+{
+    CTreeModify hint(entry);
+    UpdateAllViews(nullptr, kHintContentChanged, &hint);
+}
+
+CTreeEntry* EntryOfHint(LPARAM hint, CObject* hintObject)
+{
+    switch (hint)
+    {
+        case kHintModify:
+        case kHintContentChanged:
+            if (auto* modify = dynamic_cast<CTreeModify*>(hintObject))
+                return modify->GetEntry();
+            break;
+        case kHintAddBehind:
+            if (auto* add = dynamic_cast<CTreeAddBehind*>(hintObject))
+                return add->GetEntry();
+            break;
+        case kHintAddChild:
+            if (auto* add = dynamic_cast<CTreeAddChild*>(hintObject))
+                return add->GetEntry();
+            break;
+        case kHintDelete:
+            if (auto* del = dynamic_cast<CTreeDelete*>(hintObject))
+                return del->GetEntry();
+            break;
+        default:
+            break;
+    }
+    return nullptr;
+}
+
 BOOL CTreeDocument::CommitPendingEdits()
 {
     try

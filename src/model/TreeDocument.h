@@ -33,6 +33,7 @@ enum TreeViewHint : LPARAM
     kHintMark = 5,             // CTreeMark
     kHintNewRoot = 6,          // no object
     kHintStoreBeforeSave = 7,  // no object: views store their pending edits before saving
+    kHintContentChanged = 8,   // CTreeModify: the data the entry reads (its file) changed, not its settings
     kHintCommitEdits = 14      // no object: views store their pending edits or throw to refuse
 };
 
@@ -153,6 +154,8 @@ public:
     void SendAddChildHint(CTreeEntry* parent, CTreeEntry* entry);
     void SendDeleteHint(CTreeEntry* entry, IDocumentView* exceptView);
     void SendMarkHint(CTreeEntry* entry, int mode);
+    // Tells the views that the data behind the entry changed (hint 8), so that what they show of it is renewed.
+    void SendContentHint(CTreeEntry* entry);
     // Asks every view to store its pending edits (hint 14). FALSE when a view refused.
     BOOL CommitPendingEdits();
 
@@ -230,5 +233,7 @@ CTreeEntry* FirstEntryOf(CObArray* list);
 CTreeEntry* EntryAt(CObArray* list, int index);
 // The registers test of the live-entry check, then a walk of the trees whose id maps are not complete.
 BOOL IsKnownToOpenDocument(const CObject* entry);
+// The entry a view hint is about: the changed, new or deleted entry of hints 1 to 4 and 8; null for the others.
+CTreeEntry* EntryOfHint(LPARAM hint, CObject* hintObject);
 // The window-command id of "KESTODOCUMENTCHANGED".
 UINT DocumentChangedCommandId();

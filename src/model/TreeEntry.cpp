@@ -473,6 +473,18 @@ BOOL CTreeEntry::HasChildren(BOOL shownOnly)
     return CountChildren(shownOnly) > 0 ? TRUE : FALSE;
 }
 
+bool LiesWithin(const CTreeEntry* entry, const CTreeEntry* ancestor)
+{
+    if (!ancestor)
+        return false;
+    for (const CTreeEntry* level = entry; level; level = level->GetParent())
+    {
+        if (level == ancestor)
+            return true;
+    }
+    return false;
+}
+
 CDocument* CTreeEntry::MarkInViews(int mode)
 {
     CTreeDocument* mainDocument = GetMainDocument();

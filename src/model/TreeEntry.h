@@ -306,6 +306,8 @@ private:
     CListenerArray m_listenersB;
 };
 
+// TRUE when the entry is the ancestor or lies below it; false when either is null.
+bool LiesWithin(const CTreeEntry* entry, const CTreeEntry* ancestor);
 // FALSE for null, for the value -1 and for a pointer that no open tree document knows as an entry. Ask it
 // before using an entry pointer that may have been deleted.
 BOOL IsLiveTreeEntry(const CObject* entry);

@@ -119,6 +119,11 @@ BOOL CTreeEntry::RemoveAndDelete()
     CTreeDocument* document = FindDocument();
     if (document)
         document->OnEntryRemoving(this);
+    // The entry leaves its list before the views hear of it: a view that the hint makes show the document
+    // again (the parent's editor view, a preview of the table) must no longer find the entry there.
+    const int index = m_pOwnerList->Find(this);
+    if (index >= 0)
+        m_pOwnerList->RemoveAt(index);
     CTreeDocument* mainDocument = GetMainDocument();
     if (mainDocument)
         mainDocument->SendDeleteHint(this, nullptr);
@@ -127,10 +132,6 @@ BOOL CTreeEntry::RemoveAndDelete()
         document->SetModifiedFlag(TRUE);
     if (mainDocument)
         mainDocument->SetModifiedFlag(TRUE);
-    // The hint handlers may have moved the entry within its list.
-    const int index = m_pOwnerList->Find(this);
-    if (index >= 0)
-        m_pOwnerList->RemoveAt(index);
     delete this;
     return TRUE;
 }

@@ -2,7 +2,6 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/MenuFunctions.h"
 #include "foundation/ShellServices.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
@@ -125,19 +124,9 @@ CString CAbstractColumnFormat::GetFormViewClass() const
 
 CMenu* CAbstractColumnFormat::LoadContextMenu()
 {
+    // The project tree shows a menu's first popup, so the three commands go into one as for every other entry.
     const UINT first = GetContextMenuId() + 1;
-    m_menu.RemoveAll();
-    m_menu.AppendMenu(MF_STRING, first, "Kopieren");
-    m_menu.AppendMenu(MF_STRING, first + 1, "Löschen");
-    m_menu.AppendMenu(MF_STRING, first + 2, "Einfügen");
-    // The shared tree commands are offered by the project tree itself, not by a format.
-    for (UINT id = 13100; id <= 13119; ++id)
-        m_menu.RemoveMenu(id, MF_BYCOMMAND);
-    for (UINT id = 13200; id <= 13219; ++id)
-        m_menu.RemoveMenu(id, MF_BYCOMMAND);
-    for (UINT id = first; id < first + 3; ++id)
-        m_menu.EnableMenuItem(id, MF_BYCOMMAND | MF_ENABLED);
-    TidyMenu(&m_menu);
+    BuildEntryContextMenu(m_menu, {{first, "Kopieren"}, {first + 1, "Löschen"}, {first + 2, "Einfügen"}});
     return &m_menu;
 }
 

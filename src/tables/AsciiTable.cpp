@@ -121,8 +121,9 @@ int CAsciiTable::ReadContent()
     COleDateTime fileTime;
     long long fileSize = -1;
     const int stampError = FileStamp(m_filename, fileTime, fileSize);
+    // The path counts too: another file of the same size and time is another content.
     if (m_contentLoadedAt.GetStatus() == COleDateTime::valid && stampError == 0 && fileTime == m_contentLoadedAt &&
-        fileSize == m_nLoadedSize)
+        fileSize == m_nLoadedSize && m_loadedPath == CString(m_filename))
         return 0;
 
     m_cells = std::make_shared<CTextCells>();
@@ -139,6 +140,7 @@ int CAsciiTable::ReadContent()
     // The stamp taken before reading: a change made while reading shows at the next call.
     m_contentLoadedAt = fileTime;
     m_nLoadedSize = fileSize;
+    m_loadedPath = m_filename;
     return 0;
 }
 
@@ -184,6 +186,18 @@ void CAsciiTable::OnExportCheck(CExportCheckAsciiTable* visitor)
     if (visitor->GetPass() != 0 || !m_filename.Exists())
         return;
     visitor->RaiseNewestInput(m_filename.GetModificationTime());
+    // Cells read before the file changed are read again now, ahead of the conversion that follows, and the views
+    // that show them hear of it. A table that nobody has read yet stays unread.
+    if (m_contentLoadedAt.GetStatus() != COleDateTime::valid)
+        return;
+    const COleDateTime loadedAt = m_contentLoadedAt;
+    const long long loadedSize = m_nLoadedSize;
+    // A file that can no longer be read fails the conversion that follows, which reports it.
+    static_cast<void>(ReadContent());
+    if (m_contentLoadedAt == loadedAt && m_nLoadedSize == loadedSize)
+        return;
+    if (CTreeDocument* document = GetMainDocument())
+        document->SendContentHint(this);
 }
 
 void CAsciiTable::OnSourceValues(CSourceValues* visitor)

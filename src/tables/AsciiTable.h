@@ -114,6 +114,7 @@ private:
     CMenu m_menu;
     COleDateTime m_contentLoadedAt;  // invalid: a read is due
     long long m_nLoadedSize = -1;    // size of the file the cells came from
+    CString m_loadedPath;            // the file the cells came from
     int m_nCurrentVersion = 0;
     int m_nStoreVersion = 1;
 };

@@ -85,6 +85,13 @@ TEST(AbstractColumnFormatTest, SharedEntryBehaviour)
 
     CMenu* menu = format.LoadContextMenu();
     ASSERT_NE(menu, nullptr);
+    // The project tree shows the menu's first popup: the commands must stand in it.
+    ASSERT_EQ(menu->GetMenuItemCount(), 1);
+    CMenu* popup = menu->GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetMenuItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(popup->GetMenuItemID(i), 11100U + i);
     CString text;
     EXPECT_GT(menu->GetMenuString(11100, text, MF_BYCOMMAND), 0);
     EXPECT_EQ(text, "Kopieren");

@@ -181,6 +181,21 @@ TEST(AsciiTableTest, RereadsWhenFileChangesAndEmptiesWhenItGoes)
     EXPECT_EQ(f.Ask("#1"), (std::vector<std::string>{"22222"}));
 }
 
+TEST(AsciiTableTest, AnotherFileOfTheSameSizeAndTimeIsReadToo)
+{
+    TableFixture f;
+    f.Write("Name;PLZ\nMeier;12345\n");
+    f.SetTime(-100);
+    f.table->TakeOverColumnNames();
+    EXPECT_EQ(f.Ask("#1"), (std::vector<std::string>{"12345"}));
+
+    const std::filesystem::path other = f.dir / "other.csv";
+    qvtest::WriteFile(other, "Name;PLZ\nHuber;54321\n");
+    std::filesystem::last_write_time(other, std::filesystem::last_write_time(f.dir / "in.csv"));
+    f.table->SetFilename(CFilename(other.string()));
+    EXPECT_EQ(f.Ask("#1"), (std::vector<std::string>{"54321"}));
+}
+
 TEST(AsciiTableTest, ValuesHandedOutSurviveAReread)
 {
     TableFixture f;

@@ -60,6 +60,7 @@ CTreeFormView::CTreeFormView() : m_signalHandler(this) {}
 
 CTreeFormView::~CTreeFormView()
 {
+    LeaveDocument();
     theJobList.RemoveJob(kRecalculateJob);
     m_attachments.clear();
 }
@@ -190,6 +191,7 @@ void CTreeFormView::OnInitialUpdate()
     if (m_bInitialized)
         return;
     RestoreGuardedValue initializing(&m_bInitializing, TRUE);
+    JoinDocument();
     CreateControls();
     m_layout.SetMargins(8, 0, 8, 0);
     m_layout.AddItem(new CLayoutSpace(38));
@@ -204,26 +206,84 @@ void CTreeFormView::OnInitialUpdate()
 
 void CTreeFormView::OnUpdate(IDocumentView* sender, LPARAM hint, CObject* hintObject)
 {
-    if (hint == 1)
+    if (m_bEntryGone)
+        return;
+    CTreeEntry* changed = EntryOfHint(hint, hintObject);
+    bool refreshed = false;
+    if (hint == kHintDelete && m_pTreeEntry && LiesWithin(m_pTreeEntry, changed))
+    {
+        m_bEntryGone = TRUE;
+        return;
+    }
+    if (hint == kHintModify)
     {
         auto* modify = dynamic_cast<CTreeModify*>(hintObject);
         if (modify && modify->GetSourceView() == this)
             return;
-        LoadFromEntry();
-        // A change made elsewhere replaces what the fields show, typed input included.
-        RestoreGuardedValue forced(&m_bForcedLoad, TRUE);
-        UpdateData(FALSE);
+        if (!changed || LiesWithin(m_pTreeEntry, changed))
+        {
+            LoadFromEntry();
+            // A change made elsewhere replaces what the fields show, typed input included; the view shows the
+            // rest of the entry at once too, before it may store its fields again below.
+            RestoreGuardedValue forced(&m_bForcedLoad, TRUE);
+            UpdateData(FALSE);
+            if (m_bInitialized)
+                RefreshFromDocument();
+            refreshed = true;
+        }
     }
+    if (!refreshed && changed && ShowsDataOf(changed))
+        ScheduleRefresh();
     if (sender == this)
         return;
-    if (hint == 1)
+    if (hint == kHintModify)
     {
-        auto* modify = dynamic_cast<CTreeModify*>(hintObject);
-        if (modify && modify->GetEntry() && modify->GetEntry() == theCurrentEntry)
+        if (changed && changed == theCurrentEntry)
             StoreAndExchange();
     }
-    else if (hint != 6)
+    else if (hint != kHintNewRoot && hint != kHintContentChanged)
         StoreAndExchange();
+}
+
+void CTreeFormView::OnDocumentClosing()
+{
+    LeaveDocument();
+}
+
+BOOL CTreeFormView::ShowsDataOf(CTreeEntry* changed) const
+{
+    return LiesWithin(changed, m_pTreeEntry) ? TRUE : FALSE;
+}
+
+void CTreeFormView::JoinDocument()
+{
+    if (m_pViewDocument)
+        return;
+    m_pViewDocument = CTreeDocument::GetMainDocument(GetTreeDocument());
+    if (m_pViewDocument)
+        m_pViewDocument->AddView(this);
+}
+
+void CTreeFormView::LeaveDocument()
+{
+    if (m_pViewDocument && CTreeDocument::IsExistingDocument(m_pViewDocument))
+        m_pViewDocument->RemoveView(this);
+    m_pViewDocument = nullptr;
+}
+
+void CTreeFormView::ScheduleRefresh()
+{
+    if (m_bRefreshPending || !m_bInitialized)
+        return;
+    m_bRefreshPending = TRUE;
+    // A call queued on the view is dropped with the view, so it never runs on a deleted one.
+    CallAfter(
+        [this]
+        {
+            m_bRefreshPending = FALSE;
+            if (!m_bEntryGone && IsLiveTreeEntry(m_pTreeEntry))
+                RefreshFromDocument();
+        });
 }
 
 CTreeDocument* CTreeFormView::GetTreeDocument() const

@@ -8,6 +8,12 @@
 //
 // The data exchange follows the forms' pattern: LoadFromEntry copies the entry into the view's members,
 // UpdateData(FALSE) shows them, UpdateData(TRUE) reads them back and SaveToEntry writes what differs.
+//
+// A view listens to its entry's document from its initial update on. Every hint names the entry that changed
+// (or none), and the view decides what that means for it: a change of its own entry (or of one above it) is
+// shown in the fields at once; a change of anything the view shows beyond its fields (ShowsDataOf) refreshes
+// it once the burst of hints is over (RefreshFromDocument), so that a command that adds twenty columns
+// rebuilds a preview once, and a deletion is shown only after the entry has really gone.
 
 #include <functional>
 #include <map>
@@ -122,6 +128,10 @@ public:
     virtual void DoDataExchange(CDataExchange* /*pDX*/) {}
 
     void OnUpdate(IDocumentView* sender, LPARAM hint, CObject* hintObject) override;
+    // The document is closing: the view stops listening to it.
+    void OnDocumentClosing() override;
+    // TRUE while a refresh after document hints waits for its turn.
+    BOOL IsRefreshPending() const { return m_bRefreshPending; }
 
     CTreeDocument* GetTreeDocument() const;
     BOOL SendSpiderToEntry(CSpider* visitor);
@@ -157,6 +167,13 @@ protected:
     // A text field: a load replaces what the edit shows only when forced, otherwise the typed text stays.
     void ExchangeEditText(CDataExchange* pDX, int controlId, CString& value) const;
 
+    // Whether a change of the entry (the changed, new or deleted entry of a hint) alters what the view shows; the
+    // base answers for the view's own entry and everything below it.
+    virtual BOOL ShowsDataOf(CTreeEntry* changed) const;
+    // Shows the document's current state again after such a change. The base recalculates the view; views with
+    // a preview fill it again. While a hint of the view's own entry reloads the fields, IsForcedLoad is TRUE.
+    virtual void RefreshFromDocument() { RecalculateView(); }
+
     // Makes the view's controls; called once by OnInitialUpdate.
     virtual void CreateControls() {}
     // Fills the root layout after the margins and the space below the header have been set.
@@ -167,6 +184,11 @@ private:
     void OnSizeEvent(wxSizeEvent& event);
     void OnCommandEvent(wxCommandEvent& event);
     void OnScrollEvent(wxScrollWinEvent& event);
+    // Registers the view with its entry's document, which then sends it every hint.
+    void JoinDocument();
+    void LeaveDocument();
+    // Runs RefreshFromDocument once the events queued now are handled; a second request meanwhile adds nothing.
+    void ScheduleRefresh();
 
     I_SignalHandler m_signalHandler;
     BOOL m_bModified = FALSE;
@@ -182,4 +204,8 @@ private:
     BOOL m_bInitialized = FALSE;
     BOOL m_bForcedLoad = FALSE;
     BOOL m_bInFieldExchange = FALSE;
+    CTreeDocument* m_pViewDocument = nullptr;
+    BOOL m_bRefreshPending = FALSE;
+    // Set when the entry went with a deleted subtree: the view touches it no more and waits to be replaced.
+    BOOL m_bEntryGone = FALSE;
 };

@@ -37,8 +37,6 @@ enum : LPARAM
     kHintThaw = 16,
     kHintToggleSelected = 17
 };
-
-// TRUE when the entry is the ancestor or the entry itself.
 }  // namespace
 
 bool CProjectTree::IsSameOrBelow(const wxTreeItemId& item, const wxTreeItemId& ancestor) const
@@ -50,19 +48,6 @@ bool CProjectTree::IsSameOrBelow(const wxTreeItemId& item, const wxTreeItemId& a
     }
     return false;
 }
-
-namespace
-{
-bool LiesWithin(const CTreeEntry* entry, const CTreeEntry* ancestor)
-{
-    for (const CTreeEntry* e = entry; e; e = e->GetParent())
-    {
-        if (e == ancestor)
-            return true;
-    }
-    return false;
-}
-}  // namespace
 
 void CProjectTree::InsertHintItem(CTreeEntry* parent, CTreeEntry* previous, CTreeEntry* entry, BOOL select, BOOL first)
 {

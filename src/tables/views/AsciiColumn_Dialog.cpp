@@ -73,6 +73,14 @@ void CAsciiColumn_Dialog::CreateControls()
     // outside the visible part.
     m_pGrid->SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
 
+    m_pNameEdit->SetChangeCallback([this](const CString&, const CString&) { OnNameTyped(); });
+    m_pNameEdit->Bind(wxEVT_KILL_FOCUS,
+                      [this](wxFocusEvent& event)
+                      {
+                          event.Skip();
+                          if (!IsBeingDeleted())
+                              OnNameTyped();
+                      });
     m_pPositionCheck->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnPositionClicked(); });
     m_pSourceCombo->Bind(wxEVT_COMBOBOX,
                          [this](wxCommandEvent&)
@@ -127,6 +135,27 @@ void CAsciiColumn_Dialog::OnInitialUpdate()
     ShowSourceControls();
     m_pDecrement->SetToolTip(TooltipText(11013));
     m_pIncrement->SetToolTip(TooltipText(11014));
+    RefreshPreview();
+}
+
+BOOL CAsciiColumn_Dialog::ShowsDataOf(CTreeEntry* changed) const
+{
+    return PreviewShowsDataOf(changed, m_pColumn);
+}
+
+void CAsciiColumn_Dialog::RefreshFromDocument()
+{
+    RefreshPreview();
+}
+
+void CAsciiColumn_Dialog::OnNameTyped()
+{
+    if (!m_pNameEdit || IsUpdating())
+        return;
+    const CString typed = CStringFromWx(m_pNameEdit->GetValue());
+    if (typed == m_strName)
+        return;
+    m_strName = typed;
     RefreshPreview();
 }
 

@@ -79,9 +79,14 @@ public:
 protected:
     void CreateControls() override;
     void BuildLayout(CVerticalLayout& root) override;
+    // The preview shows the column's formats, its name and the values of the input tables.
+    BOOL ShowsDataOf(CTreeEntry* changed) const override;
+    void RefreshFromDocument() override;
 
 private:
     void OnPositionClicked();
+    // A typed name shows in the preview's heading at once; it reaches the column with the next store.
+    void OnNameTyped();
     void FillSourceList();
     void StoreFields();
 

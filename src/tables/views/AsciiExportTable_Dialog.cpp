@@ -134,6 +134,17 @@ void CAsciiExportTable_Dialog::OnInitialUpdate()
     FillPreview();
 }
 
+BOOL CAsciiExportTable_Dialog::ShowsDataOf(CTreeEntry* changed) const
+{
+    return PreviewShowsDataOf(changed, m_pTable);
+}
+
+void CAsciiExportTable_Dialog::RefreshFromDocument()
+{
+    UpdateColumnButtons();
+    FillPreview();
+}
+
 void CAsciiExportTable_Dialog::EnableControls(BOOL enable)
 {
     const bool on = enable != FALSE;

@@ -74,6 +74,9 @@ public:
 protected:
     void CreateControls() override;
     void BuildLayout(CVerticalLayout& root) override;
+    // The preview shows the table's columns with their formats and the values of the input tables.
+    BOOL ShowsDataOf(CTreeEntry* changed) const override;
+    void RefreshFromDocument() override;
 
 private:
     void Store();

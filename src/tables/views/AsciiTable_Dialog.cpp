@@ -15,6 +15,7 @@
 #include "controls/NotifyChangeEdit.h"
 #include "controls/PreviewGrid.h"
 #include "controls/TransparentStatic.h"
+#include "controls/WxConvert.h"
 #include "foundation/NumberFormat.h"
 #include "layout/GridLayout.h"
 #include "layout/HorizontalLayout.h"
@@ -69,7 +70,16 @@ void CAsciiTable_Dialog::CreateControls()
     m_pGrid->SetRowLabelSize(0);
 
     GetSlot()->Connect(GetSignalHandler(), m_pHeaderCheck->GetChangedSignal());
+    // Typed characters are announced through the change callback, text set by the program as a text event.
     m_pFilenameEdit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { RefreshPreview(); });
+    m_pFilenameEdit->SetChangeCallback([this](const CString&, const CString&) { RefreshPreview(); });
+    m_pFilenameEdit->Bind(wxEVT_KILL_FOCUS,
+                          [this](wxFocusEvent& event)
+                          {
+                              event.Skip();
+                              if (!IsBeingDeleted())
+                                  OnFilenameLeft();
+                          });
     m_pBrowse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); });
     m_pSeparatorCombo->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSeparatorChanged(); });
     m_pCodepageCombo->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnCodepageChanged(); });
@@ -207,6 +217,21 @@ void CAsciiTable_Dialog::RefreshPreview()
     static_cast<void>(m_pTable->Reload());
     FillPreview();
     m_bRefreshing = FALSE;
+}
+
+void CAsciiTable_Dialog::RefreshFromDocument()
+{
+    // Names typed into the names row reach the table before the row is built again, unless the table's own
+    // change is being shown: then its names replace what the row shows.
+    if (!IsForcedLoad())
+        TakeNamesFromPreview();
+    FillPreview();
+}
+
+void CAsciiTable_Dialog::OnFilenameLeft()
+{
+    if (m_pTable && m_pFilenameEdit && CStringFromWx(m_pFilenameEdit->GetValue()) != CString(m_pTable->GetFilename()))
+        RefreshPreview();
 }
 
 void CAsciiTable_Dialog::OnHeaderClicked()

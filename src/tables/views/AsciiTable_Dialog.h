@@ -70,8 +70,12 @@ public:
 protected:
     void CreateControls() override;
     void BuildLayout(CVerticalLayout& root) override;
+    void RefreshFromDocument() override;
 
 private:
+    // Leaving the file-name field refreshes the preview when the field shows a name the table does not have yet
+    // (text the field did not announce, such as a deletion).
+    void OnFilenameLeft();
     void FillPreview();
     // Names edited in the first preview row become the table's column names.
     void TakeNamesFromPreview();

@@ -126,6 +126,12 @@ void CColumnFormatView::OnInitialUpdate()
     RefreshPreview();
 }
 
+BOOL CColumnFormatView::ShowsDataOf(CTreeEntry* changed) const
+{
+    const CAbstractColumnFormat* format = GetFormat();
+    return format ? PreviewShowsDataOf(changed, format->GetParent()) : FALSE;
+}
+
 void CColumnFormatView::FillFormatOptions()
 {
     if (!m_pOptionList)

@@ -106,6 +106,9 @@ protected:
 
     void CreateControls() override;
     void BuildLayout(CVerticalLayout& root) override;
+    // The preview shows the column (its name and source), its formats and the values of the input tables.
+    BOOL ShowsDataOf(CTreeEntry* changed) const override;
+    void RefreshFromDocument() override { RefreshPreview(); }
 
 private:
     CString m_strName;

@@ -16,6 +16,9 @@
 #include "controls/WxDC.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/ResourceText.h"
+#include "model/OSpider.h"
+#include "model/TreeEntry.h"
+#include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/SourceValues.h"
 
@@ -142,4 +145,24 @@ void FillColumnPreview(CPreviewGrid& grid, const CString& sourceHeading, const C
         SetPreviewCell(grid, row, 2, convert(value), kPreviewYellow, TRUE);
     }
     grid.ForceRefresh();
+}
+
+BOOL ChangeReachesSourceValues(CTreeEntry* changed)
+{
+    if (dynamic_cast<CAsciiTable*>(changed))
+        return TRUE;
+    BOOL holds = FALSE;
+    ForEachDescendant(changed,
+                      [&holds](CTreeEntry* entry)
+                      {
+                          if (dynamic_cast<CAsciiTable*>(entry))
+                              holds = TRUE;
+                          return holds ? FALSE : TRUE;
+                      });
+    return holds;
+}
+
+BOOL PreviewShowsDataOf(CTreeEntry* changed, const CTreeEntry* scope)
+{
+    return LiesWithin(changed, scope) || ChangeReachesSourceValues(changed) ? TRUE : FALSE;
 }

@@ -11,6 +11,7 @@ class CCheckBox;
 class CLayoutItem;
 class CPreviewGrid;
 class CSourceValues;
+class CTreeEntry;
 class CTransparentStatic;
 class wxButton;
 class wxChoice;
@@ -39,6 +40,13 @@ CLayoutItem* NewTableComboItem(wxWindow* comboBox, int minWidth, int maxWidth);
 void DDX_CheckBox(CDataExchange* pDX, CCheckBox* check, BOOL& value);
 // An index outside the list shows no selection; saving with no selection keeps the value.
 void DDX_ChoiceIndex(CDataExchange* pDX, wxChoice* choice, int& value);
+
+// Whether a change of the entry (new, changed or deleted) can change the source values that the columns' previews
+// read: the entry is an input table or holds one.
+BOOL ChangeReachesSourceValues(CTreeEntry* changed);
+// What the previews of an export table, a column or a format show: the entries within the scope (the table or
+// the column) and the input tables.
+BOOL PreviewShowsDataOf(CTreeEntry* changed, const CTreeEntry* scope);
 
 // Removes every row and column of the grid.
 void ClearPreviewGrid(CPreviewGrid& grid);

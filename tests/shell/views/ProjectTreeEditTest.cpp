@@ -24,6 +24,7 @@
 #include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/ProjectTree.h"
 #include "shell/views/ProjectWindowFixture.h"
+#include "tables/AbstractColumnFormat.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
@@ -160,6 +161,36 @@ protected:
         return shown;
     }
 
+    // Right-clicks the entry's item with the mouse, as the user does, and picks the menu item with the label
+    // (nothing for an empty label). Returns the labels the menu showed, with their ids.
+    std::vector<std::pair<std::string, int>> RightClick(CTreeEntry* entry, const wxString& label)
+    {
+        std::vector<std::pair<std::string, int>> shown;
+        tree->SetPopupMenuChooser(
+            [&](wxMenu& menu)
+            {
+                int chosen = wxID_NONE;
+                for (wxMenuItem* item : menu.GetMenuItems())
+                {
+                    if (item->IsSeparator())
+                        continue;
+                    shown.emplace_back(item->GetItemLabelText().utf8_string(), item->GetId());
+                    if (!label.empty() && item->GetItemLabelText() == label)
+                        chosen = item->GetId();
+                }
+                return chosen;
+            });
+        tree->EnsureVisible(Item(entry));
+        wxMouseEvent event(wxEVT_RIGHT_DOWN);
+        const wxPoint where = CentreOf(entry);
+        event.m_x = where.x;
+        event.m_y = where.y;
+        event.m_rightDown = true;
+        event.SetEventObject(tree);
+        tree->GetEventHandler()->ProcessEvent(event);
+        return shown;
+    }
+
     // Drags the selected entry: the runner drops the dragged blocks onto the target with the effect.
     BOOL DragSelectedOnto(CTreeEntry* target, DROPEFFECT effect)
     {
@@ -192,20 +223,79 @@ protected:
     CAsciiExportTable* exportTable = nullptr;
 };
 
-TEST_F(ProjectTreeEditTest, ContextMenusLeaveOutTheRunTimeRanges)
+TEST_F(ProjectTreeEditTest, EveryEntryTypeShowsItsContextMenuOnARightClick)
 {
+    using Labels = std::vector<std::string>;
+    const Labels entryCommands{"Kopieren", "Löschen", "Einfügen"};
+    auto* column = dynamic_cast<CAsciiColumn*>(ListEntry(exportTable->GetColumns(), 0));
+    ASSERT_NE(column, nullptr);
     tree->Expand(Item(exportTable));
-    for (CTreeEntry* entry : {static_cast<CTreeEntry*>(document->GetProjekt()), static_cast<CTreeEntry*>(folder),
-                              static_cast<CTreeEntry*>(input), static_cast<CTreeEntry*>(exportTable),
-                              ListEntry(exportTable->GetColumns(), 0)})
+
+    // The column's own menu makes the seven formats, each from its item.
+    const Labels formatCommands{"Format Text",       "Format Zahl",   "Format Datum",
+                                "Format Option",     "Textaustausch", "Einzelne Buchstaben auswerten",
+                                "Regulärer Ausdruck"};
+    for (std::size_t i = 0; i < formatCommands.size(); ++i)
     {
-        ASSERT_TRUE(Item(entry).IsOk()) << entry->GetTypeName().c_str();
-        const std::vector<int> ids = ChooseFromMenu(entry, wxString::FromUTF8(""));
-        EXPECT_FALSE(ids.empty()) << entry->GetTypeName().c_str();
-        for (int id : ids)
+        RightClick(column, wxString::FromUTF8(formatCommands[i]));
+        ASSERT_EQ(column->GetFormats().GetSize(), static_cast<int>(i + 1)) << formatCommands[i];
+    }
+
+    struct Case
+    {
+        CTreeEntry* entry;
+        Labels labels;
+        // The clipboard format that "Kopieren" leaves, which shows that the command reached the entry.
+        const char* copiedFormat;
+    };
+    auto with = [&entryCommands](std::initializer_list<std::string> more)
+    {
+        Labels labels = entryCommands;
+        labels.insert(labels.end(), more);
+        return labels;
+    };
+    std::vector<Case> cases{
+        {document->GetProjekt(), with({"Neuer Tabellenordner", "Neue Tabelle", "Neue Export-Tabelle"}), "Projekt"},
+        {folder, with({"Neue Tabelle", "Neue Export-Tabelle"}), "Folder"},
+        {input,
+         with({"Tabellenstruktur von Sourcedatei übernehmen", "Tabellenstruktur von einer anderen Tabelle übernehmen"}),
+         "AsciiTable"},
+        {exportTable, with({"Neue Spaltendefinition", "Spaltendefintion übernehmen"}), "AsciiExportTable"},
+    };
+    Labels columnLabels = entryCommands;
+    columnLabels.insert(columnLabels.end(), formatCommands.begin(), formatCommands.end());
+    cases.push_back({column, columnLabels, "AsciiColumn"});
+    std::vector<CString> formatTypes;
+    for (int i = 0; i < column->GetFormats().GetSize(); ++i)
+    {
+        CAbstractColumnFormat* format = column->GetFormats()[i];
+        formatTypes.push_back(format->GetTypeName());
+        cases.push_back({format, entryCommands, formatTypes.back().c_str()});
+    }
+    ASSERT_EQ(cases.size(), 12u);
+
+    for (const Case& c : cases)
+    {
+        const std::string what = c.entry->GetTypeName().str();
+        ASSERT_TRUE(Item(c.entry).IsOk()) << what;
+        const auto shown = RightClick(c.entry, wxString::FromUTF8(""));
+        Labels labels;
+        for (const auto& [label, id] : shown)
         {
-            EXPECT_FALSE((id >= 13100 && id <= 13119) || (id >= 13200 && id <= 13219)) << id;
+            labels.push_back(label);
+            EXPECT_FALSE((id >= 13100 && id <= 13119) || (id >= 13200 && id <= 13219)) << what << " " << id;
         }
+        EXPECT_EQ(labels, c.labels) << what;
+        EXPECT_EQ(tree->GetSelectedEntry(), c.entry) << what << ": the click selects the item";
+        if (auto* format = dynamic_cast<CAbstractColumnFormat*>(c.entry))
+        {
+            ASSERT_EQ(shown.size(), 3u) << what;
+            EXPECT_EQ(shown[0].second, static_cast<int>(format->GetContextMenuId() + 1)) << what;
+        }
+
+        GetClipboard().Empty();
+        RightClick(c.entry, wxString::FromUTF8("Kopieren"));
+        EXPECT_TRUE(GetClipboard().IsFormatAvailable(c.copiedFormat)) << what;
     }
 }
 
