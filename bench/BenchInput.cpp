@@ -52,4 +52,3 @@ void GenerateBenchInput(const std::filesystem::path& path, long rows)
         out << line << "\r\n";
     }
 }
-

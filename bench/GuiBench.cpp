@@ -240,8 +240,7 @@ int RunBench(const fs::path& folder, long rows)
     const double peakMb = StatusMb("VmHWM");
 
     std::printf("input                     %.1f MB, %ld rows\n", inputMb, rows);
-    std::printf("input table, first select %.3f s to the first painted rows (%d rows shown)\n", firstSelect,
-                tableRows);
+    std::printf("input table, first select %.3f s to the first painted rows (%d rows shown)\n", firstSelect, tableRows);
     std::printf("input table, leave        %.3f s\n", firstLeave);
     std::printf("input table, select again %.3f s\n", againSelect);
     std::printf("input table, leave again  %.3f s\n", againLeave);
@@ -250,8 +249,8 @@ int RunBench(const fs::path& folder, long rows)
     std::printf("export table, select      %.3f s (%d rows shown)\n", exportSelect, exportRows);
     std::printf("export table, leave       %.3f s\n", exportLeave);
     std::printf("memory before the project %.1f MB\n", baseMb);
-    std::printf("peak memory               %.1f MB; growth %.1f MB = %.2f x input (limit 3)\n", peakMb,
-                peakMb - baseMb, (peakMb - baseMb) / inputMb);
+    std::printf("peak memory               %.1f MB; growth %.1f MB = %.2f x input (limit 3)\n", peakMb, peakMb - baseMb,
+                (peakMb - baseMb) / inputMb);
 
     document->SetModifiedFlag(FALSE);
     frame->Close(true);

@@ -133,10 +133,11 @@ void FillColumnPreview(CPreviewGrid& grid, const CString& sourceHeading, const C
         });
     results->ShrinkToFit();
     std::shared_ptr<const CTextCells> shownResults = std::move(results);
-    grid.ShowContent(std::make_shared<CPreviewContent>(
-        std::vector<CString>{sourceHeading, nameHeading}, count,
-        [source, shownResults](int column, int row)
-        { return column == 0 ? source->GetView(row) : shownResults->Cell(0, row); }));
+    grid.ShowContent(std::make_shared<CPreviewContent>(std::vector<CString>{sourceHeading, nameHeading}, count,
+                                                       [source, shownResults](int column, int row) {
+                                                           return column == 0 ? source->GetView(row)
+                                                                              : shownResults->Cell(0, row);
+                                                       }));
     grid.SetColSize(0, 20);
     grid.SetColSize(1, 400);
     grid.SetColSize(2, 44000);
