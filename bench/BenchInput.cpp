@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-void GenerateBenchInput(const std::filesystem::path& path, long rows)
+void GenerateBenchInput(const std::filesystem::path& path, long rows, int columns)
 {
     std::mt19937 random(20240601);
     const char* const words[] = {"M\xFCller",
@@ -22,13 +22,13 @@ void GenerateBenchInput(const std::filesystem::path& path, long rows)
                                  "\xC4rger"};
     std::ofstream out(path, std::ios::binary);
     std::string line;
-    for (int c = 0; c < 10; ++c)
+    for (int c = 0; c < columns; ++c)
         line += (c ? ";" : "") + std::string("c") + std::to_string(c);
     out << line << "\r\n";
     for (long r = 0; r < rows; ++r)
     {
         line.clear();
-        for (int c = 0; c < 10; ++c)
+        for (int c = 0; c < columns; ++c)
         {
             if (c)
                 line += ';';

@@ -44,18 +44,21 @@ namespace
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// Six columns make a file of about 45 MB at 641,000 rows.
+constexpr int kColumns = 6;
+
 // The input table "Daten" on the file, and an export table whose column "s1" upper-cases its values.
 void WriteProject(const fs::path& folder)
 {
     std::ofstream out(folder / "gui.quorv", std::ios::binary);
     out << "<?xml version=\"1.0\" ?>\n<Root><Projekt>\n<AsciiTable>";
-    for (int c = 0; c < 10; ++c)
+    for (int c = 0; c < kColumns; ++c)
         out << "<ColumnName>c" << c << "</ColumnName>";
     out << "<Name>Daten</Name><Filename>" << (folder / "in.csv").string() << "</Filename></AsciiTable>\n";
     out << "<AsciiExportTable iCodePage=\"65001\"><Filename>" << (folder / "out.csv").string() << "</Filename>";
     out << "<AsciiColumn><Name>s1</Name><Source>Daten.c1</Source>"
            "<AbstractColumnFormat TypeOf=\"ColumnFormatText\" FormatOption=\"1\"/></AsciiColumn>";
-    for (int c = 2; c < 10; ++c)
+    for (int c = 2; c < kColumns; ++c)
         out << "<AsciiColumn><Name>s" << c << "</Name><Source>Daten.c" << c << "</Source></AsciiColumn>";
     out << "</AsciiExportTable>\n</Projekt></Root>\n";
 }
@@ -158,6 +161,8 @@ public:
     double SelectAway(CTreeEntry* entry)
     {
         const wxTreeItemId item = ItemOf(entry);
+        if (Tree()->GetSelection() == item)
+            return 0;
         wxWindow* before = Tree()->GetRightPane();
         const Clock::time_point start = Clock::now();
         Tree()->SelectItem(item);
@@ -193,7 +198,7 @@ int RunBench(const fs::path& folder, long rows)
     fs::create_directories(folder);
     const fs::path input = folder / "in.csv";
     if (!fs::exists(input))
-        GenerateBenchInput(input, rows);
+        GenerateBenchInput(input, rows, kColumns);
     WriteProject(folder);
     const double inputMb = static_cast<double>(fs::file_size(input)) / (1024.0 * 1024.0);
 
