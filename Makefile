@@ -38,7 +38,7 @@ check: build-check
 
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target run_bench
+	cmake --build build/bench -j $(JOBS) --target run_bench run_gui_bench
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -16,64 +16,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "BenchInput.h"
 
 extern char** environ;
 
 namespace
 {
 namespace fs = std::filesystem;
-
-void Generate(const fs::path& path, long rows)
-{
-    std::mt19937 random(20240601);
-    const char* const words[] = {"M\xFCller",
-                                 "Stra\xDF"
-                                 "e",
-                                 "K\xF6ln",
-                                 "B\xE4"
-                                 "cker",
-                                 "Meier",
-                                 "Schulz",
-                                 "Hamburg",
-                                 "Gr\xFC\xDF"
-                                 "e",
-                                 "Paul",
-                                 "\xC4rger"};
-    std::ofstream out(path, std::ios::binary);
-    std::string line;
-    for (int c = 0; c < 10; ++c)
-        line += (c ? ";" : "") + std::string("c") + std::to_string(c);
-    out << line << "\r\n";
-    for (long r = 0; r < rows; ++r)
-    {
-        line.clear();
-        for (int c = 0; c < 10; ++c)
-        {
-            if (c)
-                line += ';';
-            switch (c)
-            {
-                case 0:
-                    line += std::to_string(r);
-                    break;
-                case 3:  // a quoted field with the separator inside
-                    line += "\"" + std::string(words[random() % 10]) + ";" + words[random() % 10] + "\"";
-                    break;
-                case 5:
-                    line += std::to_string(random() % 100000) + "," + std::to_string(random() % 100);
-                    break;
-                default:
-                    line += words[random() % 10];
-                    line += ' ';
-                    line += words[random() % 10];
-            }
-        }
-        out << line << "\r\n";
-    }
-}
 
 void WriteProject(const fs::path& folder)
 {
@@ -127,7 +79,7 @@ int main(int argc, char** argv)
     fs::create_directories(folder);
     const fs::path input = folder / "in.csv";
     if (!fs::exists(input))
-        Generate(input, rows);
+        GenerateBenchInput(input, rows);
     WriteProject(folder);
     const double inputMb = static_cast<double>(fs::file_size(input)) / (1024.0 * 1024.0);
 

@@ -63,12 +63,14 @@ void InstallGuiPorts()
     SetUserInterface(&TheWxUserInterface());
     SetClipboard(&TheWxClipboard());
     SetMessagePumpHook(&PumpGuiEvents);
+    SetLongWorkHook(&RunWithProgressWindow);
     SetProgressWindowFactory([](const CString& caption) { return std::make_unique<CProgressWndPort>(caption); });
 }
 
 void RemoveGuiPorts()
 {
     SetProgressWindowFactory(ProgressWindowFactory());
+    SetLongWorkHook(LongWorkHook());
     SetMessagePumpHook(MessagePumpHook());
     SetClipboard(nullptr);
     SetUserInterface(nullptr);

@@ -3,7 +3,8 @@
 // long operations, and the message pump that every wait on the user-interface thread runs. Installed once the GUI is
 // up, removed before it goes down.
 
-// Installs the wx user interface, the wx clipboard, the progress window and the wx message pump.
+// Installs the wx user interface, the wx clipboard, the progress window, the wx message pump and the waiting
+// for long work on a worker thread.
 void InstallGuiPorts();
 // Puts the headless ports back.
 void RemoveGuiPorts();

@@ -1,6 +1,9 @@
 #include "controls/ProgressWnd.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <system_error>
 
 #include <wx/app.h>
 #include <wx/eventfilter.h>
@@ -273,14 +276,16 @@ int CProgressWnd::FilterPumpedEvent(wxEvent& event, BOOL cancelOnEscape)
     if (event.GetEventCategory() != wxEVT_CATEGORY_USER_INPUT)
         return wxEventFilter::Event_Skip;
     const wxEventType type = event.GetEventType();
-    if (cancelOnEscape && (type == wxEVT_CHAR || type == wxEVT_CHAR_HOOK) &&
+    // A disabled cancel button means the operation cannot be stopped: neither Escape nor a click cancels it.
+    const bool cancellable = m_cancel && m_cancel->IsEnabled();
+    if (cancellable && cancelOnEscape && (type == wxEVT_CHAR || type == wxEVT_CHAR_HOOK) &&
         static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE)
     {
         OnCancelButton();
         return wxEventFilter::Event_Processed;
     }
     auto* target = wxDynamicCast(event.GetEventObject(), wxWindow);
-    if (type == wxEVT_LEFT_UP && target && m_cancel)
+    if (type == wxEVT_LEFT_UP && target && cancellable)
     {
         const wxPoint screen = target->ClientToScreen(static_cast<wxMouseEvent&>(event).GetPosition());
         if (m_cancel->GetScreenRect().Contains(screen))
@@ -409,4 +414,72 @@ void CProgressWnd::DestroyWindow()
     m_message = nullptr;
     m_bar = nullptr;
     m_cancel = nullptr;
+}
+
+// --- waiting without freezing -----------------------------------------------------------------------------
+
+namespace
+{
+constexpr ULONGLONG kQuietWait = 500;
+constexpr ULONGLONG kPumpInterval = 40;
+
+// The progress window of work that cannot be stopped.
+std::unique_ptr<CProgressWnd> NewUncancellableProgressWnd(int total)
+{
+    auto window = std::make_unique<CProgressWnd>(nullptr, nullptr, TRUE);
+    if (window->GetCancelButton())
+        window->GetCancelButton()->Disable();
+    window->SetRange(0, std::max(1, total), 1);
+    return window;
+}
+}  // namespace
+
+CProgressAfterDelay::CProgressAfterDelay(int total) : m_start(GetTickCount64()), m_total(total) {}
+
+CProgressAfterDelay::~CProgressAfterDelay() = default;
+
+void CProgressAfterDelay::Step(int done)
+{
+    // The clock is read every few hundred steps only.
+    if (done % 256 != 0)
+        return;
+    const ULONGLONG now = GetTickCount64();
+    if (!m_window)
+    {
+        if (now - m_start < kQuietWait)
+            return;
+        m_window = NewUncancellableProgressWnd(m_total);
+    }
+    if (now - m_lastPump < kPumpInterval)
+        return;
+    m_lastPump = now;
+    m_window->SetPos(done);
+    m_window->PeekAndPump(FALSE);
+}
+
+void RunWithProgressWindow(const std::function<void()>& work)
+{
+    std::future<void> done;
+    try
+    {
+        done = std::async(std::launch::async, [&work] { work(); });
+    }
+    catch (const std::system_error&)
+    {
+        // No thread to be had: the work runs here, with the windows standing still meanwhile.
+        work();
+        return;
+    }
+    if (done.wait_for(std::chrono::milliseconds(kQuietWait)) != std::future_status::ready)
+    {
+        std::unique_ptr<CProgressWnd> window = NewUncancellableProgressWnd(1);
+        while (done.wait_for(std::chrono::milliseconds(kPumpInterval)) != std::future_status::ready)
+        {
+            // How long the work takes is unknown: the bar only shows that it goes on.
+            if (window->GetBar())
+                window->GetBar()->Pulse();
+            window->PeekAndPump(FALSE);
+        }
+    }
+    done.get();
 }

@@ -10,6 +10,9 @@
 //     for (...) { progress.SetText(...); progress.StepIt(); progress.PeekAndPump(TRUE); if (progress.IsCancelled())
 //     break; }
 
+#include <functional>
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
@@ -114,3 +117,30 @@ private:
     CString m_title;
     CString m_cancelCaption;
 };
+
+// A long loop on the user-interface thread that cannot be cancelled. Once the loop has run for half a second,
+// the progress window shows how far it got, and from then on its steps keep the windows painting; input for
+// other windows is dropped meanwhile, as under every progress window.
+class CProgressAfterDelay
+{
+public:
+    explicit CProgressAfterDelay(int total);
+    ~CProgressAfterDelay();
+    CProgressAfterDelay(const CProgressAfterDelay&) = delete;
+    CProgressAfterDelay& operator=(const CProgressAfterDelay&) = delete;
+
+    // Called with the steps done so far; cheap enough for every step of a loop over a million values.
+    void Step(int done);
+
+private:
+    ULONGLONG m_start;
+    ULONGLONG m_lastPump = 0;
+    int m_total;
+    std::unique_ptr<CProgressWnd> m_window;
+};
+
+// Runs the work on a worker thread and waits for it without freezing the windows: after half a second the
+// progress window shows (without a cancel button: the work cannot be stopped) and the windows keep painting.
+// The work must touch nothing that the user-interface thread uses meanwhile; its exceptions reach the caller.
+// The GUI installs this as the core's hook for long work.
+void RunWithProgressWindow(const std::function<void()>& work);

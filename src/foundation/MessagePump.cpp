@@ -10,6 +10,7 @@ namespace
 {
 std::atomic<std::thread::id> s_mainThread{};
 MessagePumpHook s_pumpHook;
+LongWorkHook s_longWorkHook;
 
 void SleepMs(int ms)
 {
@@ -65,4 +66,17 @@ ULONGLONG WaitWithMessages(unsigned int milliseconds)
         now = GetTickCount64();
     }
     return now;
+}
+
+void SetLongWorkHook(LongWorkHook hook)
+{
+    s_longWorkHook = std::move(hook);
+}
+
+void RunLongWork(const std::function<void()>& work)
+{
+    if (s_longWorkHook && IsMainThread())
+        s_longWorkHook(work);
+    else
+        work();
 }

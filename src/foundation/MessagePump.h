@@ -25,3 +25,12 @@ int PumpMessages();
 
 // Waits the given milliseconds while processing messages; returns the tick count at the end.
 ULONGLONG WaitWithMessages(unsigned int milliseconds);
+
+// Runs work that uses nothing the user-interface thread may touch meanwhile (reading a file into a new store)
+// and returns when it is done; its exceptions reach the caller. The GUI installs a hook that runs the work on a
+// worker thread and keeps the windows painting while it waits, with a progress window once the wait passes
+// half a second. Without a hook, and off the user-interface thread, the work runs right here.
+using LongWorkHook = std::function<void(const std::function<void()>& work)>;
+// An empty hook restores running the work right here.
+void SetLongWorkHook(LongWorkHook hook);
+void RunLongWork(const std::function<void()>& work);

@@ -9,6 +9,7 @@
 #include "foundation/DateFormat.h"
 #include "foundation/DateParse.h"
 #include "foundation/Identifiers.h"
+#include "foundation/MessagePump.h"
 #include "foundation/NumberFormat.h"
 #include "model/DataNote.h"
 #include "model/EntryClipboard.h"
@@ -133,7 +134,13 @@ int CAsciiTable::ReadContent()
         return 0;
     if (stampError != 0)
         return stampError;
-    TableReadResult result = ReadTableFile(m_filename, m_nCodePage, GetSeparatorChar());
+    // A large file takes a while to read; the windows keep painting meanwhile. The reading sees only these
+    // copies, so nothing of the table is shared with it.
+    const CString path(m_filename);
+    const int codePage = m_nCodePage;
+    const char separator = GetSeparatorChar();
+    TableReadResult result;
+    RunLongWork([&] { result = ReadTableFile(path, codePage, separator); });
     if (!result.cells)
         return result.osError ? result.osError : EIO;
     m_cells = std::move(result.cells);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 
 #include "controls/GuiPorts.h"
@@ -231,4 +236,51 @@ TEST_F(ProgressWndTest, KeptOpenWindowWaitsForTheUserAtTheEnd)
     delete progress;
     EXPECT_EQ(button->GetLabel(), wxString::FromUTF8("Schließen"))
         << "still there: windows go when the events are done";
+}
+
+namespace
+{
+// Notes the progress window while events are processed, and whether its cancel button was usable at the last one.
+class ProgressWindowWatch : public wxEventFilter
+{
+public:
+    ProgressWindowWatch() { wxEvtHandler::AddFilter(this); }
+    ~ProgressWindowWatch() override { wxEvtHandler::RemoveFilter(this); }
+    ProgressWindowWatch(const ProgressWindowWatch&) = delete;
+    ProgressWindowWatch& operator=(const ProgressWindowWatch&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+        wxWindow* cancel = top ? top->FindWindow(CProgressWnd::kCancelButtonId) : nullptr;
+        if (cancel && top->FindWindow(CProgressWnd::kBarId))
+        {
+            seen = true;
+            cancelEnabled = cancel->IsEnabled();
+        }
+        return Event_Skip;
+    }
+
+    bool seen = false;
+    bool cancelEnabled = false;
+};
+}  // namespace
+
+TEST_F(ProgressWndTest, LongWorkRunsOnAWorkerWhileTheWindowsGoOn)
+{
+    std::thread::id worker;
+    RunWithProgressWindow([&] { worker = std::this_thread::get_id(); });
+    EXPECT_NE(worker, std::thread::id());
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_THROW(RunWithProgressWindow([] { throw std::runtime_error("kaputt"); }), std::runtime_error);
+
+    // Work that takes its time: events go on meanwhile, under a progress window that offers no cancelling.
+    ProgressWindowWatch watch;
+    bool handled = false;
+    m_main->CallAfter([&] { handled = true; });
+    RunWithProgressWindow([] { std::this_thread::sleep_for(std::chrono::milliseconds(1200)); });
+    EXPECT_TRUE(handled);
+    EXPECT_TRUE(watch.seen);
+    EXPECT_FALSE(watch.cancelEnabled);
 }

@@ -1,5 +1,8 @@
 #include "tables/views/AsciiExportTable_Dialog.h"
 
+#include <memory>
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 
@@ -282,37 +285,28 @@ void CAsciiExportTable_Dialog::FillPreview()
 {
     if (!m_pGrid || !m_pTable)
         return;
-    ClearPreviewGrid(*m_pGrid);
-    CSelectColumnContent content;
+    // The preview holds the converted cells, which in turn hold the input tables' cells they show unchanged.
+    auto content = std::make_shared<CSelectColumnContent>();
     try
     {
-        m_pTable->CollectContent(content);
+        m_pTable->CollectContent(*content);
     }
     catch (const CException&)
     {
         // An input file that cannot be read, or a format that cannot work, leaves the preview empty; the export
         // itself reports the failure.
-        m_pGrid->ForceRefresh();
+        ClearPreviewGrid(*m_pGrid);
         return;
     }
-    const CStringArray& names = content.GetNames();
-    const int columns = names.GetSize();
-    const int rows = content.Cells().GetRowCount();
-    m_pGrid->AppendCols(columns + 1);
-    m_pGrid->SetColLabelValue(0, "");
+    const CStringArray& names = content->GetNames();
+    std::vector<CString> headings;
+    for (int i = 0; i < names.GetSize(); ++i)
+        headings.push_back(names[i]);
+    const int columns = static_cast<int>(headings.size());
+    m_pGrid->ShowContent(std::make_shared<CPreviewContent>(std::move(headings), content->Cells().GetRowCount(),
+                                                           [content](int column, int row)
+                                                           { return content->Cells().Cell(column, row); }));
     m_pGrid->SetColSize(0, 30);
-    for (int i = 0; i < columns; ++i)
-    {
-        m_pGrid->SetColLabelValue(i + 1, wxString::FromUTF8(names[i].GetString()));
-        m_pGrid->SetColSize(i + 1, 150);
-    }
-    if (rows > 0)
-        m_pGrid->AppendRows(rows);
-    for (int r = 0; r < rows; ++r)
-    {
-        SetPreviewCell(*m_pGrid, r, 0, IntStr(r, 0), kPreviewGrey, TRUE);
-        for (int j = 1; j <= columns; ++j)
-            SetPreviewCell(*m_pGrid, r, j, content.Cells().GetCell(j - 1, r), kPreviewYellow, TRUE);
-    }
-    m_pGrid->ForceRefresh();
+    for (int i = 1; i <= columns; ++i)
+        m_pGrid->SetColSize(i, 150);
 }

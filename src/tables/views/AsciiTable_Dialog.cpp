@@ -1,6 +1,8 @@
 #include "tables/views/AsciiTable_Dialog.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -9,7 +11,6 @@
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
 #include "controls/DialogUtilities.h"
-#include "controls/ExcelFrameItem.h"
 #include "controls/FormExchange.h"
 #include "controls/LayoutWindows.h"
 #include "controls/NotifyChangeEdit.h"
@@ -275,40 +276,36 @@ void CAsciiTable_Dialog::FillPreview()
     if (!m_pGrid || !m_pTable)
         return;
     static_cast<void>(m_pTable->ReadContent());
-    ClearPreviewGrid(*m_pGrid);
     const std::shared_ptr<const CTextCells> cells = m_pTable->GetCells();
     const int width = cells->GetMaxColumnCount();
     const int rows = cells->GetRowCount();
     CStringArray& names = m_pTable->GetColumnNames();
 
-    m_pGrid->AppendCols(width + 1);
-    m_pGrid->SetColLabelValue(0, "");
-    m_pGrid->SetColSize(0, 30);
+    std::vector<CString> letters;
     for (int a = 0; a < width; ++a)
     {
-        const CString letters = ExcelColumnStr(a);
-        m_pGrid->SetColLabelValue(a + 1, wxString::FromUTF8(letters.GetString()));
-        m_pGrid->SetColSize(a + 1, 150);
+        letters.push_back(ExcelColumnStr(a));
         while (names.GetSize() <= a)
             names.Add(CString());
         if (names[a].IsEmpty())
-            names[a] = m_bHasHeader ? cells->GetCell(a, 0) : letters;
+            names[a] = m_bHasHeader ? cells->GetCell(a, 0) : letters.back();
     }
     m_nPreviewColumns = width;
 
+    // Below the row of names every file row follows, numbered as in the file; a header line is not repeated.
     const int firstRow = m_bHasHeader ? 1 : 0;
-    m_pGrid->AppendRows(1 + std::max(0, rows - firstRow));
-    SetPreviewCell(*m_pGrid, 0, 0, CString(), kPreviewGrey, TRUE);
-    for (int i = 1; i <= width; ++i)
-        SetPreviewCell(*m_pGrid, 0, i, names[i - 1], kPreviewWhite, FALSE);
-    int gridRow = 1;
-    for (int r = firstRow; r < rows; ++r, ++gridRow)
-    {
-        SetPreviewCell(*m_pGrid, gridRow, 0, IntStr(r, 0), kPreviewGrey, TRUE);
-        for (int j = 1; j <= width; ++j)
-            SetPreviewCell(*m_pGrid, gridRow, j, cells->GetCell(j - 1, r), kPreviewYellow, TRUE);
-    }
-    m_pGrid->ForceRefresh();
+    auto content = std::make_shared<CPreviewContent>(std::move(letters), std::max(0, rows - firstRow),
+                                                     [cells, firstRow](int column, int row)
+                                                     { return cells->Cell(column, firstRow + row); });
+    content->SetFirstNumber(firstRow);
+    std::vector<CString> shownNames;
+    for (int a = 0; a < width; ++a)
+        shownNames.push_back(names[a]);
+    content->SetNames(std::move(shownNames));
+    m_pGrid->ShowContent(std::move(content));
+    m_pGrid->SetColSize(0, 30);
+    for (int a = 1; a <= width; ++a)
+        m_pGrid->SetColSize(a, 150);
 }
 
 void CAsciiTable_Dialog::TakeNamesFromPreview()

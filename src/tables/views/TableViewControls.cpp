@@ -1,6 +1,9 @@
 #include "tables/views/TableViewControls.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -9,9 +12,9 @@
 #include "controls/CheckBox.h"
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
-#include "controls/ExcelFrameItem.h"
 #include "controls/LayoutWindows.h"
 #include "controls/PreviewGrid.h"
+#include "controls/ProgressWnd.h"
 #include "controls/TransparentStatic.h"
 #include "controls/WxDC.h"
 #include "foundation/NumberFormat.h"
@@ -21,6 +24,7 @@
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/SourceValues.h"
+#include "tables/TextCells.h"
 
 namespace
 {
@@ -107,44 +111,39 @@ void DDX_ChoiceIndex(CDataExchange* pDX, wxChoice* choice, int& value)
 
 void ClearPreviewGrid(CPreviewGrid& grid)
 {
-    if (grid.GetNumberRows() > 0)
-        grid.DeleteRows(0, grid.GetNumberRows());
-    if (grid.GetNumberCols() > 0)
-        grid.DeleteCols(0, grid.GetNumberCols());
-}
-
-void SetPreviewCell(CPreviewGrid& grid, int row, int column, const CString& text, const char* colorHex, BOOL readOnly)
-{
-    grid.SetCellValue(row, column, Utf8(text));
-    grid.SetCellBackgroundColour(row, column, ToWxColour(HexToColor(colorHex)));
-    // Only the heading cells are painted like a spreadsheet's headings; the others show their own background.
-    if (CString(colorHex) == kPreviewGrey)
-        grid.SetCellRenderer(row, column, new CExcelFrameItem);
-    grid.SetReadOnly(row, column, readOnly != FALSE);
+    grid.ShowContent(nullptr);
 }
 
 void FillColumnPreview(CPreviewGrid& grid, const CString& sourceHeading, const CString& nameHeading,
                        const CSourceValues& values, const std::function<CString(const CString&)>& convert)
 {
-    ClearPreviewGrid(grid);
-    grid.AppendCols(3);
-    grid.SetColLabelValue(0, wxString());
+    // The source values are shown where they lie; the preview holds their stores through its own copy of the runs.
+    auto source = std::make_shared<const CSourceValues>(values);
+    const int count = source->GetCount();
+    // The results are made once, here, and kept compactly: the formats may change or go while the preview
+    // still shows what they made.
+    auto results = std::make_shared<CTextCells>();
+    results->Reserve(0, static_cast<std::size_t>(count));
+    CProgressAfterDelay progress(count);
+    int done = 0;
+    source->ForEach(
+        [&](std::string_view value)
+        {
+            results->AppendToCell(convert(CString(std::string(value))).str());
+            results->EndCell();
+            results->EndRow();
+            progress.Step(++done);
+        });
+    results->ShrinkToFit();
+    std::shared_ptr<const CTextCells> shownResults = std::move(results);
+    grid.ShowContent(std::make_shared<CPreviewContent>(std::vector<CString>{sourceHeading, nameHeading}, count,
+                                                       [source, shownResults](int column, int row) {
+                                                           return column == 0 ? source->GetView(row)
+                                                                              : shownResults->Cell(0, row);
+                                                       }));
     grid.SetColSize(0, 20);
-    grid.SetColLabelValue(1, Utf8(sourceHeading));
     grid.SetColSize(1, 400);
-    grid.SetColLabelValue(2, Utf8(nameHeading));
     grid.SetColSize(2, 44000);
-    const int count = values.GetCount();
-    if (count > 0)
-        grid.AppendRows(count);
-    for (int row = 0; row < count; ++row)
-    {
-        const CString value = values.GetAt(row);
-        SetPreviewCell(grid, row, 0, IntStr(row, 0), kPreviewGrey, TRUE);
-        SetPreviewCell(grid, row, 1, value, kPreviewYellow, TRUE);
-        SetPreviewCell(grid, row, 2, convert(value), kPreviewYellow, TRUE);
-    }
-    grid.ForceRefresh();
 }
 
 BOOL ChangeReachesSourceValues(CTreeEntry* changed)

@@ -19,11 +19,6 @@ class wxComboBox;
 class wxString;
 class wxWindow;
 
-// Preview cell backgrounds: row numbers and corner, column names, values.
-inline constexpr const char* kPreviewGrey = "D2D2D2";
-inline constexpr const char* kPreviewWhite = "FFFFFF";
-inline constexpr const char* kPreviewYellow = "FFFFD4";
-
 CTransparentStatic* NewTableLabel(wxWindow* view, int controlId, const CString& text);
 wxButton* NewTableButton(wxWindow* view, int controlId, const CString& text);
 // "Semikolon", "Komma", "Tabulator": the positions are the tables' separator indices.
@@ -50,9 +45,8 @@ BOOL PreviewShowsDataOf(CTreeEntry* changed, const CTreeEntry* scope);
 
 // Removes every row and column of the grid.
 void ClearPreviewGrid(CPreviewGrid& grid);
-// Sets a cell's text and its background given as six hexadecimal digits.
-void SetPreviewCell(CPreviewGrid& grid, int row, int column, const CString& text, const char* colorHex, BOOL readOnly);
 // Fills the grid with a column's preview under the headings of its source and its name: per value its number,
-// the value and what the conversion makes of it.
+// the value and what the conversion makes of it. The values are shown from their tables' cell stores; only the
+// conversion's results are made, once, when the preview is filled.
 void FillColumnPreview(CPreviewGrid& grid, const CString& sourceHeading, const CString& nameHeading,
                        const CSourceValues& values, const std::function<CString(const CString&)>& convert);

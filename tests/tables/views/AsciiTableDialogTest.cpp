@@ -228,3 +228,44 @@ TEST_F(AsciiTableDialogTest, ADisabledViewTakesNoInput)
     EXPECT_TRUE(grid->IsEditable());
 }
 }  // namespace
+
+TEST_F(AsciiTableDialogTest, ARereadFileReplacesThePreviewWhichKeepsItsCellsUntilThen)
+{
+    TypeFilename(csvPath);
+    ASSERT_EQ(grid->GetNumberRows(), 4);
+    frame->Update();
+
+    // The table reads a longer, wider file; the preview still shows, and paints, the cells it was given.
+    {
+        std::ofstream file(csvPath);
+        file << "Nr;Name;Ort;PLZ\n";
+        for (int row = 1; row <= 300; ++row)
+            file << row << ";Name " << row << ";Ort " << row << ";" << 10000 + row << "\n";
+    }
+    table->Reload();
+    EXPECT_EQ(table->GetCells()->GetRowCount(), 301);
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_EQ(Cell(3, 3), "Koeln");
+    grid->Refresh();
+    frame->Update();
+
+    view->RefreshPreview();
+    ASSERT_EQ(grid->GetNumberCols(), 5);
+    EXPECT_EQ(grid->GetColLabelValue(4), "D");
+    ASSERT_EQ(grid->GetNumberRows(), 302);
+    EXPECT_EQ(Cell(1, 4), "PLZ");
+    EXPECT_EQ(Cell(2, 0), "1");
+    EXPECT_EQ(Cell(2, 2), "Name 1");
+    EXPECT_EQ(Cell(301, 0), "300");
+    EXPECT_EQ(Cell(301, 4), "10300");
+    grid->MakeCellVisible(301, 4);
+    frame->Update();
+
+    // A shorter file after that: the rows beyond it go.
+    std::ofstream(csvPath) << "x\n";
+    view->RefreshPreview();
+    ASSERT_EQ(grid->GetNumberRows(), 2);
+    ASSERT_EQ(grid->GetNumberCols(), 2);
+    EXPECT_EQ(Cell(1, 1), "x");
+    frame->Update();
+}
