@@ -1,6 +1,10 @@
 #include "tables/views/AsciiTable_Dialog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -16,9 +20,12 @@
 #include "controls/PreviewGrid.h"
 #include "controls/TransparentStatic.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/Placeholders.h"
+#include "foundation/SafeFileWrite.h"
 #include "layout/GridLayout.h"
 #include "layout/HorizontalLayout.h"
 #include "layout/LayoutLayout.h"
+#include "shell/LogManager.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/TextCells.h"
@@ -249,6 +256,7 @@ void CAsciiTable_Dialog::FillPreview()
     if (!m_pGrid || !m_pTable)
         return;
     m_pTable->ReadContent();
+    ReportUnreadableFile();
     ClearPreviewGrid(*m_pGrid);
     const std::shared_ptr<const CTextCells> cells = m_pTable->GetCells();
     const int width = cells->GetMaxColumnCount();
@@ -283,6 +291,42 @@ void CAsciiTable_Dialog::FillPreview()
             SetPreviewCell(*m_pGrid, gridRow, j, cells->GetCell(j - 1, r), kPreviewYellow, TRUE);
     }
     m_pGrid->ForceRefresh();
+}
+
+namespace
+{
+// The system's reason why a file that gave no content cannot be read.
+CString ReadFailureOf(const CString& path)
+{
+    int error = 0;
+    const int fd = ::open(path.GetString(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        error = errno;
+    else
+    {
+        char byte = 0;
+        if (::read(fd, &byte, 1) < 0)
+            error = errno;
+        ::close(fd);
+    }
+    return error != 0 ? CString(ErrorNumberText(error)) : CString("unbekannter Fehler");
+}
+}  // namespace
+
+void CAsciiTable_Dialog::ReportUnreadableFile()
+{
+    // A table whose file could not be read keeps no load time; the empty preview alone would not say why.
+    const CString path = m_pTable->GetFilename();
+    const bool read = m_pTable->GetContentLoadedAt().GetStatus() == COleDateTime::valid;
+    const CString failure = read || path.IsEmpty() ? CString()
+                                                   : FormatStr2("Die Eingabedatei %1 konnte nicht gelesen werden: %2.",
+                                                                path, ReadFailureOf(path));
+    // Each fill of the preview would say it again; the log gets it once per file and reason.
+    if (failure == m_strReportedFailure)
+        return;
+    m_strReportedFailure = failure;
+    if (!failure.IsEmpty())
+        theLog.AddEvent("Fehler", failure);
 }
 
 void CAsciiTable_Dialog::TakeNamesFromPreview()

@@ -88,34 +88,6 @@ protected:
         Pump();
     }
 
-    CMDIChildProjectTreeWithFormular* Window() const
-    {
-        return dynamic_cast<CMDIChildProjectTreeWithFormular*>(m_frame->GetNotebook()->GetCurrentPage());
-    }
-    CProjectTree* Tree() const { return Window()->GetProjectTree(); }
-
-    // Clicks the entry's item in the tree, opening the branches above it first.
-    void SelectInTree(CTreeEntry* entry)
-    {
-        CProjectTree* tree = Tree();
-        tree->ExpandPathTo(entry);
-        std::vector<wxTreeItemId> items{tree->GetRootItem()};
-        for (size_t i = 0; i < items.size(); ++i)
-        {
-            if (tree->GetEntryOfItem(items[i]) == entry)
-            {
-                tree->SelectItem(items[i]);
-                Pump();
-                return;
-            }
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId child = tree->GetFirstChild(items[i], cookie); child.IsOk();
-                 child = tree->GetNextChild(items[i], cookie))
-                items.push_back(child);
-        }
-        FAIL() << "no item for the entry";
-    }
-
     template <typename TView>
     TView* RightPane() const
     {
