@@ -13,6 +13,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/ribbon/buttonbar.h>
 
 #include "../../controls/WindowShot.h"
@@ -64,7 +65,8 @@ protected:
     {
         MainFrameFixture::SetUp();
         m_frame = new CMainFrame();
-        m_frame->SetSize(1000, 760);
+        // The size a first start gives the window, whatever an earlier test stored.
+        m_frame->SetSize(CMainFrame::FirstPlacement(wxDisplay(m_frame).GetClientArea()));
         m_frame->Show();
         Pump();
     }
