@@ -6,11 +6,9 @@
 
 #include <wx/app.h>
 #include <wx/image.h>
-#include <wx/filedlg.h>
 #include <wx/uilocale.h>
 
 #include "controls/GuiPorts.h"
-#include "controls/WxConvert.h"
 #include "foundation/CommandLine.h"
 #include "foundation/MessagePump.h"
 #include "foundation/ShellServices.h"
@@ -39,17 +37,6 @@ void InstallFrameParts()
     InstallDocumentWindowFactories();
     CMainFrame::SetOptionsDialogRunner([](wxWindow* parent)
                                        { return ShowOptionsDialog(&theOptions, parent) != FALSE; });
-    // A project without a path asks for one when it is saved.
-    CDocument::SetSavePathPrompt(
-        [](CDocument*, CString& path) -> BOOL
-        {
-            wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, "Speichern unter...", wxEmptyString,
-                                wxEmptyString, "Quorvel (*.quorv)|*.quorv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-            if (dialog.ShowModal() != wxID_OK)
-                return FALSE;
-            path = CStringFromWx(dialog.GetPath());
-            return TRUE;
-        });
 }
 
 class CQuorvelApp : public wxApp

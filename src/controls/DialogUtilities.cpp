@@ -66,12 +66,12 @@ FileDialogRunner& TheFileDialogRunner()
     return runner;
 }
 
-CString RunFileDialog(const wxString& initial, const wxString& wildcard, BOOL open)
+CString RunFileDialog(wxWindow* parent, const wxString& caption, const wxString& initial, const wxString& wildcard,
+                      BOOL open, long extraStyle)
 {
     if (TheFileDialogRunner())
         return TheFileDialogRunner()(CStringFromWx(initial), wildcard, open);
-    wxFileDialog dialog(MainWindow(), wxFileSelectorPromptStr, wxString(), initial, wildcard,
-                        open ? wxFD_OPEN : wxFD_SAVE);
+    wxFileDialog dialog(parent, caption, wxString(), initial, wildcard, (open ? wxFD_OPEN : wxFD_SAVE) | extraStyle);
     if (dialog.ShowModal() != wxID_OK)
         return CString();
     return CStringFromWx(dialog.GetPath());
@@ -86,12 +86,19 @@ void SetFileDialogRunner(FileDialogRunner runner)
 CString BrowseForFile(wxTextCtrl* edit, const CString& filter, BOOL open)
 {
     const wxString initial = edit ? edit->GetValue().Left(255) : wxString();
-    const CString path = RunFileDialog(initial, FileFilterToWildcard(filter), open);
+    const CString path =
+        RunFileDialog(MainWindow(), wxFileSelectorPromptStr, initial, FileFilterToWildcard(filter), open, 0);
     if (path.IsEmpty())
         return CString();
     if (edit)
         edit->SetValue(WxFromCString(path));
     return path;
+}
+
+CString ChooseFile(wxWindow* parent, const wxString& caption, const CString& filter, BOOL open)
+{
+    return RunFileDialog(parent, caption, wxString(), FileFilterToWildcard(filter), open,
+                         open ? wxFD_FILE_MUST_EXIST : wxFD_OVERWRITE_PROMPT);
 }
 
 int FixedFontHeight(int guiFontHeight)

@@ -17,6 +17,7 @@ class wxMenu;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
+class wxWindow;
 class CListCtrlEx;
 class CMenu;
 class CNotifyChangeEdit;
@@ -28,6 +29,10 @@ CString BrowseForFile(wxTextCtrl* edit, const CString& filter, BOOL open);
 // answers the chosen path, or the empty text for Cancel. An empty function brings the real dialog back.
 using FileDialogRunner = std::function<CString(const CString& initial, const wxString& wildcard, BOOL open)>;
 void SetFileDialogRunner(FileDialogRunner runner);
+// Runs the file dialog with a caption and no starting path, for commands of their own (open or save a project):
+// an open takes only existing files, a save asks before replacing one. Empty for Cancel. Goes through the
+// runner above when one is set.
+CString ChooseFile(wxWindow* parent, const wxString& caption, const CString& filter, BOOL open);
 // A filter of the form "Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*||" as the file dialog takes it.
 wxString FileFilterToWildcard(const CString& filter);
 

@@ -48,6 +48,8 @@ public:
     virtual BOOL OnNewDocument();
     // Reads the file through Serialize; FALSE when it cannot be opened or read.
     virtual BOOL OnOpenDocument(LPCTSTR path);
+    // Why the last OnOpenDocument returned FALSE, in a few words without the path; empty when it gave no reason.
+    const CString& GetOpenFailure() const { return m_strOpenFailure; }
     // Writes the file through Serialize, into a temporary file that then replaces it. FALSE on failure.
     virtual BOOL OnSaveDocument(LPCTSTR path);
     // Lets the views go, empties the document and, with auto-delete set, deletes it.
@@ -66,11 +68,15 @@ public:
     // Deleted by OnCloseDocument.
     BOOL m_bAutoDelete = TRUE;
 
+protected:
+    void SetOpenFailure(const CString& reason) { m_strOpenFailure = reason; }
+
 private:
     friend class CDocTemplate;
 
     CString m_strTitle;
     CString m_strPathName;
+    CString m_strOpenFailure;
     BOOL m_bModified = FALSE;
     std::vector<IDocumentView*> m_views;
     CDocTemplate* m_pDocTemplate = nullptr;

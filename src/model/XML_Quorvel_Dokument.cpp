@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "foundation/Placeholders.h"
 #include "foundation/ResourceText.h"
@@ -38,6 +39,42 @@ public:
 private:
     CXML_Quorvel_Dokument& m_document;
 };
+
+CString ErrorText(int error)
+{
+    return CString(SystemErrorText(error));
+}
+
+// Reads and parses the project file; empty when it holds a project, else why it cannot be opened. A file of
+// our own document element "Root" without "Projekt" in it is an empty project; any other XML file without
+// one is some other program's file.
+CString LoadProjectXml(const CString& path, tinyxml2::XMLDocument& xml)
+{
+    std::string bytes;
+    errno = 0;
+    std::FILE* file = std::fopen(path.GetString(), "rb");
+    if (!file)
+        return ErrorText(errno) + ".";
+    char block[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
+        bytes.append(block, got);
+    const int readError = std::ferror(file) ? (errno ? errno : EIO) : 0;
+    std::fclose(file);
+    if (readError != 0)
+        return ErrorText(readError) + ".";
+    if (xml.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS)
+    {
+        if (xml.ErrorID() == tinyxml2::XML_ERROR_EMPTY_DOCUMENT)
+            return "Die Datei ist leer.";
+        return FormatStr1("Die Datei ist keine XML-Datei (Fehler in Zeile %1).",
+                          CString(std::to_string(xml.ErrorLineNum())));
+    }
+    tinyxml2::XMLElement* first = xml.FirstChildElement();
+    if (!first || (!first->FirstChildElement("Projekt") && std::string_view(first->Name()) != "Root"))
+        return "Die Datei enthält kein Quorvel-Projekt.";
+    return CString();
+}
 
 BOOL FileHoldsExactly(const std::string& path, const std::string& bytes)
 {
@@ -149,14 +186,13 @@ BOOL CXML_Quorvel_Dokument::OnNewDocument()
 BOOL CXML_Quorvel_Dokument::OnOpenDocument(LPCTSTR path)
 {
     tinyxml2::XMLDocument xml;
-    if (xml.LoadFile(path) != tinyxml2::XML_SUCCESS)
+    const CString failure = LoadProjectXml(path, xml);
+    SetOpenFailure(failure);
+    if (!failure.IsEmpty())
         return FALSE;
     // The document element's name is not checked: the project is the first "Projekt" in the first element.
-    if (tinyxml2::XMLElement* first = xml.FirstChildElement())
-    {
-        if (tinyxml2::XMLElement* projekt = first->FirstChildElement("Projekt"))
-            m_pRoot->ReadXml(projekt);
-    }
+    if (tinyxml2::XMLElement* projekt = xml.FirstChildElement()->FirstChildElement("Projekt"))
+        m_pRoot->ReadXml(projekt);
     m_pRoot->AttachToDocument(this);
     LogModelMessage(FormatStr1(LoadStr(kStrProjectLoaded), path));
     return TRUE;

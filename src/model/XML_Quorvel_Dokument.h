@@ -34,7 +34,8 @@ public:
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;
     BOOL OnNewDocument() override;
-    // Reads the project file; FALSE when it cannot be read or parsed (the file is left untouched).
+    // Reads the project file; FALSE when it cannot be read, is no XML or holds no project (the file is left
+    // untouched, GetOpenFailure says why).
     BOOL OnOpenDocument(LPCTSTR path) override;
     // Writes the project file with its backup; FALSE, with the old file kept, when any step fails.
     BOOL OnSaveDocument(LPCTSTR path) override;

@@ -3,6 +3,7 @@
 #include "foundation/BaseGlobals.h"
 #include "foundation/CommandLine.h"
 #include "foundation/LogFile.h"
+#include "foundation/Placeholders.h"
 #include "foundation/ResourceText.h"
 #include "foundation/SystemFolders.h"
 #include "model/Document.h"
@@ -70,7 +71,16 @@ CDocument* CmainApp::OpenDocumentFile(const CString& path, CString* errorText)
 {
     if (!m_pDocTemplate)
         RegisterDocTemplate();
-    return m_pDocTemplate->OpenDocumentFile(path, errorText);
+    CString reason;
+    CDocument* document = m_pDocTemplate->OpenDocumentFile(path, &reason);
+    // The window and the unattended run tell the user the same sentence.
+    if (!document && errorText)
+    {
+        if (reason.IsEmpty())
+            reason = "Die Datei ist kein lesbares Quorvel-Projekt.";
+        *errorText = FormatStr2("Die Projektdatei %1 konnte nicht gelesen werden: %2", path, reason);
+    }
+    return document;
 }
 
 void CmainApp::CloseAllDocuments()

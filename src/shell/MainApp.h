@@ -31,7 +31,8 @@ public:
     void RegisterClipboardFormats();
 
     CMultiDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
-    // Opens a project through the template (an open one is only returned); null with the reason on failure.
+    // Opens a project through the template (an open one is only returned); null on failure, with the sentence
+    // for the user naming the file and the reason.
     CDocument* OpenDocumentFile(const CString& path, CString* errorText = nullptr);
     // Closes every open document.
     void CloseAllDocuments();

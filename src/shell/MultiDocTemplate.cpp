@@ -76,6 +76,8 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const CString& path, CString* err
     }
     if (!opened)
     {
+        if (errorText && errorText->IsEmpty())
+            *errorText = document->GetOpenFailure();
         RemoveDocument(document);
         delete document;
         return nullptr;

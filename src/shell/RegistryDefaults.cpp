@@ -72,10 +72,10 @@ void AddProgramValues(std::vector<RegistryDefault>& list, const CString& program
     list.push_back(Number(m, "showCmd", 1));
     for (const char* name : {"ptMinPositionx", "ptMinPositiony", "ptMaxPositionx", "ptMaxPositiony"})
         list.push_back(Number(m, name, -1));
-    list.push_back(Number(m, "rcNormalPositionLeft", 239));
-    list.push_back(Number(m, "rcNormalPositionTop", 221));
-    list.push_back(Number(m, "rcNormalPositionRight", 1007));
-    list.push_back(Number(m, "rcNormalPositionBottom", 731));
+    list.push_back(Number(m, "rcNormalPositionLeft", kDefaultFramePlacement[0]));
+    list.push_back(Number(m, "rcNormalPositionTop", kDefaultFramePlacement[1]));
+    list.push_back(Number(m, "rcNormalPositionRight", kDefaultFramePlacement[2]));
+    list.push_back(Number(m, "rcNormalPositionBottom", kDefaultFramePlacement[3]));
     list.push_back(Number(m, "ProjektTreeSizeX", 300));
 
     list.push_back(Number("Printer", "dmOrientation", 1));

@@ -25,6 +25,10 @@ struct RegistryDefault
     std::string bytes;
 };
 
+// The main window's normal position among the defaults: left, top, right and bottom edge. A window that was
+// never closed since the first start still has exactly these.
+constexpr int kDefaultFramePlacement[4] = {239, 221, 1007, 731};
+
 // The whole list in the order in which it is tested; programFolder (without its final separator) is the
 // base of the folder defaults.
 std::vector<RegistryDefault> RegistryDefaultList(const CString& programFolder);

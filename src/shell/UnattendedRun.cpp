@@ -74,14 +74,9 @@ int RunUnattendedConversion(const UnattendedRequest& request, std::ostream& out,
         return Fail(err, kUnattendedNoProject,
                     FormatStr1("Die Projektdatei %1 wurde nicht gefunden.", request.project));
 
-    CString reason;
-    if (!theApp.OpenDocumentFile(request.project, &reason))
-    {
-        if (reason.IsEmpty())
-            reason = "Die Datei ist kein lesbares Quorvel-Projekt.";
-        return Fail(err, kUnattendedNoProject,
-                    FormatStr2("Die Projektdatei %1 konnte nicht gelesen werden: %2", request.project, reason));
-    }
+    CString failure;
+    if (!theApp.OpenDocumentFile(request.project, &failure))
+        return Fail(err, kUnattendedNoProject, failure);
     CTreeDocument* document = GetFirstTreeDocument();
     auto* project = document ? DynamicDownCast<CProjekt>(document->GetRootEntry()) : nullptr;
     if (!project)

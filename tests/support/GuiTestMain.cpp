@@ -1,13 +1,16 @@
 // gui_tests: starts wx once for all tests; returns 77 (skipped) when no display can be opened.
 #include <gtest/gtest.h>
 
+#include <glib.h>
+
 #include <wx/app.h>
-#include <wx/init.h>
 #include <wx/image.h>
+#include <wx/init.h>
 #include <wx/log.h>
 
 #include <string>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,8 +22,31 @@ namespace
 // A wx assertion fails the running test instead of opening a modal dialog that would stop the whole run.
 void FailOnWxAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
-    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion failed in " << func.utf8_str() << ": " << cond.utf8_str()
-                                          << " " << msg.utf8_str();
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "wx assertion failed in " << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
+}
+
+// Criticals that came while no test was running; they fail the run at its end.
+int theCriticalsOutsideTests = 0;
+
+// A GTK or GLib critical is a programming error (a zero-sized window, a call on a destroyed widget): it fails
+// the running test, or the run when no test is running, instead of passing by as a line on standard error.
+void FailOnCritical(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer /*data*/)
+{
+    const std::string text = std::string(domain ? domain : "") + "-CRITICAL: " + (message ? message : "");
+    g_log_default_handler(domain, level, message, nullptr);
+    if (::testing::UnitTest::GetInstance()->current_test_info())
+        ADD_FAILURE() << text;
+    else
+        ++theCriticalsOutsideTests;
+}
+
+void InstallCriticalHandlers()
+{
+    // A handler is found by domain; these are the libraries under wx that report criticals.
+    for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "GdkPixbuf", "Pango", "Atk"})
+        g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL), FailOnCritical,
+                          nullptr);
 }
 }  // namespace
 
@@ -39,6 +65,7 @@ int main(int argc, char** argv)
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         return 77;
+    InstallCriticalHandlers();
     wxApp::SetInstance(new wxApp());
     int wxArgc = 1;
     if (!wxEntryStart(wxArgc, argv))
@@ -51,5 +78,10 @@ int main(int argc, char** argv)
     wxInitAllImageHandlers();
     int result = RUN_ALL_TESTS();
     wxEntryCleanup();
+    if (theCriticalsOutsideTests > 0)
+    {
+        std::fprintf(stderr, "%d GTK or GLib critical(s) outside the tests\n", theCriticalsOutsideTests);
+        result = 1;
+    }
     return result;
 }

@@ -50,7 +50,9 @@ void CDockLog::AddRow(const COleDateTime& time, const CString& type, const CStri
 {
     if (m_pList)
     {
-        const long row = m_pList->InsertItem(m_pList->GetItemCount(), WxFromCString(FormatTime(time)));
+        const wxString shown = WxFromCString(FormatTime(time));
+        const long row = m_pList->InsertItem(m_pList->GetItemCount(), shown);
+        m_pList->FitTimeColumn(shown);
         m_pList->SetItem(row, 1, WxFromCString(type));
         m_pList->SetItem(row, 2, WxFromCString(description));
         m_pList->SetItemData(row, 0);

@@ -2,6 +2,7 @@
 
 #include "controls/ControlIds.h"
 #include "controls/WxConvert.h"
+#include "foundation/DateFormat.h"
 #include "foundation/ListSort.h"
 #include "foundation/ResourceText.h"
 
@@ -21,12 +22,27 @@ void CLogCtrl::InitColumns()
     DeleteAllItems();
     while (GetColumnCount() > 0)
         DeleteColumn(0);
-    InsertColumn(0, WxFromCString(LoadStr(5092)), wxLIST_FORMAT_LEFT, 120);
+    // Wide enough for a full date and time in the list's font: a fixed width cut the time off where the font
+    // is larger than the one it was chosen for.
+    COleDateTime sample;
+    sample.SetDateTime(2026, 12, 28, 23, 58, 58);
+    InsertColumn(0, WxFromCString(LoadStr(5092)), wxLIST_FORMAT_LEFT, WidthFor(WxFromCString(FormatDateTime(sample))));
     InsertColumn(1, WxFromCString(LoadStr(5093)), wxLIST_FORMAT_LEFT, 60);
     InsertColumn(2, WxFromCString(LoadStr(5094)), wxLIST_FORMAT_LEFT, 2000);
     const BYTE sortTypes[] = {kSortDateTime, kSortTextNoCase, kSortTextNoCase};
     SetColumnSortTypes(sortTypes, 3);
     EnableHeaderSort(TRUE);
+}
+
+int CLogCtrl::WidthFor(const wxString& text) const
+{
+    return GetTextExtent(text).GetWidth() + kCellPadding;
+}
+
+void CLogCtrl::FitTimeColumn(const wxString& text)
+{
+    if (GetColumnCount() > 0 && GetColumnWidth(0) < WidthFor(text))
+        SetColumnWidth(0, WidthFor(text));
 }
 
 COLORREF CLogCtrl::GetRowColor(int row, wxUIntPtr /*itemData*/)

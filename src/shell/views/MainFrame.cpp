@@ -1,9 +1,12 @@
 #include "shell/views/MainFrame.h"
 
+#include <limits>
+
 #include "controls/WxConvert.h"
 
 #include <wx/artprov.h>
 #include <wx/dcbuffer.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/ribbon/art.h>
@@ -22,6 +25,7 @@
 #include "shell/LogManager.h"
 #include "shell/Options.h"
 #include "shell/ProfileSettings.h"
+#include "shell/RegistryDefaults.h"
 #include "shell/views/ProjectTree.h"
 
 CMainFrame* theMainFrame = nullptr;
@@ -135,6 +139,12 @@ CMainFrame::CMainFrame()
                        });
 
     m_pPreviousMainWindow = SetMainWindowCommands(this);
+    CDocument::SetSavePathPrompt(
+        [this](CDocument*, CString& path) -> BOOL
+        {
+            path = AskSaveAsPath();
+            return path.IsEmpty() ? FALSE : TRUE;
+        });
     m_jobTimer.Start(200);
     theOptions.Load();
     theLog.AddMessage(LoadStr(5003));
@@ -149,6 +159,7 @@ CMainFrame::~CMainFrame()
         theLogPane = m_pPreviousLogListener;
     if (GetMainWindowCommands() == this)
         SetMainWindowCommands(m_pPreviousMainWindow);
+    CDocument::SetSavePathPrompt(nullptr);
     m_auiManager.UnInit();
     if (theMainFrame == this)
         theMainFrame = nullptr;
@@ -300,15 +311,39 @@ void CMainFrame::ApplyLookArt()
 void CMainFrame::LoadPlacement()
 {
     const char* m = "MainFrame";
-    int left = GetProfileInt(m, "rcNormalPositionLeft", 239);
-    int top = GetProfileInt(m, "rcNormalPositionTop", 221);
-    int right = GetProfileInt(m, "rcNormalPositionRight", 1007);
-    int bottom = GetProfileInt(m, "rcNormalPositionBottom", 731);
-    if (right - left >= 200 && bottom - top >= 150)
-        SetSize(left, top, right - left, bottom - top);
+    const char* const edges[4] = {"rcNormalPositionLeft", "rcNormalPositionTop", "rcNormalPositionRight",
+                                  "rcNormalPositionBottom"};
+    // A missing edge reads as this marker, which no stored edge can be.
+    constexpr int kMissing = std::numeric_limits<int>::min();
+    int stored[4] = {};
+    bool placed = false;
+    for (int i = 0; i < 4; ++i)
+    {
+        stored[i] = GetProfileInt(m, edges[i], kMissing);
+        if (stored[i] == kMissing)
+            stored[i] = kDefaultFramePlacement[i];
+        placed = placed || stored[i] != kDefaultFramePlacement[i];
+    }
+    const int width = stored[2] - stored[0];
+    const int height = stored[3] - stored[1];
+    // Until the window was closed once, the settings hold only the defaults, which make it far too small for
+    // today's screens: it opens on a good part of the screen instead.
+    if (!placed)
+        SetSize(FirstPlacement(wxDisplay(this).GetClientArea()));
+    else if (width >= 200 && height >= 150)
+        SetSize(stored[0], stored[1], width, height);
     // 3 is the show command of a maximised window.
     if (GetProfileInt(m, "showCmd", 1) == 3)
         Maximize();
+}
+
+wxRect CMainFrame::FirstPlacement(const wxRect& workArea)
+{
+    // Large enough that the previews show a useful number of rows, yet leaving the desktop in view.
+    const int width = workArea.GetWidth() * 4 / 5;
+    const int height = workArea.GetHeight() * 4 / 5;
+    return wxRect(workArea.GetX() + (workArea.GetWidth() - width) / 2,
+                  workArea.GetY() + (workArea.GetHeight() - height) / 2, width, height);
 }
 
 void CMainFrame::SavePlacement()
@@ -340,8 +375,7 @@ void CMainFrame::SaveRecentFileList()
 {
     for (size_t i = 0; i < 8; ++i)
     {
-        CString name =
-            i < m_recentFiles.GetCount() ? CStringFromWx(m_recentFiles.GetHistoryFile(i)) : CString();
+        CString name = i < m_recentFiles.GetCount() ? CStringFromWx(m_recentFiles.GetHistoryFile(i)) : CString();
         WriteProfileString("Recent File List", CString("File") + std::to_string(i + 1).c_str(), name);
     }
 }

@@ -92,6 +92,9 @@ public:
     bool SaveAllModified();
     bool SaveActiveDocument();
     bool SaveActiveDocumentAs(const CString& path);
+    // Asks where to save a project: the file dialog, then the project's extension added to a name typed
+    // without any. Empty when the user cancelled. Also asked by a project without a path when it is saved.
+    CString AskSaveAsPath();
 
     // Looks 1 to 5; any other number gives look 1. Stored at once as "ApplicationLook".
     void SetLook(int look);
@@ -128,6 +131,8 @@ public:
     static CString GetVersionText();
     // The help file next to the program, else the one in Dokumentation/html; empty when neither exists.
     static CString FindHelpFile(const CString& programFolder);
+    // Where the window opens when no placement is stored: four fifths of the screen's work area, centred.
+    static wxRect FirstPlacement(const wxRect& workArea);
     // The recent-file list as stored in the settings, most recent first.
     static std::vector<CString> LoadRecentFileList();
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -10,6 +9,7 @@
 #include "foundation/Filename.h"
 #include "foundation/JobList.h"
 #include "foundation/PathJoin.h"
+#include "foundation/Placeholders.h"
 #include "foundation/ResourceText.h"
 #include "foundation/SystemFolders.h"
 #include "model/CurrentEntry.h"
@@ -27,6 +27,7 @@
 #include "shell/ProfileSettings.h"
 #include "shell/views/MainFrame.h"
 
+#include "controls/DialogUtilities.h"
 #include "controls/WxConvert.h"
 #include "shell/views/ProjectTree.h"
 #include "tables/AsciiExportTable.h"
@@ -60,6 +61,25 @@ bool FileExists(const CString& path)
 {
     std::error_code error;
     return !path.IsEmpty() && std::filesystem::is_regular_file(std::filesystem::u8path(path.GetString()), error);
+}
+
+// The project file's extension with its point, as the document template names it.
+CString ProjectExtension()
+{
+    CMultiDocTemplate* docTemplate = theApp.GetDocTemplate();
+    const CString extension = docTemplate ? docTemplate->GetDocString(CMultiDocTemplate::filterExt) : CString();
+    return extension.IsEmpty() ? CString(".quorv") : extension;
+}
+
+CString ProjectFilter()
+{
+    return "Quorvel (*" + ProjectExtension() + ")|*" + ProjectExtension() + "||";
+}
+
+// A name typed without any extension gets the project's; a name with one, whatever it is, stays as typed.
+CString WithProjectExtension(const CString& path)
+{
+    return CFilename(path).GetExtension().IsEmpty() ? path + ProjectExtension() : path;
 }
 
 const char* const kHomepage = "https://www.quorvel.de";
@@ -166,7 +186,7 @@ CDocument* CMainFrame::OpenProject(const CString& path)
     CDocument* document = theApp.OpenDocumentFile(path, &errorText);
     if (!document)
     {
-        GetUserInterface().MessageBox(errorText.IsEmpty() ? path : errorText, LoadStr(5014), MB_OK | MB_ICONERROR);
+        GetUserInterface().MessageBox(errorText, LoadStr(5014), MB_OK | MB_ICONERROR);
         return nullptr;
     }
     if (m_pages.find(document) == m_pages.end())
@@ -257,6 +277,19 @@ bool CMainFrame::SaveActiveDocument()
     if (wxWindow* page = FindDocumentWindow(document))
         m_pNotebook->SetPageText(m_pNotebook->GetPageIndex(page), wxString::FromUTF8(document->GetTitle().GetString()));
     return true;
+}
+
+CString CMainFrame::AskSaveAsPath()
+{
+    const CString chosen = ChooseFile(this, WxFromCString(LoadStr(5018)), ProjectFilter(), FALSE);
+    if (chosen.IsEmpty())
+        return CString();
+    const CString path = WithProjectExtension(chosen);
+    if (path != chosen && FileExists(path) &&
+        GetUserInterface().MessageBox(FormatStr1("%1 ist bereits vorhanden. Möchten Sie sie ersetzen?", path),
+                                      LoadStr(5014), MB_YESNO | MB_ICONWARNING) != IDYES)
+        return CString();
+    return path;
 }
 
 bool CMainFrame::SaveActiveDocumentAs(const CString& path)
@@ -398,10 +431,9 @@ void CMainFrame::RunCommandUnguarded(int wxId)
             break;
         case wxID_OPEN:
         {
-            wxFileDialog dialog(this, wxString::FromUTF8(LoadStr(5016).GetString()), wxEmptyString, wxEmptyString,
-                                "Quorvel (*.quorv)|*.quorv", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-            if (dialog.ShowModal() == wxID_OK)
-                OpenProject(CStringFromWx(dialog.GetPath()));
+            const CString path = ChooseFile(this, WxFromCString(LoadStr(5016)), ProjectFilter(), TRUE);
+            if (!path.IsEmpty())
+                OpenProject(path);
             break;
         }
         case wxID_SAVE:
@@ -411,10 +443,9 @@ void CMainFrame::RunCommandUnguarded(int wxId)
         {
             if (!GetActiveDocument())
                 break;
-            wxFileDialog dialog(this, wxString::FromUTF8(LoadStr(5018).GetString()), wxEmptyString, wxEmptyString,
-                                "Quorvel (*.quorv)|*.quorv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-            if (dialog.ShowModal() == wxID_OK)
-                SaveActiveDocumentAs(CStringFromWx(dialog.GetPath()));
+            const CString path = AskSaveAsPath();
+            if (!path.IsEmpty())
+                SaveActiveDocumentAs(path);
             break;
         }
         case wxID_CLOSE:

@@ -1,6 +1,7 @@
 #include "tables/views/AsciiTable_Dialog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -18,9 +19,12 @@
 #include "controls/TransparentStatic.h"
 #include "controls/WxConvert.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/Placeholders.h"
+#include "foundation/SafeFileWrite.h"
 #include "layout/GridLayout.h"
 #include "layout/HorizontalLayout.h"
 #include "layout/LayoutLayout.h"
+#include "shell/LogManager.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/TextCells.h"
@@ -275,7 +279,7 @@ void CAsciiTable_Dialog::FillPreview()
 {
     if (!m_pGrid || !m_pTable)
         return;
-    static_cast<void>(m_pTable->ReadContent());
+    ReportUnreadableFile(m_pTable->ReadContent());
     const std::shared_ptr<const CTextCells> cells = m_pTable->GetCells();
     const int width = cells->GetMaxColumnCount();
     const int rows = cells->GetRowCount();
@@ -306,6 +310,24 @@ void CAsciiTable_Dialog::FillPreview()
     m_pGrid->SetColSize(0, 30);
     for (int a = 1; a <= width; ++a)
         m_pGrid->SetColSize(a, 150);
+}
+
+void CAsciiTable_Dialog::ReportUnreadableFile(int readError)
+{
+    // A table whose file could not be read keeps no load time; the empty preview alone would not say why. A missing
+    // file reads as an empty table without an error of its own.
+    const CString path = m_pTable->GetFilename();
+    const bool read = m_pTable->GetContentLoadedAt().GetStatus() == COleDateTime::valid;
+    const int error = readError != 0 ? readError : ENOENT;
+    const CString failure = read || path.IsEmpty() ? CString()
+                                                   : FormatStr2("Die Eingabedatei %1 konnte nicht gelesen werden: %2.",
+                                                                path, CString(ErrorNumberText(error)));
+    // Each fill of the preview would say it again; the log gets it once per file and reason.
+    if (failure == m_strReportedFailure)
+        return;
+    m_strReportedFailure = failure;
+    if (!failure.IsEmpty())
+        theLog.AddEvent("Fehler", failure);
 }
 
 void CAsciiTable_Dialog::TakeNamesFromPreview()

@@ -77,6 +77,8 @@ private:
     // (text the field did not announce, such as a deletion).
     void OnFilenameLeft();
     void FillPreview();
+    // Tells the log, and with it the status bar, when the table's file could not be read.
+    void ReportUnreadableFile(int readError);
     // Names edited in the first preview row become the table's column names.
     void TakeNamesFromPreview();
     void StoreFields();
@@ -103,4 +105,6 @@ private:
     // Grid columns that show file columns; names beyond them are kept when the names row is taken back.
     int m_nPreviewColumns = 0;
     BOOL m_bRefreshing = FALSE;
+    // The unreadable-file message last given; empty while the file reads.
+    CString m_strReportedFailure;
 };

@@ -13,6 +13,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/ribbon/buttonbar.h>
 
 #include "../../controls/WindowShot.h"
@@ -64,7 +65,8 @@ protected:
     {
         MainFrameFixture::SetUp();
         m_frame = new CMainFrame();
-        m_frame->SetSize(1000, 760);
+        // The size a first start gives the window, whatever an earlier test stored.
+        m_frame->SetSize(CMainFrame::FirstPlacement(wxDisplay(m_frame).GetClientArea()));
         m_frame->Show();
         Pump();
     }
@@ -86,34 +88,6 @@ protected:
         event.SetEventObject(Window());
         Window()->GetEventHandler()->ProcessEvent(event);
         Pump();
-    }
-
-    CMDIChildProjectTreeWithFormular* Window() const
-    {
-        return dynamic_cast<CMDIChildProjectTreeWithFormular*>(m_frame->GetNotebook()->GetCurrentPage());
-    }
-    CProjectTree* Tree() const { return Window()->GetProjectTree(); }
-
-    // Clicks the entry's item in the tree, opening the branches above it first.
-    void SelectInTree(CTreeEntry* entry)
-    {
-        CProjectTree* tree = Tree();
-        tree->ExpandPathTo(entry);
-        std::vector<wxTreeItemId> items{tree->GetRootItem()};
-        for (size_t i = 0; i < items.size(); ++i)
-        {
-            if (tree->GetEntryOfItem(items[i]) == entry)
-            {
-                tree->SelectItem(items[i]);
-                Pump();
-                return;
-            }
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId child = tree->GetFirstChild(items[i], cookie); child.IsOk();
-                 child = tree->GetNextChild(items[i], cookie))
-                items.push_back(child);
-        }
-        FAIL() << "no item for the entry";
     }
 
     template <typename TView>

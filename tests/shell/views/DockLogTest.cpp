@@ -119,8 +119,26 @@ TEST_F(DockLogTest, RowsShowTimeTypeAndTextInOrderOfAddition)
     ASSERT_TRUE(pane->GetList()->SortByColumn(2, TRUE));
     theLog.AddEvent("Export", "Aaa danach");
     EXPECT_EQ(Cell(LastRow(), 2), "Aaa danach");
-    EXPECT_EQ(pane->GetList()->GetColumnWidth(0), 120);
     EXPECT_EQ(pane->GetList()->GetRowColor(0, 0), CLogCtrl::kEvenRowColor);
     EXPECT_EQ(pane->GetList()->GetRowColor(1, 0), CLogCtrl::kOddRowColor);
+}
+
+TEST_F(DockLogTest, TheTimeColumnShowsTheWholeDateAndTimeInTheListsFont)
+{
+    // The list draws a cell's text a few pixels in from each edge of its column.
+    constexpr int kInset = 8;
+    CLogCtrl* list = pane->GetList();
+    for (int points : {0, 14})
+    {
+        if (points > 0)
+        {
+            list->SetFont(wxFont(wxFontInfo(points)));
+            list->InitColumns();
+        }
+        theLog.AddMessage("Programm gestartet");
+        const wxString shown = list->GetItemText(LastRow(), 0);
+        EXPECT_EQ(CStringFromWx(shown), FormatDateTime(theLog.GetAt(theLog.GetCount() - 1)->GetTime()));
+        EXPECT_GE(list->GetColumnWidth(0), list->GetTextExtent(shown).GetWidth() + kInset) << points;
+    }
 }
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/app.h>
 
 #include "foundation/JobList.h"
@@ -13,7 +15,9 @@
 #include "shell/MultiDocTemplate.h"
 #include "shell/ProfileSettings.h"
 #include "shell/views/FrameParts.h"
+#include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/MainFrame.h"
+#include "shell/views/ProjectTree.h"
 
 namespace mainframetest
 {
@@ -55,6 +59,34 @@ protected:
         theApp.CloseAllDocuments();
         theJobList.RemoveAll();
         SetUserInterface(m_previousUi);
+    }
+
+    CMDIChildProjectTreeWithFormular* Window() const
+    {
+        return dynamic_cast<CMDIChildProjectTreeWithFormular*>(m_frame->GetNotebook()->GetCurrentPage());
+    }
+    CProjectTree* Tree() const { return Window()->GetProjectTree(); }
+
+    // Clicks the entry's item in the tree, opening the branches above it first.
+    void SelectInTree(CTreeEntry* entry)
+    {
+        CProjectTree* tree = Tree();
+        tree->ExpandPathTo(entry);
+        std::vector<wxTreeItemId> items{tree->GetRootItem()};
+        for (size_t i = 0; i < items.size(); ++i)
+        {
+            if (tree->GetEntryOfItem(items[i]) == entry)
+            {
+                tree->SelectItem(items[i]);
+                Pump();
+                return;
+            }
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(items[i], cookie); child.IsOk();
+                 child = tree->GetNextChild(items[i], cookie))
+                items.push_back(child);
+        }
+        FAIL() << "no item for the entry";
     }
 
     CScriptedUserInterface m_ui;

@@ -6,10 +6,14 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
 
+#include "controls/DialogUtilities.h"
+#include "controls/PreviewGrid.h"
+#include "controls/WxConvert.h"
 #include "foundation/CommandLine.h"
 #include "foundation/JobList.h"
 #include "foundation/SystemFolders.h"
@@ -24,8 +28,10 @@
 #include "shell/MultiDocTemplate.h"
 #include "shell/Options.h"
 #include "shell/ProfileSettings.h"
+#include "shell/RegistryDefaults.h"
 #include "shell/views/DockLog.h"
 #include "shell/views/JobAktualisieren.h"
+#include "shell/views/LogCtrl.h"
 #include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/MainFrame.h"
 #include "shell/views/MainFrameFixture.h"
@@ -33,6 +39,7 @@
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
+#include "tables/views/AsciiTable_Dialog.h"
 
 namespace fs = std::filesystem;
 
@@ -115,6 +122,7 @@ protected:
         CloseFrame();
         MainFrameFixture::TearDown();
         CMainFrame::SetLauncher(nullptr);
+        SetFileDialogRunner(nullptr);
     }
 
     CMainFrame* NewFrame()
@@ -428,4 +436,159 @@ TEST_F(MainFrameTest, RefreshJobRunsOnceThroughTheJobList)
     auto* job = new CJobAktualisieren;
     job->QueueAndWait();
     EXPECT_FALSE(theJobList.HasJob("Aktualisieren"));
+}
+
+TEST_F(MainFrameTest, ANameTypedWithoutExtensionIsSavedWithTheProjectsOne)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* written;
+    };
+    // Only a name without any extension gets one; a folder's point is no extension of the file.
+    const Case cases[] = {{"meintest", "meintest.quorv"},
+                          {"mein.test", "mein.test"},
+                          {"alt.quorv", "alt.quorv"},
+                          {"ordner.x/neu", "ordner.x/neu.quorv"}};
+    fs::create_directories(m_dir / "ordner.x");
+    CString typed;
+    wxString seenWildcard;
+    BOOL seenOpen = TRUE;
+    SetFileDialogRunner(
+        [&](const CString&, const wxString& wildcard, BOOL open)
+        {
+            seenWildcard = wildcard;
+            seenOpen = open;
+            return typed;
+        });
+    NewFrame();
+    for (const Case& c : cases)
+    {
+        Click(wxID_NEW);
+        typed = CString((m_dir / c.typed).string().c_str());
+        Click(wxID_SAVEAS);
+        const CString written((m_dir / c.written).string().c_str());
+        EXPECT_TRUE(fs::is_regular_file(m_dir / c.written)) << c.typed;
+        ASSERT_NE(m_frame->GetActiveDocument(), nullptr);
+        EXPECT_EQ(m_frame->GetActiveDocument()->GetPathName(), written) << c.typed;
+        if (std::string(c.typed) != c.written)
+        {
+            EXPECT_FALSE(fs::exists(m_dir / c.typed)) << c.typed;
+        }
+    }
+    EXPECT_EQ(seenWildcard, "Quorvel (*.quorv)|*.quorv");
+    EXPECT_FALSE(seenOpen);
+
+    // Saving a new project asks the same way. The dialog asked about "meintest", which does not exist; the
+    // project it would replace is asked about before it is replaced.
+    Click(wxID_NEW);
+    CDocument* fresh = m_frame->GetActiveDocument();
+    ASSERT_NE(fresh, nullptr);
+    typed = CString((m_dir / "meintest").string().c_str());
+    const CString replaced((m_dir / "meintest.quorv").string().c_str());
+    m_ui.PushAnswer(IDNO);
+    Click(wxID_SAVE);
+    ASSERT_FALSE(m_ui.Requests().empty());
+    EXPECT_EQ(m_ui.Requests().back().text, replaced + " ist bereits vorhanden. Möchten Sie sie ersetzen?");
+    EXPECT_TRUE(fresh->GetPathName().IsEmpty());
+    m_ui.PushAnswer(IDYES);
+    Click(wxID_SAVE);
+    EXPECT_EQ(fresh->GetPathName(), replaced);
+    EXPECT_FALSE(fs::exists(m_dir / "meintest"));
+}
+
+TEST_F(MainFrameTest, TheFirstStartOpensLargeAndCentredAndAStoredPlacementRulesAfterwards)
+{
+    const char* const edges[4] = {"rcNormalPositionLeft", "rcNormalPositionTop", "rcNormalPositionRight",
+                                  "rcNormalPositionBottom"};
+    WriteProfileInt("MainFrame", "showCmd", 1);
+    // The first start finds either nothing or the defaults the start wrote.
+    for (bool defaults : {true, false})
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            if (defaults)
+                WriteProfileInt("MainFrame", edges[i], kDefaultFramePlacement[i]);
+            else
+                WriteProfileString("MainFrame", edges[i], CString());
+        }
+        NewFrame();
+        const wxRect area = wxDisplay(m_frame).GetClientArea();
+        const wxRect rect = m_frame->GetRect();
+        EXPECT_GE(rect.GetWidth(), area.GetWidth() * 3 / 4) << defaults;
+        EXPECT_GE(rect.GetHeight(), area.GetHeight() * 3 / 4) << defaults;
+        EXPECT_TRUE(area.Contains(rect)) << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+        EXPECT_NEAR(rect.GetLeft() - area.GetLeft(), area.GetRight() - rect.GetRight(), 2) << defaults;
+        EXPECT_NEAR(rect.GetTop() - area.GetTop(), area.GetBottom() - rect.GetBottom(), 2) << defaults;
+        CloseFrame();
+    }
+
+    const int placed[4] = {100, 50, 900, 650};
+    for (int i = 0; i < 4; ++i)
+        WriteProfileInt("MainFrame", edges[i], placed[i]);
+    NewFrame();
+    EXPECT_EQ(m_frame->GetRect(), wxRect(100, 50, 800, 600));
+}
+
+TEST_F(MainFrameTest, AFileThatHoldsNoProjectSaysWhyItCannotBeOpened)
+{
+    qvtest::WriteFile(m_dir / "text.quorv", "kein XML <<<");
+    qvtest::WriteFile(m_dir / "bild.quorv", "<svg><rect/></svg>");
+    qvtest::WriteFile(m_dir / "leer.quorv", "");
+    fs::create_directories(m_dir / "ordner.quorv");
+    const std::pair<const char*, const char*> cases[] = {
+        {"fehlt.quorv", "No such file or directory."},
+        {"ordner.quorv", "Is a directory."},
+        {"text.quorv", "Die Datei ist keine XML-Datei (Fehler in Zeile 1)."},
+        {"bild.quorv", "Die Datei enthält kein Quorvel-Projekt."},
+        {"leer.quorv", "Die Datei ist leer."},
+    };
+    NewFrame();
+    for (const auto& [name, reason] : cases)
+    {
+        const CString path((m_dir / name).string().c_str());
+        EXPECT_EQ(m_frame->OpenProject(path), nullptr) << name;
+        ASSERT_FALSE(m_ui.Requests().empty());
+        EXPECT_EQ(m_ui.Requests().back().text,
+                  "Die Projektdatei " + path + " konnte nicht gelesen werden: " + CString(reason));
+    }
+    EXPECT_EQ(m_frame->GetNotebook()->GetPageCount(), 0u);
+    EXPECT_TRUE(GetOpenDocuments().empty());
+}
+
+TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTheLog)
+{
+    const std::pair<bool, const char*> cases[] = {{false, "No such file or directory"}, {true, "Is a directory"}};
+    for (const auto& [folder, reason] : cases)
+    {
+        const fs::path project = WriteProject(m_dir.Path());
+        const fs::path input = m_dir / "kunden.csv";
+        fs::remove(input);
+        if (folder)
+            fs::create_directory(input);
+        NewFrame();
+        if (!m_frame->IsHistoryVisible())
+            Click(CMainFrame::idHistory);
+        auto* document = dynamic_cast<CXML_Quorvel_Dokument*>(m_frame->OpenProject(CString(project.string().c_str())));
+        ASSERT_NE(document, nullptr);
+        auto* table = static_cast<CAsciiTable*>(document->GetProjekt()->GetInputTables()->GetAt(0));
+        SelectInTree(table);
+        auto* view = dynamic_cast<CAsciiTable_Dialog*>(Tree()->GetRightPane());
+        ASSERT_NE(view, nullptr);
+
+        const CString expected =
+            "Die Eingabedatei " + CString(input.string().c_str()) + " konnte nicht gelesen werden: " + reason + ".";
+        EXPECT_EQ(CStringFromWx(m_frame->GetStatusBar()->GetStatusText()), expected);
+        auto* log = dynamic_cast<CDockLog*>(m_frame->GetLogPane());
+        ASSERT_NE(log, nullptr);
+        const long last = log->GetList()->GetItemCount() - 1;
+        ASSERT_GE(last, 0);
+        EXPECT_EQ(log->GetList()->GetItemText(last, 1), "Fehler");
+        EXPECT_EQ(CStringFromWx(log->GetList()->GetItemText(last, 2)), expected);
+        // The preview stays empty: no column of the file, no row of it.
+        EXPECT_EQ(view->GetPreviewGrid()->GetNumberCols(), 1);
+        EXPECT_LE(view->GetPreviewGrid()->GetNumberRows(), 1);
+        CloseFrame();
+        fs::remove_all(input);
+    }
 }
