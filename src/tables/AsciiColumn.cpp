@@ -422,7 +422,7 @@ void CAsciiColumn::FormatThroughChain(std::string_view value, CString& result, C
 BOOL CAsciiColumn::OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* handled)
 {
     CSourceValues values(GetSourceReference());
-    SendToAll(&values);
+    visitor->Sources().Gather(this, values);
     const int count = visitor->ValuesToConvert(values.GetCount());
     const int column = visitor->GetColumnCounter();
     if (!HasFormats())
@@ -430,13 +430,21 @@ BOOL CAsciiColumn::OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* ha
     else if (count > 0)
     {
         PrepareFormats();
+        visitor->Cells().ReserveColumn(column, count);
         CString result;
         CString scratch;
         int row = 0;
         values.ForEach(
             [&](std::string_view value)
             {
-                FormatThroughChain(value, result, scratch);
+                try
+                {
+                    FormatThroughChain(value, result, scratch);
+                }
+                catch (const CColumnValueError& error)
+                {
+                    throw CColumnFormatError(error.MessageAtRow(row + 1));
+                }
                 visitor->Cells().SetCell(column, row++, result.view());
             },
             count);

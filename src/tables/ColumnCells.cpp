@@ -102,6 +102,14 @@ void CColumnCells::SetCell(int column, int row, std::string_view text)
     UpdateRowCount(col);
 }
 
+void CColumnCells::ReserveColumn(int column, int rows)
+{
+    Column& col = ColumnAt(column);
+    if (!col.runs.empty() || rows <= 0)
+        return;
+    col.ends.reserve(static_cast<std::size_t>(rows));
+}
+
 void CColumnCells::RemoveAll()
 {
     m_columns.clear();
