@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/NumberFormat.h"
@@ -430,7 +431,19 @@ BOOL CAsciiColumn::OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* ha
     else if (count > 0)
     {
         PrepareFormats();
-        visitor->Cells().ReserveColumn(column, count);
+        // Room for the column's texts, guessed from the first values: growing a column of millions of texts
+        // step by step would copy it again and again.
+        std::size_t sampleBytes = 0;
+        int sampled = 0;
+        values.ForEach(
+            [&](std::string_view value)
+            {
+                sampleBytes += value.size();
+                ++sampled;
+            },
+            std::min(count, 1024));
+        const std::size_t guess = sampled > 0 ? sampleBytes * static_cast<std::size_t>(count) / sampled : 0;
+        visitor->Cells().ReserveColumn(column, count, guess + guess / 8);
         CString result;
         CString scratch;
         int row = 0;
