@@ -58,11 +58,11 @@ std::string FixedText(double value, int decimals)
         decimals = 0;
     if (decimals > 340)
         decimals = 340;  // beyond this every double has only zeros left
-    std::string buffer(static_cast<std::size_t>(decimals) + 360, '\0');
-    auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
-    return buffer;
+    // Room for 309 integer digits, sign, point and the decimals, on the stack: a number costs no allocation
+    // unless its text is long.
+    char buffer[340 + 360];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
 }
 
 CString SeparatorOrUser(const CString& separator)

@@ -281,14 +281,53 @@ CString DecodeRegexPattern(const CString& pattern)
     return result;
 }
 
-CString RegExReplace(const CString& text, const CString& pattern, const CString& format, BOOL onlyReplacements,
-                     CRegExError* error)
+struct CRegExReplacer::Impl
 {
-    Matcher matcher(pattern, 0, error);
+    explicit Impl(const CString& pattern) : source(pattern), matcher(pattern, 0, &error) {}
+
+    CString source;
+    CRegExError error;
+    Matcher matcher;
+    std::string prepared;  // the subject, when it had to be prepared
+};
+
+CRegExReplacer::CRegExReplacer(const CString& pattern) : m_impl(std::make_unique<Impl>(pattern)) {}
+
+CRegExReplacer::~CRegExReplacer() = default;
+
+const CString& CRegExReplacer::GetPattern() const
+{
+    return m_impl->source;
+}
+
+bool CRegExReplacer::Ok() const
+{
+    return m_impl->matcher.Ok();
+}
+
+const CRegExError& CRegExReplacer::GetError() const
+{
+    return m_impl->error;
+}
+
+const CString& CRegExReplacer::GetFailure() const
+{
+    return m_impl->matcher.Failure();
+}
+
+bool CRegExReplacer::Replace(std::string_view text, std::string_view format, bool onlyReplacements, std::string& out)
+{
+    out.clear();
+    Matcher& matcher = m_impl->matcher;
     if (!matcher.Ok())
-        return CaughtText(matcher.Failure());
-    const std::string subject = PrepareSubject(text);
-    std::string out;
+        return false;
+    // Most texts need no preparing and are matched where they lie.
+    std::string_view subject = text;
+    if (subject.find('\r') != std::string_view::npos || !IsValidUtf8(subject))
+    {
+        m_impl->prepared = PrepareSubject(CString(text));
+        subject = m_impl->prepared;
+    }
     std::size_t copied = 0;  // end of the text already handled
     std::size_t offset = 0;
     uint32_t options = 0;
@@ -298,12 +337,12 @@ CString RegExReplace(const CString& text, const CString& pattern, const CString&
         if (!matcher.Find(subject, offset, options, span))
         {
             if (!matcher.Ok())
-                return CaughtText(matcher.Failure());
+                return false;
             break;
         }
         if (!onlyReplacements)
             out.append(subject, copied, span.begin - copied);
-        AppendFormatted(out, format.view(), matcher, subject, copied, span);
+        AppendFormatted(out, format, matcher, subject, copied, span);
         copied = span.end;
         offset = span.end;
         // After an empty match the next one may not be empty at the same place, or the search would stand still.
@@ -312,7 +351,21 @@ CString RegExReplace(const CString& text, const CString& pattern, const CString&
             break;
     }
     if (!onlyReplacements)
-        out.append(subject, copied, std::string::npos);
+        out.append(subject.substr(copied));
+    return true;
+}
+
+CString RegExReplace(const CString& text, const CString& pattern, const CString& format, BOOL onlyReplacements,
+                     CRegExError* error)
+{
+    CRegExReplacer replacer(pattern);
+    std::string out;
+    if (!replacer.Replace(text.view(), format.view(), onlyReplacements, out))
+    {
+        if (error)
+            *error = replacer.GetError();
+        return CaughtText(replacer.GetFailure());
+    }
     return CString(std::move(out));
 }
 

@@ -11,6 +11,10 @@
 // Compiled patterns are kept in a small process-wide cache, since the same pattern is applied to every cell
 // of a column.
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "platform/SelfTest.h"
 #include "platform/String.h"
 
@@ -20,6 +24,32 @@ struct CRegExError
     CString pattern;  // the pattern after decoding
     CString message;  // the library's description
     int offset = -1;  // byte offset in the decoded pattern where compiling failed; -1 for errors while matching
+};
+
+// One pattern applied to many texts, as a column format does: compiled once, matched where the texts lie, the
+// output written into a buffer the caller reuses.
+class CRegExReplacer
+{
+public:
+    explicit CRegExReplacer(const CString& pattern);
+    CRegExReplacer(const CRegExReplacer&) = delete;
+    CRegExReplacer& operator=(const CRegExReplacer&) = delete;
+    ~CRegExReplacer();
+
+    // The pattern as given (before decoding).
+    const CString& GetPattern() const;
+    // False when the pattern did not compile or the last Replace gave up.
+    bool Ok() const;
+    // Why not (GetError().offset is -1 when matching gave up on a text).
+    const CRegExError& GetError() const;
+    // The reason as one text, with the offset for a pattern that did not compile.
+    const CString& GetFailure() const;
+    // RegExReplace into out (cleared first); false when the pattern cannot be used or the matcher gave up.
+    bool Replace(std::string_view text, std::string_view format, bool onlyReplacements, std::string& out);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 // ":slash:" -> "\/", ":backslash:" -> "\\", ":minus:" -> "\-", then every "\r" removed.

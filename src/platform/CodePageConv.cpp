@@ -578,6 +578,23 @@ std::string DecodeFromCodePage(int codePage, std::string_view bytes)
     return DecodeCp1252(bytes);
 }
 
+bool GetSingleByteCodePage(int codePage, SingleByteCodePage& table)
+{
+    IconvPair* pair = nullptr;
+    const Codec codec = codePage == 0 || codePage == kDefaultCodePage ? Codec::Cp1252 : ResolveCodec(codePage, pair);
+    if (codec != Codec::Cp1252 && codec != Codec::Latin1 && codec != Codec::Ascii)
+        return false;
+    for (int byte = 0; byte < 256; ++byte)
+    {
+        const std::string utf8 = DecodeFromCodePage(codePage, std::string(1, static_cast<char>(byte)));
+        if (utf8.size() > sizeof table.utf8[byte])
+            return false;
+        std::memcpy(table.utf8[byte], utf8.data(), utf8.size());
+        table.length[byte] = static_cast<unsigned char>(utf8.size());
+    }
+    return true;
+}
+
 std::string EncodeToCodePage(int codePage, std::string_view utf8, bool* lossy)
 {
     bool replaced = false;

@@ -22,6 +22,16 @@ const char* CodePageIconvName(int codePage);
 // becomes U+FFFD. A code page that cannot be converted is read as the default code page.
 std::string DecodeFromCodePage(int codePage, std::string_view bytes);
 
+// The UTF-8 form of each byte, for the code pages whose every byte stands for one character by itself.
+struct SingleByteCodePage
+{
+    char utf8[256][3];
+    unsigned char length[256];
+};
+// Fills the table (as DecodeFromCodePage decodes each byte) for Windows-1252, ISO-8859-1 and US-ASCII, and for
+// code pages that are read as the default one; false for all others.
+bool GetSingleByteCodePage(int codePage, SingleByteCodePage& table);
+
 // UTF-8 to bytes in the code page. A character the code page lacks becomes "#"; invalid UTF-8 bytes are
 // taken as U+FFFD (so they become "#" too unless the code page is a Unicode form). lossy, when given, tells
 // whether anything was replaced. A code page that cannot be converted is written as the default code page.

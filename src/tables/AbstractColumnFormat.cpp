@@ -2,6 +2,9 @@
 
 #include <tinyxml2.h>
 
+#include "foundation/MenuFunctions.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/Placeholders.h"
 #include "foundation/ShellServices.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
@@ -17,6 +20,23 @@ BOOL CColumnFormatError::GetErrorMessage(CString& message) const
 {
     message = m_strMessage;
     return TRUE;
+}
+
+CColumnValueError::CColumnValueError(const CString& pattern, const CString& column, const CString& reason)
+    : CColumnFormatError(FormatStr3("Der reguläre Ausdruck \"%1\" der Spalte %2 ist gültig, hat aber bei einem Wert "
+                                    "aufgegeben: %3",
+                                    pattern, column, reason)),
+      m_strPattern(pattern),
+      m_strColumn(column),
+      m_strReason(reason)
+{
+}
+
+CString CColumnValueError::MessageAtRow(int row) const
+{
+    return FormatStr4("Der reguläre Ausdruck \"%1\" der Spalte %2 ist gültig, hat aber beim Wert in Zeile %3 "
+                      "aufgegeben: %4",
+                      m_strPattern, m_strColumn, IntToStr(row), m_strReason);
 }
 
 // A serial class that is never created by name: the seven formats are.

@@ -38,6 +38,22 @@ private:
     CString m_strMessage;
 };
 
+// A format whose settings are sound but that could not finish one value (a pattern the matcher gave up on). The
+// column that runs its values through the format knows the row and reports it with MessageAtRow.
+class CColumnValueError : public CColumnFormatError
+{
+public:
+    CColumnValueError(const CString& pattern, const CString& column, const CString& reason);
+
+    // The message naming the row of the value (1 for the first value of the column).
+    CString MessageAtRow(int row) const;
+
+private:
+    CString m_strPattern;
+    CString m_strColumn;
+    CString m_strReason;
+};
+
 class CAbstractColumnFormat : public CTreeEntry
 {
     DECLARE_SERIAL(CAbstractColumnFormat)

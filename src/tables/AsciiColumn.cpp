@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/NumberFormat.h"
@@ -422,7 +423,7 @@ void CAsciiColumn::FormatThroughChain(std::string_view value, CString& result, C
 BOOL CAsciiColumn::OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* handled)
 {
     CSourceValues values(GetSourceReference());
-    SendToAll(&values);
+    visitor->Sources().Gather(this, values);
     const int count = visitor->ValuesToConvert(values.GetCount());
     const int column = visitor->GetColumnCounter();
     if (!HasFormats())
@@ -430,13 +431,33 @@ BOOL CAsciiColumn::OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* ha
     else if (count > 0)
     {
         PrepareFormats();
+        // Room for the column's texts, guessed from the first values: growing a column of millions of texts
+        // step by step would copy it again and again.
+        std::size_t sampleBytes = 0;
+        int sampled = 0;
+        values.ForEach(
+            [&](std::string_view value)
+            {
+                sampleBytes += value.size();
+                ++sampled;
+            },
+            std::min(count, 1024));
+        const std::size_t guess = sampled > 0 ? sampleBytes * static_cast<std::size_t>(count) / sampled : 0;
+        visitor->Cells().ReserveColumn(column, count, guess + guess / 8);
         CString result;
         CString scratch;
         int row = 0;
         values.ForEach(
             [&](std::string_view value)
             {
-                FormatThroughChain(value, result, scratch);
+                try
+                {
+                    FormatThroughChain(value, result, scratch);
+                }
+                catch (const CColumnValueError& error)
+                {
+                    throw CColumnFormatError(error.MessageAtRow(row + 1));
+                }
                 visitor->Cells().SetCell(column, row++, result.view());
             },
             count);

@@ -26,6 +26,7 @@
 #include "tables/ExportCheckAsciiTable.h"
 #include "tables/GetAsciiTables.h"
 #include "tables/SelectTable.h"
+#include "tables/SourceIndex.h"
 #include "tables/SourceValues.h"
 #include "tables/Sources.h"
 #include "tables/TableFileReader.h"
@@ -178,7 +179,12 @@ BOOL CAsciiTable::MatchesReference(const CString& reference, int column) const
 {
     if (column < 0 || column >= m_columnNames.GetSize())
         return FALSE;
-    return reference == ReferenceOf(column) || reference == "#" + IntToStr(column);
+    return reference == ReferenceOf(column) || reference == PositionReference(column);
+}
+
+CString CAsciiTable::PositionReference(int column)
+{
+    return "#" + IntToStr(column);
 }
 
 BOOL CAsciiTable::MatchesReference(const CSourceValues* visitor, int column) const
@@ -219,6 +225,20 @@ void CAsciiTable::OnSourceValues(CSourceValues* visitor)
             visitor->AppendRun(m_cells, i, firstRow, rows);
 }
 
+void CAsciiTable::AddToSourceIndex(CSourceIndex& index)
+{
+    // As for the values one by one: a file that is there but cannot be read fails the conversion.
+    if (const int error = ReadContent())
+        throw CTableReadError(m_filename, error);
+    const int firstRow = m_bHasHeader ? 1 : 0;
+    const int rows = m_cells->GetRowCount() - firstRow;
+    for (int i = 0; i < m_columnNames.GetSize(); ++i)
+    {
+        index.Add(ReferenceOf(i), m_cells, i, firstRow, rows);
+        index.Add(PositionReference(i), m_cells, i, firstRow, rows);
+    }
+}
+
 BOOL CAsciiTable::AcceptSpider(CSpider* visitor)
 {
     if (!AcceptSpiderCommon(visitor))
@@ -236,6 +256,8 @@ BOOL CAsciiTable::AcceptSpider(CSpider* visitor)
             sources->GetReferences().Add(ReferenceOf(i));
     if (auto* values = As<CSourceValues>(visitor))
         OnSourceValues(values);
+    if (auto* index = As<CSourceIndex>(visitor))
+        AddToSourceIndex(*index);
     return CTreeEntry::AcceptSpider(visitor);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/String.h"
 #include "tables/TextCells.h"
 
+class CSourceIndex;
 class CSourceValues;
 class CExportCheckAsciiTable;
 
@@ -99,9 +100,13 @@ public:
 
     void OnExportCheck(CExportCheckAsciiTable* visitor);
     void OnSourceValues(CSourceValues* visitor);
+    // Reads the file when due and enters every reference the table answers, with the cells it names, into the
+    // index: the same answers OnSourceValues gives, for all references at once.
+    void AddToSourceIndex(CSourceIndex& index);
 
 private:
     CString ReferenceOf(int column) const;
+    static CString PositionReference(int column);
 
     CStringArray m_columnNames;
     std::shared_ptr<const CTextCells> m_cells;

@@ -102,6 +102,15 @@ void CColumnCells::SetCell(int column, int row, std::string_view text)
     UpdateRowCount(col);
 }
 
+void CColumnCells::ReserveColumn(int column, int rows, std::size_t textBytes)
+{
+    Column& col = ColumnAt(column);
+    if (!col.runs.empty() || rows <= 0)
+        return;
+    col.ends.reserve(static_cast<std::size_t>(rows));
+    col.text.reserve(textBytes);
+}
+
 void CColumnCells::RemoveAll()
 {
     m_columns.clear();

@@ -29,6 +29,8 @@ public:
     // Sets one cell; missing cells before it in the column become "". Filling a column front to back is the
     // fast way; overwriting an earlier row copies the column.
     void SetCell(int column, int row, std::string_view text);
+    // Room for rows cells of own text in the column (textBytes in all), which it fills front to back.
+    void ReserveColumn(int column, int rows, std::size_t textBytes);
     void RemoveAll();
     // A copy as a plain table (previews).
     void CopyTo(CStringTable& table) const;

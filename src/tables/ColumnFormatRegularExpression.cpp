@@ -94,20 +94,26 @@ CString CColumnFormatRegularExpression::FormatValue(CString value)
 
 void CColumnFormatRegularExpression::PrepareFormatting()
 {
-    // Compiling goes through the expression cache, so the cells that follow reuse this compiled pattern.
-    CRegExError error;
-    RegExReplace(CString(), m_strRegularExpression, CString(), FALSE, &error);
-    if (!error.message.IsEmpty())
+    m_replacer = std::make_unique<CRegExReplacer>(m_strRegularExpression);
+    if (!m_replacer->Ok())
+    {
+        const CRegExError& error = m_replacer->GetError();
         ThrowPatternError(error.offset >= 0 ? FormatStr2("%1 (Position %2)", error.message, IntToStr(error.offset))
                                             : error.message);
+    }
 }
 
 void CColumnFormatRegularExpression::FormatValueInto(const CString& value, CString& out)
 {
-    CRegExError error;
-    out = RegExReplace(value, m_strRegularExpression, m_strNewExpression, m_bNoCopy, &error);
-    if (!error.message.IsEmpty())
-        ThrowPatternError(error.message);
+    // What was prepared is used only while the pattern is still the one it was prepared from and usable; a
+    // pattern that does not compile throws here as it does there.
+    if (!m_replacer || !m_replacer->Ok() || m_replacer->GetPattern() != m_strRegularExpression)
+        PrepareFormatting();
+    if (m_replacer->Replace(value.view(), m_strNewExpression.view(), m_bNoCopy != FALSE, out.str()))
+        return;
+    const CTreeEntry* column = GetParent();
+    throw CColumnValueError(m_strRegularExpression, column ? column->GetTreeLabel() : CString(),
+                            m_replacer->GetError().message);
 }
 
 void CColumnFormatRegularExpression::ThrowPatternError(const CString& reason) const

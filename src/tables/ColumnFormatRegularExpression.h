@@ -4,6 +4,9 @@
 // stops a conversion with an error (PrepareFormatting); the one-cell form used by the editor preview shows
 // the library's error text instead, so the user sees the mistake while typing.
 
+#include <memory>
+
+#include "foundation/RegEx.h"
 #include "tables/AbstractColumnFormat.h"
 
 class CColumnFormatRegularExpression : public CAbstractColumnFormat
@@ -34,7 +37,7 @@ public:
     CString FormatValue(CString value) override;
     // Throws CColumnFormatError when the pattern does not compile.
     void PrepareFormatting() override;
-    // Throws CColumnFormatError when matching fails (a pattern the engine gives up on).
+    // Throws CColumnValueError when the matcher gives up on the value (a pattern that backtracks without end).
     void FormatValueInto(const CString& value, CString& out) override;
     UINT GetContextMenuId() const override { return 11123; }
 
@@ -60,6 +63,7 @@ private:
 
     CString m_strRegularExpression;
     CString m_strNewExpression;
+    std::unique_ptr<CRegExReplacer> m_replacer;  // the compiled pattern, from PrepareFormatting
     BOOL m_bNoCopy = FALSE;
     int m_nCurrentVersion = 0;
     int m_nStoreVersion = 1;

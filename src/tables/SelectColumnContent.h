@@ -9,6 +9,7 @@
 #include "model/Spider.h"
 #include "platform/String.h"
 #include "tables/ColumnCells.h"
+#include "tables/SourceIndex.h"
 
 class CSelectColumnContent : public CSpider
 {
@@ -21,6 +22,8 @@ public:
     CStringArray& GetNames() { return m_names; }
     const CStringArray& GetNames() const { return m_names; }
     CColumnCells& Cells() { return m_cells; }
+    // Where the columns of this conversion look up their source values (the project is walked once).
+    CSourceIndex& Sources() { return m_sources; }
     const CColumnCells& Cells() const { return m_cells; }
     int GetColumnCounter() const { return m_nColumnCounter; }
     void SetColumnCounter(int counter) { m_nColumnCounter = counter; }
@@ -37,6 +40,7 @@ public:
 private:
     CStringArray m_names;
     CColumnCells m_cells;
+    CSourceIndex m_sources;
     int m_nColumnCounter = 0;
     int m_nLetzteZeileNichtKonvertieren = 0;
 };

@@ -2,7 +2,8 @@
 // CSourceValues: gathers the values of one source column. A column sends it through the whole project with
 // its column reference; every input table that knows the reference appends the values of its matching
 // columns. The values are not copied: each table appends a run (its cells, the column, the rows), which
-// stays valid for as long as the visitor lives, even when the table rereads its file meanwhile.
+// stays valid for as long as the visitor lives, even when the table rereads its file meanwhile. A conversion
+// asks a CSourceIndex instead, which every source answers with the same values for all its references at once.
 
 #include <memory>
 #include <string_view>

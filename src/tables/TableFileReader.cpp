@@ -18,6 +18,10 @@ class CTableSplitter
 public:
     CTableSplitter(CTextCells& cells, char separator, int limit) : m_cells(cells), m_sep(separator), m_limit(limit) {}
 
+    // From now on the text fed is the raw bytes of a single-byte code page, converted as the cells take them:
+    // the file's bytes need no converted copy of their own.
+    void ReadSingleBytes(const SingleByteCodePage* table) { m_table = table; }
+
     void Feed(std::string_view text)
     {
         const char* data = text.data();
@@ -26,7 +30,7 @@ public:
         auto flush = [&](std::size_t end)
         {
             if (end > runStart)
-                m_cells.AppendToCell(std::string_view(data + runStart, end - runStart));
+                AppendRun(std::string_view(data + runStart, end - runStart));
             runStart = end + 1;
         };
         for (std::size_t i = 0; i < size; ++i)
@@ -95,10 +99,32 @@ public:
     void Finish() { EndLine(); }
 
 private:
+    void AppendRun(std::string_view run)
+    {
+        if (!m_table)
+        {
+            m_cells.AppendToCell(run);
+            return;
+        }
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < run.size(); ++i)
+        {
+            const auto byte = static_cast<unsigned char>(run[i]);
+            if (byte < 0x80)
+                continue;
+            if (i > start)
+                m_cells.AppendToCell(run.substr(start, i - start));
+            m_cells.AppendToCell(std::string_view(m_table->utf8[byte], m_table->length[byte]));
+            start = i + 1;
+        }
+        if (start < run.size())
+            m_cells.AppendToCell(run.substr(start));
+    }
     void Count(char c)
     {
         m_lineHasContent = true;
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+        // A raw byte is one character; in UTF-8 a character is counted at its first byte.
+        if (m_table || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
         {
             ++m_fieldCount;
             ++m_lineCount;
@@ -122,6 +148,7 @@ private:
     }
 
     CTextCells& m_cells;
+    const SingleByteCodePage* m_table = nullptr;
     const char m_sep;
     const long long m_limit;
     long long m_fieldCount = 0;
@@ -184,6 +211,8 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
     std::size_t consumed = 0;  // raw bytes split so far
     bool wholeFile = !IsAsciiCompatible(codePage);
     int effectivePage = codePage;
+    bool singleByte = false;
+    const auto singleByteTable = std::make_unique<SingleByteCodePage>();
     try
     {
         std::vector<char> buffer(blockSize);
@@ -217,20 +246,31 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
                 // table while it grows.
                 if (fileSize > 0 && !wholeFile)
                     cells->Reserve(static_cast<std::size_t>(fileSize) + static_cast<std::size_t>(fileSize) / 8, 0);
+                singleByte = !wholeFile && GetSingleByteCodePage(effectivePage, *singleByteTable);
+                if (singleByte)
+                    splitter.ReadSingleBytes(singleByteTable.get());
             }
             if (wholeFile)
             {
                 carry.append(bytes);
                 continue;
             }
-            carry.append(bytes);
-            const std::size_t cut = carry.rfind('\n');
-            if (cut == std::string::npos)
-                continue;
-            block = DecodeFromCodePage(effectivePage, std::string_view(carry).substr(0, cut + 1));
-            consumed += cut + 1;
-            carry.erase(0, cut + 1);
-            splitter.Feed(block);
+            if (singleByte)
+            {
+                splitter.Feed(bytes);
+                consumed += bytes.size();
+            }
+            else
+            {
+                carry.append(bytes);
+                const std::size_t cut = carry.rfind('\n');
+                if (cut == std::string::npos)
+                    continue;
+                block = DecodeFromCodePage(effectivePage, std::string_view(carry).substr(0, cut + 1));
+                consumed += cut + 1;
+                carry.erase(0, cut + 1);
+                splitter.Feed(block);
+            }
             if (!estimated && fileSize > 0)
             {
                 // The first block tells how many cells the file holds per byte.

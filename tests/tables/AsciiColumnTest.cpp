@@ -12,6 +12,7 @@
 #include "model/TreeDocument.h"
 #include "tables/AsciiColumn.h"
 #include "tables/SelectColumnContent.h"
+#include "tables/SourceIndex.h"
 #include "tables/SourceValues.h"
 
 using columntest::CSuffixFormat;
@@ -19,7 +20,8 @@ using modeltest::ModelEnvironment;
 
 namespace
 {
-// An input table stand-in: answers CSourceValues with its values when the reference is its own.
+// An input table stand-in: answers CSourceValues with its values when the reference is its own, and enters
+// them into a CSourceIndex.
 class CFakeSource : public modeltest::CTestLeaf
 {
 public:
@@ -38,6 +40,13 @@ public:
                 for (const CString& value : m_values)
                     sourceValues->AppendValue(value);
             }
+        }
+        if (visitor->GetClassId() == CSourceIndex::ClassId())
+        {
+            auto cells = std::make_shared<CTextCells>();
+            for (const CString& value : m_values)
+                cells->AppendRow({value.str()});
+            static_cast<CSourceIndex*>(visitor)->Add(m_strName, cells, 0, 0, cells->GetRowCount());
         }
         return CTreeEntry::AcceptSpider(visitor);
     }

@@ -27,6 +27,7 @@
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
+#include "tables/ColumnFormatRegularExpression.h"
 #include "tables/ColumnFormatText.h"
 #include "tables/JobCheckToExport.h"
 #include "tables/TableReadError.h"
@@ -112,6 +113,36 @@ TEST(AsciiExportTableTest, ShapesOfRows)
         f.output->WriteExportFile();
         EXPECT_EQ(f.Written(), c.expected) << c.input;
     }
+}
+
+// A sound pattern that backtracks without end on one value stops the conversion with a message that says so,
+// naming the column and the row, and no file is written.
+TEST(AsciiExportTableTest, PatternThatGivesUpOnAValueStopsTheConversion)
+{
+    ExportFixture f;
+    f.Input("Name;Wert\nkurz;aab\nlang;" + std::string(40, 'a') + "b\n");
+    f.Column("Name", "In.Name");
+    f.Column("Wert", "In.Wert");
+    auto* column = static_cast<CAsciiColumn*>(f.output->GetColumns()->GetAt(1));
+    auto* format = new CColumnFormatRegularExpression;
+    format->SetRegularExpression("(a+)+$");
+    format->SetNewExpression("x");
+    CObArray* formats = &column->GetFormats();
+    format->AddToList(&formats, column, FALSE);
+    try
+    {
+        f.output->WriteExportFile();
+        FAIL() << "the conversion must stop";
+    }
+    catch (const CException& error)
+    {
+        const std::string message = error.GetErrorText().str();
+        EXPECT_NE(message.find("Der regul\xC3\xA4re Ausdruck \"(a+)+$\" der Spalte Wert ist g\xC3\xBCltig"),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find("in Zeile 2 aufgegeben"), std::string::npos) << message;
+    }
+    EXPECT_FALSE(fs::exists(f.dir / "out.csv"));
 }
 
 TEST(AsciiExportTableTest, NoColumnsWritesOneLineFeed)
