@@ -1,11 +1,15 @@
 # The two everyday commands. Both install whatever Debian packages are missing first.
 #   make run    builds the program and starts it on the example project
 #   make check  builds everything with the sanitizers and runs every test
+#   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS seconds
 
 JOBS ?= $(shell nproc)
 RUN_DIR := build/release
 CHECK_DIR := build/check
 CMAKE_GEN := -G Ninja
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := table_reader project_loader entry_clipboard registry_file
 
 # One compiler cache for developers and CI, with hits independent of where the repository was cloned. The GUI sources
 # use a precompiled header, which ccache only caches with these sloppiness settings.
@@ -15,7 +19,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: all deps run check build-release build-check bench clean format print-ccache-dir
+.PHONY: all deps run check build-release build-check bench fuzz build-fuzz clean format print-ccache-dir
 
 all: build-release
 
@@ -40,8 +44,24 @@ bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target run_bench run_gui_bench
 
+# Inputs the fuzzers find go to $(FUZZ_DIR)/corpus/<target> (the seeds in fuzz/corpus stay as they are), crashing
+# inputs to $(FUZZ_DIR)/artifacts.
+build-fuzz:
+	@bash scripts/install-deps.sh --fuzz
+	CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+fuzz: build-fuzz
+	@mkdir -p $(FUZZ_DIR)/artifacts
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t; \
+	  echo "== $$t for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t; \
+	done
+
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -1,0 +1,16 @@
+#pragma once
+// The entry types whose clipboard form the clipboard fuzz target reads; an input's first byte picks one by index.
+
+struct FuzzEntryType
+{
+    const char* formatName;
+    const char* className;
+};
+
+inline constexpr FuzzEntryType kFuzzEntryTypes[] = {
+    {"Projekt", "CProjekt"},
+    {"Folder", "CFolder"},
+    {"AsciiTable", "CAsciiTable"},
+    {"AsciiExportTable", "CAsciiExportTable"},
+    {"AsciiColumn", "CAsciiColumn"},
+};
