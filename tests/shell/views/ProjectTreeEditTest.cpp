@@ -31,19 +31,8 @@
 
 namespace
 {
+using projecttest::CShownExportTable;
 using projecttest::CShownTable;
-
-// Shows its item when its folder is opened, and leaves its columns to the hints.
-class CShownExportTable : public CAsciiExportTable
-{
-public:
-    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int) override
-    {
-        HTREEITEM item = control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
-        if (HasChildren(TRUE))
-            AddExpandPlaceholder(control, item);
-    }
-};
 
 // An editor view of the export table whose pending edit is a new file name.
 class CPendingEditor : public wxPanel, public IEditorPane

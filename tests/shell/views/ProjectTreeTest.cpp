@@ -50,15 +50,9 @@ public:
 using projecttest::CShownTable;
 
 // The export table shows its item in the tree like every entry does, and its columns below once it is opened.
-class CShownExportTable : public CAsciiExportTable
+class CShownExportTable : public projecttest::CShownExportTable
 {
 public:
-    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int) override
-    {
-        HTREEITEM item = control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
-        if (HasChildren(TRUE))
-            AddExpandPlaceholder(control, item);
-    }
     void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int) override
     {
         for (int i = 0; i < GetColumns()->GetSize(); ++i)

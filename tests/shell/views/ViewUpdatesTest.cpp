@@ -30,20 +30,9 @@
 
 namespace
 {
+using projecttest::CShownExportTable;
 using projecttest::CShownTable;
 using Strings = std::vector<std::string>;
-
-// Shows its item when the project is opened, and leaves its columns to the hints.
-class CShownExportTable : public CAsciiExportTable
-{
-public:
-    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int) override
-    {
-        HTREEITEM item = control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
-        if (HasChildren(TRUE))
-            AddExpandPlaceholder(control, item);
-    }
-};
 
 // A project with the input table "Kunden" (columns Nr and Name, read from a file) and an export table, in a
 // project window.
