@@ -113,10 +113,11 @@ void COptions_Dialog::AfterCreate()
         const wxRect main = mainWindow->GetScreenRect();
         const int left = (main.GetLeft() + main.GetRight() + 1 - size.GetWidth()) / 2;
         const int top = (main.GetTop() + main.GetBottom() + 1 - size.GetHeight()) / 2;
-        SetSize(left, top, 200, 24);
+        Move(left, top);
     }
-    else
-        SetSize(200, 24);
+    // The provisional size until the size messages give the layout's size. It is the client area's: as the size
+    // of the whole window it would leave nothing below a window manager's title bar of 24 pixels or more.
+    SetClientSize(200, 24);
     m_bInitialized = TRUE;
 }
 

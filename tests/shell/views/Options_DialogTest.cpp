@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/notebook.h>
 
 #include "../../controls/WindowShot.h"
@@ -60,6 +61,30 @@ CCheckBox* CheckOf(COptions_Dialog* dialog, int id)
 {
     return dynamic_cast<CCheckBox*>(FindControl(dialog, id));
 }
+
+// Under a window manager wx learns the height of the title bar from the first window shown and gives it to every
+// later window of the same kind from its creation on; the virtual display of the tests has no window manager.
+// This teaches wx a title bar, as the main window does in the real program, and forgets it again at the end.
+class WindowManagerTitleBar
+{
+public:
+    explicit WindowManagerTitleBar(int height) { Teach(height); }
+    ~WindowManagerTitleBar() { Teach(0); }
+    WindowManagerTitleBar(const WindowManagerTitleBar&) = delete;
+    WindowManagerTitleBar& operator=(const WindowManagerTitleBar&) = delete;
+
+private:
+    static void Teach(int height)
+    {
+        // The same kind of window as the program's dialogs: a caption and a sizing border.
+        auto* teacher = new wxDialog(nullptr, wxID_ANY, "Lehrer", wxDefaultPosition, wxDefaultSize,
+                                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+        wxTopLevelWindowGTK::DecorSize decor;
+        decor.top = height;
+        teacher->GTKUpdateDecorSize(decor);
+        teacher->Destroy();
+    }
+};
 
 TEST(OptionsDialogSizeTest, SizingKeepsTheLayoutsLimits)
 {
@@ -128,5 +153,22 @@ TEST_F(OptionsDialogTest, AnUnchangedDialogKeepsTheValueSwitchedOnInMemory)
     EXPECT_EQ(GetProfileString("COptions", "AutomatischStarten", ""), "Y");
     EXPECT_EQ(GetProfileString("COptions", "Microsoft_Webviewer_verwenden", ""), "N");
     EXPECT_EQ(GetProfileInt("COptions", "Schriftgrose_Berichtvorschau", 0), 12);
+}
+TEST_F(OptionsDialogTest, OpensUnderATitleBarTallerThanItsFirstSize)
+{
+    // The dialog starts from a provisional size before its layout sizes it; taken as the size of the whole
+    // window it left no room below a title bar of this height, which the toolkit reports as a critical.
+    const WindowManagerTitleBar titleBar(37);
+    COptions options;
+    options.Load();
+    wxSize client;
+    WhenOptionsDialogIsOpen(
+        [&](COptions_Dialog* dialog)
+        {
+            client = dialog->GetClientSize();
+            dialog->OnOK();
+        });
+    ASSERT_TRUE(ShowOptionsDialog(&options, nullptr));
+    EXPECT_GT(client.GetHeight(), 0);
 }
 }  // namespace
