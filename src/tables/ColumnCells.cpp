@@ -109,6 +109,8 @@ void CColumnCells::ReserveColumn(int column, int rows, std::size_t textBytes)
         return;
     col.ends.reserve(static_cast<std::size_t>(rows));
     col.text.reserve(textBytes);
+    AdviseHugePages(col.ends.data(), col.ends.capacity() * sizeof(std::uint32_t));
+    AdviseHugePages(col.text.data(), col.text.capacity());
 }
 
 void CColumnCells::RemoveAll()

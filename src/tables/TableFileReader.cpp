@@ -1,7 +1,9 @@
 #include "tables/TableFileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,148 +14,180 @@
 
 namespace
 {
-// The splitter's state survives from one block to the next.
+// The splitter's state survives from one block to the next. It writes the cells' text straight into the table's
+// buffer, each input byte converted by one table look-up; only the bytes that split (line feed, carriage return,
+// separator, double quote, blank) leave the plain copy. Character counts for the length limit are taken only when
+// a blank could end a field, from the text already written, since a line's bytes bound its characters.
 class CTableSplitter
 {
 public:
-    CTableSplitter(CTextCells& cells, char separator, int limit) : m_cells(cells), m_sep(separator), m_limit(limit) {}
+    CTableSplitter(CTextCells& cells, char separator, int limit) : m_cells(cells), m_sep(separator), m_limit(limit)
+    {
+        for (int byte = 0; byte < 256; ++byte)
+        {
+            m_utf8[byte][0] = static_cast<char>(byte);
+            m_length[byte] = 1;
+        }
+        for (const char c : {'\r', '"'})
+            m_splits[1][static_cast<unsigned char>(c)] = true;
+        for (const char c : {'\r', '"', '\n', ' ', separator})
+            m_splits[0][static_cast<unsigned char>(c)] = true;
+    }
 
     // From now on the text fed is the raw bytes of a single-byte code page, converted as the cells take them:
     // the file's bytes need no converted copy of their own.
-    void ReadSingleBytes(const SingleByteCodePage* table) { m_table = table; }
+    void ReadSingleBytes(const SingleByteCodePage* table)
+    {
+        m_singleByte = true;
+        for (int byte = 0; byte < 256; ++byte)
+        {
+            std::memcpy(m_utf8[byte], table->utf8[byte], sizeof table->utf8[byte]);
+            m_length[byte] = table->length[byte];
+        }
+    }
 
     void Feed(std::string_view text)
     {
-        const char* data = text.data();
-        const std::size_t size = text.size();
-        std::size_t runStart = 0;  // start of the bytes not yet moved into the cell
-        auto flush = [&](std::size_t end)
+        // A byte becomes at most three bytes of UTF-8, and each is written as four.
+        char* out = m_cells.GrowText(text.size() * (m_singleByte ? 3 : 1) + 4);
+        m_base = m_cells.TextBegin();
+        const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+        const auto* const end = p + text.size();
+        for (; p < end; ++p)
         {
-            if (end > runStart)
-                AppendRun(std::string_view(data + runStart, end - runStart));
-            runStart = end + 1;
-        };
-        for (std::size_t i = 0; i < size; ++i)
-        {
-            const char c = data[i];
-            if (c == '\r')
+            const unsigned char c = *p;
+            if (!m_splits[m_inQuotes][c]) [[likely]]
             {
-                flush(i);
+                std::memcpy(out, m_utf8[c], 4);
+                out += m_length[c];
                 continue;
             }
+            if (c == '\r')
+                continue;
             if (m_inQuotes)
             {
-                if (c == '"')
-                {
-                    flush(i);
-                    m_inQuotes = false;
-                }
-                else
-                {
-                    Count(c);
-                }
+                m_inQuotes = false;  // the closing double quote
                 continue;
             }
             if (c == '\n')
             {
-                flush(i);
-                EndLine();
+                EndLine(out);
             }
-            else if (c == m_sep)
+            else if (c == static_cast<unsigned char>(m_sep))
             {
-                flush(i);
-                m_lineHasContent = true;
-                ++m_lineCount;
-                m_cells.EndCell();
-                m_fieldCount = 0;
+                ++m_lineSplits;
+                EndCell(out);
             }
-            else if (c == '"' && m_fieldCount == 0)
+            else if (c == '"' && FieldIsEmpty(out))
             {
-                flush(i);
                 m_inQuotes = true;
             }
-            else if (c == ' ' && (m_fieldCount > m_limit || m_lineCount > m_limit))
+            else if (c == ' ' && PastLimit(out))
             {
-                flush(i);
-                m_cells.EndCell();
-                m_fieldCount = 0;
-                if (m_lineCount > m_limit)
+                if (m_lineChars + m_lineSplits > m_limit)
                 {
+                    EndCell(out);
                     m_cells.EndRow();
-                    StartLine();
+                    StartLine(out);
                 }
                 else
                 {
-                    m_lineHasContent = true;
-                    ++m_lineCount;
+                    ++m_lineSplits;
+                    EndCell(out);
                 }
             }
             else
             {
-                Count(c);
+                std::memcpy(out, m_utf8[c], 4);
+                out += m_length[c];
             }
         }
-        flush(size);
+        m_cells.SetTextEnd(out);
     }
 
-    void Finish() { EndLine(); }
+    void Finish()
+    {
+        m_base = m_cells.TextBegin();
+        EndLine(m_base + m_cells.GetTextBytes());
+    }
 
 private:
-    void AppendRun(std::string_view run)
+    std::size_t Offset(const char* out) const { return static_cast<std::size_t>(out - m_base); }
+    // Characters in the written text [from, to): every byte that does not continue a UTF-8 sequence.
+    long long CountChars(std::size_t from, std::size_t to) const
     {
-        if (!m_table)
-        {
-            m_cells.AppendToCell(run);
-            return;
-        }
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < run.size(); ++i)
-        {
-            const auto byte = static_cast<unsigned char>(run[i]);
-            if (byte < 0x80)
-                continue;
-            if (i > start)
-                m_cells.AppendToCell(run.substr(start, i - start));
-            m_cells.AppendToCell(std::string_view(m_table->utf8[byte], m_table->length[byte]));
-            start = i + 1;
-        }
-        if (start < run.size())
-            m_cells.AppendToCell(run.substr(start));
+        long long count = 0;
+        for (std::size_t i = from; i < to; ++i)
+            count += (static_cast<unsigned char>(m_base[i]) & 0xC0) != 0x80;
+        return count;
     }
-    void Count(char c)
+    // Brings the character counts of the field and the line up to out; each byte is counted once for each.
+    void CountUpTo(const char* out)
     {
-        m_lineHasContent = true;
-        // A raw byte is one character; in UTF-8 a character is counted at its first byte.
-        if (m_table || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
-        {
-            ++m_fieldCount;
-            ++m_lineCount;
-        }
+        const std::size_t now = Offset(out);
+        m_fieldChars += CountChars(m_fieldCounted, now);
+        m_lineChars += CountChars(m_lineCounted, now);
+        m_fieldCounted = m_lineCounted = now;
     }
-    void EndLine()
+    // Whether a double quote here opens a quoted part: no character of the field came before it.
+    bool FieldIsEmpty(const char* out)
     {
-        if (m_lineHasContent)
+        if (Offset(out) == m_fieldStart)
+            return true;
+        CountUpTo(out);
+        return m_fieldChars == 0;
+    }
+    // Whether the field or the line holds more than the limit of characters.
+    bool PastLimit(const char* out)
+    {
+        // A character takes at least one byte, so a short line need not be counted.
+        if (static_cast<long long>(Offset(out) - m_lineStart) + m_lineSplits <= m_limit)
+            return false;
+        CountUpTo(out);
+        return m_fieldChars > m_limit || m_lineChars + m_lineSplits > m_limit;
+    }
+    void EndCell(const char* out)
+    {
+        m_cells.SetTextEnd(out);
+        m_cells.EndCell();
+        m_fieldStart = m_fieldCounted = Offset(out);
+        m_fieldChars = 0;
+    }
+    void EndLine(const char* out)
+    {
+        // A line has content when it wrote a byte or split a field.
+        if (Offset(out) != m_lineStart || m_lineSplits > 0)
         {
-            m_cells.EndCell();
+            EndCell(out);
             m_cells.EndRow();
         }
-        StartLine();
+        StartLine(out);
     }
-    void StartLine()
+    void StartLine(const char* out)
     {
-        m_fieldCount = 0;
-        m_lineCount = 0;
-        m_lineHasContent = false;
+        m_lineStart = m_lineCounted = m_fieldStart = m_fieldCounted = Offset(out);
+        m_fieldChars = 0;
+        m_lineChars = 0;
+        m_lineSplits = 0;
         m_inQuotes = false;
     }
 
     CTextCells& m_cells;
-    const SingleByteCodePage* m_table = nullptr;
     const char m_sep;
     const long long m_limit;
-    long long m_fieldCount = 0;
-    long long m_lineCount = 0;
-    bool m_lineHasContent = false;
+    bool m_singleByte = false;
+    char m_utf8[256][4] = {};
+    unsigned char m_length[256] = {};
+    bool m_splits[2][256] = {};  // the bytes that end the plain copy, outside and inside quotes
+    const char* m_base = nullptr;  // the table's text while a block is fed
+    // Offsets into the table's text: where the line and the field start and up to where each was counted.
+    std::size_t m_lineStart = 0;
+    std::size_t m_lineCounted = 0;
+    std::size_t m_fieldStart = 0;
+    std::size_t m_fieldCounted = 0;
+    long long m_fieldChars = 0;
+    long long m_lineChars = 0;
+    long long m_lineSplits = 0;  // fields the line ended before the current one; each counts as a character
     bool m_inQuotes = false;
 };
 
@@ -215,10 +249,14 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
     const auto singleByteTable = std::make_unique<SingleByteCodePage>();
     try
     {
-        std::vector<char> buffer(blockSize);
+        // Not zero-filled: fread writes what is read.
+        const std::size_t bufferSize =
+            fileSize >= 0 ? std::clamp<std::size_t>(static_cast<std::size_t>(fileSize) + 1, 64 << 10, blockSize)
+                          : blockSize;
+        const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
         for (;;)
         {
-            const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
+            const std::size_t got = std::fread(buffer.get(), 1, bufferSize, file.get());
             if (got == 0)
             {
                 if (std::ferror(file.get()))
@@ -228,7 +266,7 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
                 }
                 break;
             }
-            std::string_view bytes(buffer.data(), got);
+            std::string_view bytes(buffer.get(), got);
             if (first)
             {
                 first = false;
@@ -242,10 +280,12 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
                 {
                     bytes.remove_prefix(3);
                 }
-                // Room for the whole text (single-byte pages grow a little in UTF-8) avoids copying the
-                // table while it grows.
+                // Room for the whole text (single-byte pages grow a little in UTF-8), and for the room the
+                // splitter asks for the last block, avoids copying the table while it grows.
                 if (fileSize > 0 && !wholeFile)
-                    cells->Reserve(static_cast<std::size_t>(fileSize) + static_cast<std::size_t>(fileSize) / 8, 0);
+                    cells->Reserve(static_cast<std::size_t>(fileSize) + static_cast<std::size_t>(fileSize) / 8 +
+                                       3 * bufferSize + 4,
+                                   0);
                 singleByte = !wholeFile && GetSingleByteCodePage(effectivePage, *singleByteTable);
                 if (singleByte)
                     splitter.ReadSingleBytes(singleByteTable.get());

@@ -102,6 +102,34 @@ TEST(TableFileReaderTest, BlankEndsOverlongFieldAndLine)
     EXPECT_EQ(Row(*cells, 3), (std::vector<std::string>{"c d e f"}));
 }
 
+TEST(TableFileReaderTest, LimitCountsCharactersAndSeparators)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::vector<std::string>> rows;
+    };
+    // Limit 3: a UTF-8 umlaut is one character, and each separator of the line counts as one.
+    const Case cases[] = {
+        {"\xC3\xBC\xC3\xBC\xC3\xBC ab\n", {{"üüü ab"}}},
+        {"\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC ab\n", {{"üüüü"}, {"ab"}}},
+        {"a;b;c d\n", {{"a", "b", "c"}, {"d"}}},
+        {"\xC3\xBC;b c\n", {{"ü", "b c"}}},
+    };
+    for (const Case& c : cases)
+    {
+        const auto cells = SplitTableText(c.text, ';', 3);
+        ASSERT_EQ(cells->GetRowCount(), static_cast<int>(c.rows.size())) << c.text;
+        for (int r = 0; r < cells->GetRowCount(); ++r)
+            EXPECT_EQ(Row(*cells, r), c.rows[r]) << c.text;
+    }
+    // Read from a single-byte code page, each byte is one character however long its UTF-8 form.
+    qvtest::TempDir dir;
+    qvtest::WriteFile(dir / "in.csv", "\xFC\xFC\xFC ab\n");
+    EXPECT_EQ(Row(*ReadTableFile((dir / "in.csv").string(), 1252, ';', 3).cells, 0),
+              (std::vector<std::string>{"üüü ab"}));
+}
+
 TEST(TableFileReaderTest, ReadsCodePagesAcrossBlocks)
 {
     qvtest::TempDir dir;
