@@ -17,14 +17,6 @@ constexpr int kCodePages[] = {0,     65001, 1252,  28591, 20127, 1200, 1201,  12
 constexpr int kLimits[] = {32000, 0, 1, 2, 3, 5, 8, 64};
 }  // namespace
 
-// The reader takes a 4 MB block for every file. Under the address sanitizer each such block is freshly mapped
-// memory, and its page faults cost far more than the reading; with freed blocks held in quarantine on top, the
-// target ran less than half as fast. Freed memory stays poisoned until it is handed out again.
-extern "C" const char* __asan_default_options()
-{
-    return "quarantine_size_mb=0";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 3)
