@@ -18,7 +18,15 @@ namespace
 std::filesystem::path PrivateFolder()
 {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-fuzz-XXXXXX").string();
+        // Memory-backed when the system has such a folder: the readers that only take a path get a new file for
+        // every input.
+        std::error_code error;
+        const std::filesystem::path shared("/dev/shm");
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shared, error) && access(shared.c_str(), W_OK) == 0
+                ? shared
+                : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "quorvel-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
         return std::filesystem::path(pattern);

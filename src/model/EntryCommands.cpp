@@ -62,22 +62,17 @@ void ReadTypedList(CTreeEntry* owner, CArchive& ar, CObArray* list, const char* 
 {
     if (!withLists)
         return;
-    CObject* object = ar.ReadObject(RUNTIME_CLASS(CObArray));
-    std::unique_ptr<CObArray> read(DynamicDownCast<CObArray>(object));
+    const CRuntimeClass* entryClass = CRuntimeClass::FromName(className);
+    if (!entryClass || !entryClass->IsDerivedFrom(RUNTIME_CLASS(CTreeEntry)))
+        CArchiveException::Throw(CArchiveException::badClass, ar.m_strFileName);
+    std::unique_ptr<CObArray> read(ar.ReadOwnedList(RUNTIME_CLASS(CObArray), entryClass));
     if (!read)
-    {
-        delete object;
         return;
-    }
     for (int i = 0; i < read->GetSize(); ++i)
     {
-        CObject* element = read->GetAt(i);
-        CTreeEntry* entry = IsObjectOfClass(element, className) ? DynamicDownCast<CTreeEntry>(element) : nullptr;
+        auto* entry = static_cast<CTreeEntry*>(read->GetAt(i));
         if (!entry)
-        {
-            delete element;
             continue;
-        }
         list->Add(entry);
         entry->SetOwnerList(list);
         entry->SetParent(owner);

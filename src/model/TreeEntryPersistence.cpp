@@ -68,6 +68,10 @@ BOOL CTreeEntry::IsEqual(CTreeEntry* other)
 }
 
 // --- child lists --------------------------------------------------------------------------------------------
+//
+// A child list owns its entries, so the lists are read with CArchive::ReadOwnedList: clipboard bytes come from
+// outside, and a list or entry that the bytes refer to twice would otherwise get two owners, or be used after
+// the reader dropped it.
 
 void CTreeEntry::LinkReadEntry(CTreeEntry* entry, CObArray* list)
 {
@@ -75,6 +79,22 @@ void CTreeEntry::LinkReadEntry(CTreeEntry* entry, CObArray* list)
     entry->SetOwnerList(list);
     entry->SetDocument(m_pDocument);
 }
+
+namespace
+{
+// Drops the nulls of a child list that was just read (it holds nothing but entries) and hands each entry to link.
+template <typename Link>
+void ForEachReadEntry(CObArray* list, Link link)
+{
+    for (int i = list->GetSize() - 1; i >= 0; --i)
+    {
+        if (auto* entry = static_cast<CTreeEntry*>(list->GetAt(i)))
+            link(entry);
+        else
+            list->RemoveAt(i);
+    }
+}
+}  // namespace
 
 BOOL CTreeEntry::WriteObjectIf(CArchive& ar, CObject* object, BOOL withLists)
 {
@@ -120,8 +140,8 @@ BOOL CTreeEntry::ReadList(CArchive& ar, CObArray** list, BOOL withLists)
 {
     if (!withLists)
         return TRUE;
-    CObArray* read = DynamicDownCast<CObArray>(ar.ReadObject(RUNTIME_CLASS(CObArray)));
-    if (*list && *list != read)
+    CObArray* read = ar.ReadOwnedList(RUNTIME_CLASS(CObArray), RUNTIME_CLASS(CTreeEntry));
+    if (*list)
     {
         DeleteListEntries(*list);
         delete *list;
@@ -129,16 +149,7 @@ BOOL CTreeEntry::ReadList(CArchive& ar, CObArray** list, BOOL withLists)
     *list = read;
     if (!read)
         return TRUE;
-    for (int i = read->GetSize() - 1; i >= 0; --i)
-    {
-        if (CTreeEntry* entry = DynamicDownCast<CTreeEntry>(read->GetAt(i)))
-            LinkReadEntry(entry, read);
-        else
-        {
-            delete read->GetAt(i);
-            read->RemoveAt(i);
-        }
-    }
+    ForEachReadEntry(read, [this, read](CTreeEntry* entry) { LinkReadEntry(entry, read); });
     return TRUE;
 }
 
@@ -146,9 +157,8 @@ BOOL CTreeEntry::ReadSortList(CArchive& ar, CPropertySort** list, BOOL withLists
 {
     if (!withLists)
         return TRUE;
-    CPropertySort* read = nullptr;
-    ReadPropertySort(ar, read);
-    if (*list && *list != read)
+    auto* read = static_cast<CPropertySort*>(ar.ReadOwnedList(RUNTIME_CLASS(CPropertySort), RUNTIME_CLASS(CTreeEntry)));
+    if (*list)
     {
         DeleteListEntries(*list);
         delete *list;
@@ -156,16 +166,7 @@ BOOL CTreeEntry::ReadSortList(CArchive& ar, CPropertySort** list, BOOL withLists
     *list = read;
     if (!read)
         return TRUE;
-    for (int i = read->GetSize() - 1; i >= 0; --i)
-    {
-        if (CTreeEntry* entry = DynamicDownCast<CTreeEntry>(read->GetAt(i)))
-            LinkReadEntry(entry, read);
-        else
-        {
-            delete read->GetAt(i);
-            read->RemoveAt(i);
-        }
-    }
+    ForEachReadEntry(read, [this, read](CTreeEntry* entry) { LinkReadEntry(entry, read); });
     return TRUE;
 }
 
@@ -173,7 +174,7 @@ BOOL CTreeEntry::ReadSortedList(CArchive& ar, CPropertySort** list, BOOL withLis
 {
     if (!withLists)
         return TRUE;
-    CObArray* read = DynamicDownCast<CObArray>(ar.ReadObject(RUNTIME_CLASS(CObArray)));
+    CObArray* read = ar.ReadOwnedList(RUNTIME_CLASS(CObArray), RUNTIME_CLASS(CTreeEntry));
     if (*list)
     {
         DeleteListEntries(*list);
@@ -184,12 +185,11 @@ BOOL CTreeEntry::ReadSortedList(CArchive& ar, CPropertySort** list, BOOL withLis
         return TRUE;
     for (int i = 0; i < read->GetSize(); ++i)
     {
-        CObject* object = read->GetAt(i);
-        if (!object)
-            continue;
-        (*list)->Add(object);
-        if (CTreeEntry* entry = DynamicDownCast<CTreeEntry>(object))
+        if (auto* entry = static_cast<CTreeEntry*>(read->GetAt(i)))
+        {
+            (*list)->Add(entry);
             LinkReadEntry(entry, *list);
+        }
     }
     delete read;
     return TRUE;
@@ -199,19 +199,19 @@ BOOL CTreeEntry::ReadAppendList(CArchive& ar, CObArray* target, BOOL withLists)
 {
     if (!withLists)
         return TRUE;
-    CObArray* read = DynamicDownCast<CObArray>(ar.ReadObject(RUNTIME_CLASS(CObArray)));
+    CObArray* read = ar.ReadOwnedList(RUNTIME_CLASS(CObArray), RUNTIME_CLASS(CTreeEntry));
     if (!read)
         return TRUE;
     for (int i = 0; i < read->GetSize(); ++i)
     {
-        CObject* object = read->GetAt(i);
-        if (CTreeEntry* entry = DynamicDownCast<CTreeEntry>(object); entry && target)
+        auto* entry = static_cast<CTreeEntry*>(read->GetAt(i));
+        if (entry && target)
         {
             target->Add(entry);
             LinkReadEntry(entry, target);
         }
         else
-            delete object;
+            delete entry;
     }
     delete read;
     return TRUE;

@@ -97,6 +97,11 @@ public:
     // badClass error.
     void WriteObject(const CObject* object);
     CObject* ReadObject(const CRuntimeClass* requiredClass = nullptr);
+    // A child list, which owns its elements: the list and each element must be new objects written as its parts,
+    // not back references, each element (nulls aside) of elementClass, and no back reference may reach them
+    // afterwards. Returns the list (null for the null object), which the caller owns with its elements. When that
+    // fails, what the list read is deleted and the read fails. listClass must be CObArray or derived from it.
+    CObArray* ReadOwnedList(const CRuntimeClass* listClass, const CRuntimeClass* elementClass);
     // Written objects are remembered by address so that a second write becomes a reference. A temporary object
     // must be forgotten once written: a later object at the same address is then written in full.
     void ForgetStoredObject(const CObject* object) { m_storeObjects.erase(object); }
@@ -166,6 +171,8 @@ private:
         const CRuntimeClass* cls = nullptr;  // set for a class slot
         CObject* object = nullptr;           // set for an object slot (null for the null object)
         bool dead = false;                   // an object that was deleted after its load failed
+        bool taken = false;                  // an object that a child list took over: no longer referable
+        DWORD parent = 0;                    // the slot of the object being read when this one was created
     };
 
     void CheckLoading() const;
@@ -180,7 +187,12 @@ private:
     void WriteClass(const CRuntimeClass* cls);
     // Reads a class or object tag: the class of a new object, or null with the object's index.
     const CRuntimeClass* ReadClass(const CRuntimeClass* requiredClass, UINT& schema, DWORD& objectIndex);
-    CObject* ReadObjectTracked(const CRuntimeClass* requiredClass, bool* created);
+    // createdSlot, when given, receives the slot of the object if it was created by this call, 0 otherwise.
+    CObject* ReadObjectTracked(const CRuntimeClass* requiredClass, DWORD* createdSlot);
+    // Deletes the objects in these slots, which this archive created, unless a child list took them (their new
+    // owner deletes them then), and makes later references to them an error. An array's own new elements go with
+    // it: nobody else has them yet.
+    void DiscardCreated(const std::vector<DWORD>& slots);
     DWORD AddSlot(const LoadSlot& slot);
     CString ReadWideText(UINT_PTR length);
     UINT_PTR ReadStringLength(bool& wide);
@@ -192,6 +204,7 @@ private:
     std::size_t m_end = 0;  // loading: end of the valid bytes in the buffer
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     int m_nDepth = 0;  // objects being read inside each other
+    DWORD m_nReadingSlot = 0;  // the slot of the object being read, 0 at the top
 
     // Storing: index of every class and object written so far (indexes start at 1).
     std::unordered_map<const CRuntimeClass*, DWORD> m_storeClasses;

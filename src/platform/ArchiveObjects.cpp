@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Archive.h"
+#include "platform/ObArray.h"
 
 namespace
 {
@@ -136,11 +137,11 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requiredClass)
     return ReadObjectTracked(requiredClass, nullptr);
 }
 
-CObject* CArchive::ReadObjectTracked(const CRuntimeClass* requiredClass, bool* created)
+CObject* CArchive::ReadObjectTracked(const CRuntimeClass* requiredClass, DWORD* createdSlot)
 {
     CheckLoading();
-    if (created)
-        *created = false;
+    if (createdSlot)
+        *createdSlot = 0;
     UINT schema = 0;
     DWORD objectIndex = 0;
     const CRuntimeClass* cls = ReadClass(requiredClass, schema, objectIndex);
@@ -149,7 +150,8 @@ CObject* CArchive::ReadObjectTracked(const CRuntimeClass* requiredClass, bool* c
         if (objectIndex >= m_loadSlots.size())
             Fail(CArchiveException::badIndex);
         const LoadSlot& slot = m_loadSlots[objectIndex];
-        if (slot.cls || slot.dead)
+        // An object a child list owns may be deleted by it at any time, so nothing else may hold it.
+        if (slot.cls || slot.dead || slot.taken)
             Fail(CArchiveException::badIndex);
         if (slot.object && requiredClass && !slot.object->IsKindOf(requiredClass))
             Fail(CArchiveException::badClass);
@@ -161,10 +163,10 @@ CObject* CArchive::ReadObjectTracked(const CRuntimeClass* requiredClass, bool* c
     CObject* object = cls->CreateObject();
     if (!object)
         Fail(CArchiveException::badClass);
-    std::size_t slotIndex = m_loadSlots.size();
+    DWORD slotIndex = 0;
     try
     {
-        AddSlot(LoadSlot{nullptr, object, false});
+        slotIndex = AddSlot(LoadSlot{nullptr, object, false, false, m_nReadingSlot});
     }
     catch (...)
     {
@@ -173,7 +175,9 @@ CObject* CArchive::ReadObjectTracked(const CRuntimeClass* requiredClass, bool* c
     }
 
     UINT outerSchema = m_nObjectSchema;
+    DWORD outerSlot = m_nReadingSlot;
     m_nObjectSchema = schema;
+    m_nReadingSlot = slotIndex;
     m_nDepth++;
     try
     {
@@ -183,6 +187,8 @@ CObject* CArchive::ReadObjectTracked(const CRuntimeClass* requiredClass, bool* c
     {
         m_nDepth--;
         m_nObjectSchema = outerSchema;
+        m_nReadingSlot = outerSlot;
+        DiscardCreated({slotIndex});
         // The object and whatever was read inside it are gone: later references to them are errors.
         for (std::size_t i = slotIndex; i < m_loadSlots.size(); i++)
         {
@@ -192,12 +198,94 @@ CObject* CArchive::ReadObjectTracked(const CRuntimeClass* requiredClass, bool* c
                 m_loadSlots[i].dead = true;
             }
         }
-        delete object;
         throw;
     }
     m_nDepth--;
     m_nObjectSchema = outerSchema;
-    if (created)
-        *created = true;
+    m_nReadingSlot = outerSlot;
+    if (createdSlot)
+        *createdSlot = slotIndex;
     return object;
+}
+
+void CArchive::DiscardCreated(const std::vector<DWORD>& slots)
+{
+    if (slots.empty())
+        return;
+    // An array's own new elements go with it, and theirs with them when they are arrays: nobody else has them
+    // yet. Elements come after their array, so one pass forward finds them all.
+    const DWORD first = *std::min_element(slots.begin(), slots.end());
+    const auto isLiveArray = [this](std::size_t i)
+    {
+        const LoadSlot& held = m_loadSlots[i];
+        return !held.taken && !held.dead && DynamicDownCast<CObArray>(held.object) != nullptr;
+    };
+    std::vector<bool> isDoomed(m_loadSlots.size() - first, false);
+    std::vector<bool> arrayDoomed(m_loadSlots.size() - first, false);
+    for (DWORD slot : slots)
+        isDoomed[slot - first] = true;
+    std::vector<DWORD> doomed;
+    for (std::size_t i = first; i < m_loadSlots.size(); ++i)
+    {
+        const LoadSlot& held = m_loadSlots[i];
+        if (!isDoomed[i - first] && (held.cls || held.parent < first || !arrayDoomed[held.parent - first]))
+            continue;
+        doomed.push_back(static_cast<DWORD>(i));
+        arrayDoomed[i - first] = isLiveArray(i);
+    }
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
+    {
+        LoadSlot& held = m_loadSlots[*it];
+        if (!held.taken && !held.dead && held.object)
+        {
+            // Also an array class that deletes its elements must not touch them again.
+            if (auto* array = DynamicDownCast<CObArray>(held.object))
+                array->RemoveAll();
+            delete held.object;
+        }
+        held.object = nullptr;
+        held.dead = true;
+    }
+}
+
+CObArray* CArchive::ReadOwnedList(const CRuntimeClass* listClass, const CRuntimeClass* elementClass)
+{
+    if (!listClass->IsDerivedFrom(RUNTIME_CLASS(CObArray)))
+        Fail(CArchiveException::badClass);
+    DWORD listSlot = 0;
+    CObject* object = ReadObjectTracked(listClass, &listSlot);
+    if (!object)
+        return nullptr;
+    // A back reference: the list already belongs to someone else.
+    if (listSlot == 0)
+        Fail(CArchiveException::badIndex);
+    auto* list = static_cast<CObArray*>(object);
+
+    // The objects created as the list's own elements, in the order they were read. The elements must be exactly
+    // these: a back reference among them would be a second owner.
+    std::vector<DWORD> parts;
+    for (DWORD i = listSlot + 1; i < m_loadSlots.size(); ++i)
+    {
+        if (!m_loadSlots[i].cls && m_loadSlots[i].parent == listSlot)
+            parts.push_back(i);
+    }
+    std::size_t next = 0;
+    bool sound = true;
+    for (int i = 0; sound && i < list->GetSize(); ++i)
+    {
+        CObject* element = list->GetAt(i);
+        if (!element)
+            continue;
+        sound = next < parts.size() && m_loadSlots[parts[next]].object == element && element->IsKindOf(elementClass);
+        ++next;
+    }
+    if (!sound || next != parts.size())
+    {
+        DiscardCreated({listSlot});
+        Fail(CArchiveException::badIndex);
+    }
+    for (DWORD part : parts)
+        m_loadSlots[part].taken = true;
+    m_loadSlots[listSlot].taken = true;
+    return list;
 }

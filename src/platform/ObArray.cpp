@@ -132,22 +132,21 @@ void CObArray::Serialize(CArchive& ar)
     std::vector<CObject*> items;
     // Grown as elements actually arrive: a count is no promise of data.
     items.reserve(std::min<UINT_PTR>(count, 4096));
-    std::vector<CObject*> created;  // new objects of this array, deleted again when the rest fails
+    std::vector<DWORD> created;  // the slots of this array's new objects, deleted again when the rest fails
     try
     {
         for (UINT_PTR i = 0; i < count; i++)
         {
-            bool isNew = false;
-            CObject* element = ar.ReadObjectTracked(nullptr, &isNew);
+            DWORD createdSlot = 0;
+            CObject* element = ar.ReadObjectTracked(nullptr, &createdSlot);
             items.push_back(element);
-            if (isNew)
-                created.push_back(element);
+            if (createdSlot != 0)
+                created.push_back(createdSlot);
         }
     }
     catch (...)
     {
-        for (auto it = created.rbegin(); it != created.rend(); ++it)
-            delete *it;
+        ar.DiscardCreated(created);
         throw;
     }
     m_items = std::move(items);

@@ -17,6 +17,9 @@
 #include "platform/Archive.h"
 #include "platform/Clipboard.h"
 #include "platform/MemFile.h"
+#include "tables/AsciiColumn.h"
+#include "tables/AsciiExportTable.h"
+#include "tables/ColumnFormatText.h"
 
 namespace
 {
@@ -172,6 +175,72 @@ TEST_F(EntryClipboardTest, AProjectOnTheClipboardCarriesItsNameOnly)
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->GetName(), "Kunden");
     EXPECT_EQ(copy->GetFolders()->GetSize(), 0);
+}
+
+// Clipboard bytes may refer back to an object the reader has already deleted or given to a list; such data must
+// read as nothing, without a second owner, a freed object in use or a leak (the sanitizer build checks the last
+// three).
+TEST(EntryClipboardReadTest, BackReferencesToListsOrTheirEntriesPasteNothing)
+{
+    // Folder blocks: version 1, the name "X", the input-table list, the export-table list. The class CObArray is
+    // index 1, the input list index 2.
+    const std::vector<BYTE> head = {1, 0, 0, 0, 1, 'X', 0xFF, 0xFF, 0, 0, 8, 0, 'C', 'O', 'b', 'A', 'r', 'r', 'a', 'y'};
+    struct Case
+    {
+        const char* what;
+        std::vector<BYTE> rest;
+    };
+    const Case cases[] = {
+        // The export list is a back reference to the input list, which the reader has already used up.
+        {"list read twice", {0, 0, 2, 0}},
+        // The input list holds a foreign object (an array, index 3) twice; the reader drops foreign objects.
+        {"element listed twice", {2, 0, 0x01, 0x80, 0, 0, 3, 0, 0x01, 0x80, 0, 0}},
+        // The export list refers back to the object that the input list dropped.
+        {"element of an earlier list", {1, 0, 0x01, 0x80, 0, 0, 0x01, 0x80, 1, 0, 3, 0}},
+        // An element refers back to its own list.
+        {"list inside itself", {1, 0, 2, 0, 0x01, 0x80, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<BYTE> bytes = head;
+        bytes.insert(bytes.end(), c.rest.begin(), c.rest.end());
+        CMemoryClipboard blocks;
+        blocks.SetData("Folder", bytes);
+        COleDataObject data;
+        data.Attach(&blocks);
+        EXPECT_EQ(CFolder::ReadFromClipboard(&data), nullptr);
+    }
+
+    // The same, written by the program's own writer: one entry twice in a list of each list reader.
+    auto* column = new CAsciiColumn;
+    CAsciiExportTable table;
+    table.GetColumns()->Add(column);
+    table.GetColumns()->Add(column);
+    std::vector<BYTE> tableBytes;
+    ASSERT_TRUE(WriteEntryBytes(&table, tableBytes));
+    table.GetColumns()->RemoveAt(1);
+
+    auto* format = new CColumnFormatText;
+    column->GetFormats().Add(format);
+    column->GetFormats().Add(format);
+    std::vector<BYTE> columnBytes;
+    ASSERT_TRUE(WriteEntryBytes(column, columnBytes));
+    column->GetFormats().RemoveAt(1);
+
+    CMemoryClipboard blocks;
+    blocks.SetData("AsciiExportTable", tableBytes);
+    blocks.SetData("AsciiColumn", columnBytes);
+    COleDataObject data;
+    data.Attach(&blocks);
+    EXPECT_EQ(ReadEntryFromDataObject(&data, EntryClipboardFormat("AsciiExportTable"), "CAsciiExportTable"), nullptr);
+    EXPECT_EQ(CAsciiColumn::ReadFromClipboard(&data), nullptr);
+    // Each once is the ordinary clipboard form.
+    ASSERT_TRUE(WriteEntryBytes(column, columnBytes));
+    blocks.SetData("AsciiColumn", columnBytes);
+    std::unique_ptr<CAsciiColumn> copy(CAsciiColumn::ReadFromClipboard(&data));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetFormats().GetSize(), 1);
 }
 
 // --- copy renderings ----------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -700,4 +701,56 @@ TEST(CArchive, AForgottenTemporaryIsNotReferencedByALaterObjectAtItsAddress)
         EXPECT_EQ(static_cast<CStringArray*>(first.get())->GetAt(0), "erste");
         EXPECT_EQ(static_cast<CStringArray*>(second.get())->GetAt(0), "zweite");
     });
+}
+
+TEST(CArchive, AnOwnedListTakesOnlyNewElementsAndCannotBeReferredToAgain)
+{
+    CArchiveTestLeaf leaf;
+    CObArray list;
+    list.Add(&leaf);
+    list.Add(nullptr);
+    // What the list reader is asked for, what the archive holds behind the list, and whether the list reads.
+    struct Case
+    {
+        const char* what;
+        std::function<void(CArchive&)> write;
+        bool listReads;
+    };
+    const Case cases[] = {
+        {"new elements, then a reference to an element", [&](CArchive& ar) { ar << &list << &leaf; }, true},
+        {"new elements, then a reference to the list", [&](CArchive& ar) { ar << &list << &list; }, true},
+        {"an element read before the list", [&](CArchive& ar) { ar << &leaf << &list; }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Load(Store(c.write),
+             [&](CArchive& ar)
+             {
+                 if (!c.listReads)
+                 {
+                     // The leaf read first stays its reader's; the list would be a second owner.
+                     std::unique_ptr<CObject> first(ar.ReadObject());
+                     EXPECT_THROW(ar.ReadOwnedList(RUNTIME_CLASS(CObArray), RUNTIME_CLASS(CArchiveTestLeaf)),
+                                  CArchiveException);
+                     return;
+                 }
+                 std::unique_ptr<CObArray> read(
+                     ar.ReadOwnedList(RUNTIME_CLASS(CObArray), RUNTIME_CLASS(CArchiveTestLeaf)));
+                 ASSERT_TRUE(read);
+                 ASSERT_EQ(read->GetSize(), 2);
+                 std::unique_ptr<CObject> element(read->GetAt(0));
+                 EXPECT_TRUE(element->IsKindOf(RUNTIME_CLASS(CArchiveTestLeaf)));
+                 // The list and its elements have their owner: a later reference to them is an error.
+                 try
+                 {
+                     ar.ReadObject();
+                     ADD_FAILURE() << "no error";
+                 }
+                 catch (const CArchiveException& error)
+                 {
+                     EXPECT_EQ(error.m_cause, CArchiveException::badIndex);
+                 }
+             });
+    }
 }
