@@ -33,18 +33,6 @@ namespace
 {
 using projecttest::CShownTable;
 
-// Shows its item when its folder is opened, and leaves its columns to the hints.
-class CShownExportTable : public CAsciiExportTable
-{
-public:
-    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int) override
-    {
-        HTREEITEM item = control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
-        if (HasChildren(TRUE))
-            AddExpandPlaceholder(control, item);
-    }
-};
-
 // An editor view of the export table whose pending edit is a new file name.
 class CPendingEditor : public wxPanel, public IEditorPane
 {
@@ -117,7 +105,7 @@ protected:
         input->SetName("Kunden Liste");
         CObArray* inputs = folder->GetInputTables();
         input->AddToList(&inputs, folder, FALSE);
-        exportTable = new CShownExportTable;
+        exportTable = new projecttest::CShownExportTable;
         exportTable->SetFilename(CFilename("/data/Kunden Export.csv"));
         CObArray* exports = root->GetExportTables();
         exportTable->AddToList(&exports, root, FALSE);

@@ -12,6 +12,7 @@
 #include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/ProjectTree.h"
 #include "shell/views/WxTreeControl.h"
+#include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
 
 namespace projecttest
@@ -23,6 +24,18 @@ public:
     void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int) override
     {
         control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
+    }
+};
+
+// Shows its item when its folder is opened, and leaves its columns to the hints.
+class CShownExportTable : public CAsciiExportTable
+{
+public:
+    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int) override
+    {
+        HTREEITEM item = control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
+        if (HasChildren(TRUE))
+            AddExpandPlaceholder(control, item);
     }
 };
 

@@ -33,18 +33,6 @@ namespace
 using projecttest::CShownTable;
 using Strings = std::vector<std::string>;
 
-// Shows its item when the project is opened, and leaves its columns to the hints.
-class CShownExportTable : public CAsciiExportTable
-{
-public:
-    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int) override
-    {
-        HTREEITEM item = control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
-        if (HasChildren(TRUE))
-            AddExpandPlaceholder(control, item);
-    }
-};
-
 // A project with the input table "Kunden" (columns Nr and Name, read from a file) and an export table, in a
 // project window.
 class ViewUpdatesTest : public projecttest::ProjectWindowFixture
@@ -71,7 +59,7 @@ public:
         input->TakeOverColumnNames();
         CObArray* inputs = root->GetInputTables();
         input->AddToList(&inputs, root, FALSE);
-        exportTable = new CShownExportTable;
+        exportTable = new projecttest::CShownExportTable;
         exportTable->SetFilename(CFilename(CString((folderPath / "export.csv").string().c_str())));
         CObArray* exports = root->GetExportTables();
         exportTable->AddToList(&exports, root, FALSE);
