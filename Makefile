@@ -34,7 +34,7 @@ run: build-release
 	cd examples && ../$(RUN_DIR)/quorvel kunden.quorv
 
 build-check: deps
-	cmake -S . -B $(CHECK_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON
+	cmake -S . -B $(CHECK_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON -DQUORVEL_UNITY_TESTS=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 
 check: build-check

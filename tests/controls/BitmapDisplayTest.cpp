@@ -25,6 +25,7 @@
 #include "foundation/JobList.h"
 #include "platform/UserInterface.h"
 #include "platform/WindowMessages.h"
+#include "support/ScreenShot.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -72,38 +73,6 @@ wxImage SolidImage(int width, int height, const wxColour& color)
     wxImage image(width, height);
     image.SetRGB(wxRect(0, 0, width, height), color.Red(), color.Green(), color.Blue());
     return image;
-}
-
-std::filesystem::path SaveShot(wxWindow* window, const std::string& name)
-{
-    // Lets the window be mapped and painted before the screen is read.
-    window->Raise();
-    window->Refresh();
-    wxGUIEventLoop loop;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    timer.StartOnce(300);
-    loop.Run();
-    const wxRect rect = window->GetScreenRect();
-    std::error_code error;
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "test-output";
-    std::filesystem::create_directories(folder, error);
-    const auto file = folder / (name + ".png");
-    // ImageMagick reads what the X server shows now; wx's screen context may hand back an older picture.
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s", rect.width,
-                                              rect.height, rect.x, rect.y, wxString::FromUTF8(file.string()));
-    if (wxExecute(command, wxEXEC_SYNC) != 0)
-    {
-        wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
-        {
-            wxScreenDC screen;
-            wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetX(), rect.GetY());
-        }
-        bitmap.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG);
-    }
-    std::cout << "Screenshot: " << file.string() << std::endl;
-    return file;
 }
 
 // What the window's Draw paints, as a picture of the client size.
@@ -178,7 +147,7 @@ TEST_F(BitmapDisplayTest, LoadsFitsTurnsAndToggles)
     wxImage shown = Render(*m_display);
     EXPECT_EQ(shown.GetRed(5, 5), 255);                       // the red corner at the window's top left
     EXPECT_EQ(shown.GetRed(5, client.GetHeight() - 5), 164);  // below the picture the background is grey
-    SaveShot(m_frame, "BitmapDisplay");
+    qvtest::SaveShot(m_frame, "BitmapDisplay");
 
     m_display->RotateRight();
     EXPECT_EQ(m_display->GetPictureWidth(), 100);
@@ -189,7 +158,7 @@ TEST_F(BitmapDisplayTest, LoadsFitsTurnsAndToggles)
     EXPECT_EQ(m_display->GetSourcePicture().GetRed(0, 0), 255);
     m_display->FlipVertical();
     EXPECT_EQ(m_display->GetDisplayPicture().GetRed(0, 199), 255);
-    SaveShot(m_frame, "BitmapDisplayTurned");
+    qvtest::SaveShot(m_frame, "BitmapDisplayTurned");
 }
 
 TEST_F(BitmapDisplayTest, PagesOfAnAnimatedGif)
@@ -339,7 +308,7 @@ TEST_F(BitmapDisplayTest, IdleTourOnlyWithTheTourFlag)
     const wxSize client = m_display->GetClientSize();
     EXPECT_NEAR(m_display->GetScale(), std::min(client.GetWidth() / 200.0, client.GetHeight() / 150.0), 1e-9);
     EXPECT_EQ(m_display->GetPanX(), -100);
-    SaveShot(m_frame, "BitmapDisplayTour");
+    qvtest::SaveShot(m_frame, "BitmapDisplayTour");
 
     // Moving the mouse returns to the home view in five steps.
     m_display->OnMouseMove(CPoint(10, 10));
@@ -409,7 +378,7 @@ TEST_F(BitmapDisplayTest, PrintViewPreviewsOnePage)
         wxYield();
         wxMilliSleep(20);
     }
-    SaveShot(preview, "BitmapDisplayPrintPreview");
+    qvtest::SaveShot(preview, "BitmapDisplayPrintPreview");
     preview->Close(true);
     wxYield();
 }

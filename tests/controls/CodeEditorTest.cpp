@@ -22,6 +22,7 @@
 #include "foundation/SystemFolders.h"
 #include "model/views/TreeFormView.h"
 #include "platform/UserInterface.h"
+#include "support/ScreenShot.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -32,37 +33,6 @@ const char* const kSyntax = R"(<SyntaxSettings CaseSensitive="False">
   <Block Start="//" End="\n" Color="008000"/>
   <Block><Start>"</Start><End>"</End><Color>A31515</Color></Block>
 </SyntaxSettings>)";
-
-void SaveShot(wxWindow* window, const std::string& name)
-{
-    // Lets the window be mapped and painted before the screen is read.
-    window->Raise();
-    window->Refresh();
-    wxGUIEventLoop loop;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    timer.StartOnce(300);
-    loop.Run();
-    const wxRect rect = window->GetScreenRect();
-    std::error_code error;
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "test-output";
-    std::filesystem::create_directories(folder, error);
-    const auto file = folder / (name + ".png");
-    // ImageMagick reads what the X server shows now; wx's screen context may hand back an older picture.
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s", rect.width,
-                                              rect.height, rect.x, rect.y, wxString::FromUTF8(file.string()));
-    if (wxExecute(command, wxEXEC_SYNC) != 0)
-    {
-        wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
-        {
-            wxScreenDC screen;
-            wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetX(), rect.GetY());
-        }
-        bitmap.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG);
-    }
-    std::cout << "Screenshot: " << file.string() << std::endl;
-}
 
 class CodeEditorTest : public ::testing::Test
 {
@@ -140,7 +110,7 @@ TEST_F(CodeEditorTest, ColoursKeywordsAndBlocks)
     EXPECT_EQ(FromWxColour(m_editor->StyleGetForeground(1)), HexToColor("0000FF"));
     EXPECT_EQ(FromWxColour(m_editor->StyleGetForeground(syntax.GetBlockStyle(0))), HexToColor("008000"));
     EXPECT_EQ(m_editor->TextWidth(0, "iiii"), m_editor->TextWidth(0, "WWWW"));  // fixed pitch
-    SaveShot(m_frame, "CodeEditor");
+    qvtest::SaveShot(m_frame, "CodeEditor");
 }
 
 TEST_F(CodeEditorTest, FindsAndReplacesThroughTheDialogNotifications)

@@ -377,7 +377,7 @@ private:
 };
 
 // Copies what the screen shows of the window into a PNG beside the test program and tells where.
-std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name)
+std::filesystem::path SaveDialogScreenshot(wxWindow* window, const std::string& name)
 {
     window->Update();
     const wxRect rect = window->GetScreenRect();
@@ -415,7 +415,7 @@ TEST_F(DialogExTest, SampleDialogRendersWithTheLayout)
                    switch (step++)
                    {
                        case 0:
-                           shot = SaveScreenshot(&dialog, "SampleDialog");
+                           shot = SaveDialogScreenshot(&dialog, "SampleDialog");
                            image = wxImage(wxString::FromUTF8(shot.string()), wxBITMAP_TYPE_PNG);
                            progress = std::make_unique<CProgressWnd>(&dialog, "Berechne");
                            progress->SetSavePosition(FALSE);
@@ -424,7 +424,7 @@ TEST_F(DialogExTest, SampleDialogRendersWithTheLayout)
                            progress->SetPos(42);
                            break;
                        default:
-                           SaveScreenshot(progress->GetWindow(), "ProgressWindow");
+                           SaveDialogScreenshot(progress->GetWindow(), "ProgressWindow");
                            progress.reset();
                            Click(&dialog, wxID_OK);
                            return;

@@ -10,7 +10,7 @@
 
 namespace
 {
-class Thing : public CObject
+class PlainObject : public CObject
 {
 };
 
@@ -30,14 +30,14 @@ TEST(UserInterfaceOperationTest, AttachmentsAnswerInterfaceQueries)
     CUserInterfaceOperation operation;
     EXPECT_EQ(operation.GetWindow(), nullptr);
     operation.CaptureMouse();  // no window: nothing
-    Thing seven;
+    PlainObject seven;
     operation.SetAttachment("7", &seven);
     EXPECT_EQ(operation.QueryInterface(7), &seven);
     EXPECT_EQ(operation.QueryInterface(8), nullptr);
     EXPECT_EQ(operation.QueryInterfaceHook(7), nullptr);
     EXPECT_TRUE(operation.HasAttachment("7"));
     EXPECT_EQ(operation.FindAttachment("7"), &seven);
-    operation.SetAttachment("1", new Thing);
+    operation.SetAttachment("1", new PlainObject);
     CStringArray keys;
     operation.GetAttachmentKeys(keys);
     EXPECT_EQ(keys.GetSize(), 2);

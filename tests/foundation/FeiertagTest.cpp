@@ -14,7 +14,7 @@ void EasterOf(int year, int& month, int& day)
     day = (h + l - 7 * m + 114) % 31 + 1;
 }
 
-void ExpectDay(const COleDateTime& value, int year, int month, int day, const char* what)
+void ExpectMidnightOfDay(const COleDateTime& value, int year, int month, int day, const char* what)
 {
     ASSERT_EQ(value.GetStatus(), COleDateTime::valid) << what;
     EXPECT_EQ(value.GetYear(), year) << what;
@@ -32,7 +32,7 @@ TEST(FeiertagTest, EasterSunday)
     } cases[] = {{2000, 4, 23}, {2024, 3, 31}, {2025, 4, 20}, {2026, 4, 5},
                  {2028, 4, 16}, {1981, 4, 19}, {1954, 4, 18}};
     for (const Case& c : cases)
-        ExpectDay(CFeiertag(c.year).Ostersonntag(), c.year, c.month, c.day, "Ostersonntag");
+        ExpectMidnightOfDay(CFeiertag(c.year).Ostersonntag(), c.year, c.month, c.day, "Ostersonntag");
 
     for (int year = 1583; year <= 2500; ++year)
     {
@@ -81,14 +81,14 @@ TEST(FeiertagTest, HolidaysOf2025And2024)
         {&CFeiertag::Silvester, 12, 31, "Silvester"},
     };
     for (const Case& c : cases)
-        ExpectDay((h.*c.holiday)(), 2025, c.month, c.day, c.name);
+        ExpectMidnightOfDay((h.*c.holiday)(), 2025, c.month, c.day, c.name);
 
     CFeiertag y2024(2024);
-    ExpectDay(y2024.ErsterAdvent(), 2024, 12, 1, "ErsterAdvent 2024");
-    ExpectDay(y2024.BussUndBettag(), 2024, 11, 20, "BussUndBettag 2024");
+    ExpectMidnightOfDay(y2024.ErsterAdvent(), 2024, 12, 1, "ErsterAdvent 2024");
+    ExpectMidnightOfDay(y2024.BussUndBettag(), 2024, 11, 20, "BussUndBettag 2024");
     // 24 December 2023 is a Sunday: the fourth Advent falls on it.
-    ExpectDay(CFeiertag(2023).ErsterAdvent(), 2023, 12, 3, "ErsterAdvent 2023");
-    ExpectDay(CFeiertag(2023).VierterAdvent(), 2023, 12, 24, "VierterAdvent 2023");
+    ExpectMidnightOfDay(CFeiertag(2023).ErsterAdvent(), 2023, 12, 3, "ErsterAdvent 2023");
+    ExpectMidnightOfDay(CFeiertag(2023).VierterAdvent(), 2023, 12, 24, "VierterAdvent 2023");
 
     EXPECT_EQ(CFeiertag(0).Neujahr().GetStatus(), COleDateTime::invalid);
     EXPECT_EQ(CFeiertag(10000).Ostersonntag().GetStatus(), COleDateTime::invalid);

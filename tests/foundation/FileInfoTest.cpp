@@ -13,63 +13,51 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Writes a file, making its folders first.
-void Put(const fs::path& path, const std::string& content)
-{
-    fs::create_directories(path.parent_path());
-    qvtest::WriteFile(path, content);
-}
-
-CString P(const fs::path& path)
-{
-    return CString(path.string());
-}
-
 TEST(FileInfoTest, KindsAndReadability)
 {
     qvtest::TempDir dir;
-    Put(dir / "f.txt", "12345");
-    EXPECT_EQ(GetPathKind(P(dir / "f.txt")), kPathFile);
-    EXPECT_EQ(GetPathKind(P(dir.Path())), kPathFolder);
-    EXPECT_EQ(GetPathKind(P(dir / "missing")), kPathMissing);
-    EXPECT_EQ(GetPathKind(P(dir / "f.txt" / "below")), kPathMissing);
+    qvtest::PutFile(dir / "f.txt", "12345");
+    EXPECT_EQ(GetPathKind(qvtest::PathString(dir / "f.txt")), kPathFile);
+    EXPECT_EQ(GetPathKind(qvtest::PathString(dir.Path())), kPathFolder);
+    EXPECT_EQ(GetPathKind(qvtest::PathString(dir / "missing")), kPathMissing);
+    EXPECT_EQ(GetPathKind(qvtest::PathString(dir / "f.txt" / "below")), kPathMissing);
     EXPECT_EQ(GetPathKind(""), kPathMissing);
 
-    EXPECT_TRUE(IsFileReadable(P(dir / "f.txt")));
-    EXPECT_FALSE(IsFileReadable(P(dir.Path())));
-    EXPECT_FALSE(IsFileReadable(P(dir / "missing")));
+    EXPECT_TRUE(IsFileReadable(qvtest::PathString(dir / "f.txt")));
+    EXPECT_FALSE(IsFileReadable(qvtest::PathString(dir.Path())));
+    EXPECT_FALSE(IsFileReadable(qvtest::PathString(dir / "missing")));
 
     // A file of this program opened with reading denied is not readable for the others.
     CFile holder;
-    ASSERT_TRUE(holder.Open(P(dir / "f.txt"), CFile::modeReadWrite | CFile::shareExclusive));
-    EXPECT_FALSE(IsFileReadable(P(dir / "f.txt")));
+    ASSERT_TRUE(holder.Open(qvtest::PathString(dir / "f.txt"), CFile::modeReadWrite | CFile::shareExclusive));
+    EXPECT_FALSE(IsFileReadable(qvtest::PathString(dir / "f.txt")));
     holder.Close();
 
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-    EXPECT_FALSE(IsFileReadable(P(dir / "pipe")));  // returns at once instead of waiting for a writer
+    EXPECT_FALSE(IsFileReadable(qvtest::PathString(dir / "pipe")));  // returns at once instead of waiting for a writer
 }
 
 TEST(FileInfoTest, TimesAndLength)
 {
     qvtest::TempDir dir;
-    Put(dir / "f.txt", "12345");
+    qvtest::PutFile(dir / "f.txt", "12345");
     // 2021-03-04 05:06:07 UTC, a time no clock of this machine gives by chance.
     struct timeval times[2] = {{1614834367, 0}, {1614834367, 0}};
     ASSERT_EQ(::utimes((dir / "f.txt").c_str(), times), 0);
-    COleDateTime modified = GetFileModificationTime(P(dir / "f.txt"));
+    COleDateTime modified = GetFileModificationTime(qvtest::PathString(dir / "f.txt"));
     EXPECT_EQ(modified.GetStatus(), COleDateTime::valid);
     EXPECT_EQ(modified, COleDateTime::FromLocalTime(1614834367));
-    EXPECT_EQ(GetFileAccessTime(P(dir / "f.txt")), COleDateTime::FromLocalTime(1614834367));
-    EXPECT_EQ(GetFileCreationTime(P(dir / "f.txt")).GetStatus(), COleDateTime::valid);
-    EXPECT_EQ(GetFileLength(P(dir / "f.txt")), 5);
+    EXPECT_EQ(GetFileAccessTime(qvtest::PathString(dir / "f.txt")), COleDateTime::FromLocalTime(1614834367));
+    EXPECT_EQ(GetFileCreationTime(qvtest::PathString(dir / "f.txt")).GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(GetFileLength(qvtest::PathString(dir / "f.txt")), 5);
 
     for (const fs::path& notAFile : {dir.Path(), dir / "missing"})
     {
-        COleDateTime none = GetFileModificationTime(P(notAFile));
+        COleDateTime none = GetFileModificationTime(qvtest::PathString(notAFile));
         EXPECT_EQ(none.GetStatus(), COleDateTime::null);
         EXPECT_EQ(none.m_dt, 0.0);
-        EXPECT_EQ(GetFileCreationTime(P(notAFile)).GetStatus(), COleDateTime::null);
-        EXPECT_EQ(GetFileLength(P(notAFile)), 0);
+        EXPECT_EQ(GetFileCreationTime(qvtest::PathString(notAFile)).GetStatus(), COleDateTime::null);
+        EXPECT_EQ(GetFileLength(qvtest::PathString(notAFile)), 0);
     }
 }
 
@@ -91,7 +79,7 @@ TEST(FileInfoTest, MakeFolderPathTakesADottedLastNameAsAFile)
     };
     for (const auto& c : cases)
     {
-        EXPECT_TRUE(MakeFolderPath(P(dir / c.path), c.isFolder)) << c.path;
+        EXPECT_TRUE(MakeFolderPath(qvtest::PathString(dir / c.path), c.isFolder)) << c.path;
         EXPECT_TRUE(fs::is_directory(dir / c.created)) << c.path;
         if (c.notCreated)
         {
@@ -103,8 +91,8 @@ TEST(FileInfoTest, MakeFolderPathTakesADottedLastNameAsAFile)
 TEST(FileInfoTest, FolderCreationReportsFailure)
 {
     qvtest::TempDir dir;
-    Put(dir / "file", "x");
-    EXPECT_FALSE(MakeFolderPath(P(dir / "file" / "sub"), TRUE));
+    qvtest::PutFile(dir / "file", "x");
+    EXPECT_FALSE(MakeFolderPath(qvtest::PathString(dir / "file" / "sub"), TRUE));
     EXPECT_FALSE(CreateFolderPath("C:\\t\\a", TRUE));
     EXPECT_FALSE(MakeFolderPath("\\\\PC1\\S\\x", TRUE));
 
@@ -118,7 +106,7 @@ TEST(FileInfoTest, FolderCreationReportsFailure)
     EXPECT_FALSE(fs::exists(dir / "w" / "x" / "y.txt"));
     EXPECT_TRUE(fs::is_directory(dir / "p\\q"));
 
-    CString file = P(dir / "n" / "o" / "out.csv");
+    CString file = qvtest::PathString(dir / "n" / "o" / "out.csv");
     EXPECT_EQ(EnsureFolderOfFile(file), file);
     EXPECT_TRUE(fs::is_directory(dir / "n" / "o"));
 }
@@ -126,7 +114,7 @@ TEST(FileInfoTest, FolderCreationReportsFailure)
 TEST(FileInfoTest, WholeTextRoundTrip)
 {
     qvtest::TempDir dir;
-    const CString path = P(dir / "t.txt");
+    const CString path = qvtest::PathString(dir / "t.txt");
     ASSERT_TRUE(WriteFileText(path, "eins\nzwei\r\ndrei Größe"));
     EXPECT_EQ(qvtest::ReadFile(dir / "t.txt"),
               "eins\r\nzwei\r\ndrei Gr\xC3\xB6\xC3\x9F"
@@ -137,14 +125,14 @@ TEST(FileInfoTest, WholeTextRoundTrip)
     ASSERT_TRUE(ReadFileText(path, text, 65001));
     EXPECT_EQ(text, "eins\r\nzwei\r\ndrei Größe\r\n");
 
-    Put(dir / "w.txt", "\xE4\n");
-    ASSERT_TRUE(ReadFileText(P(dir / "w.txt"), text, 0));  // the default code page of files
+    qvtest::PutFile(dir / "w.txt", "\xE4\n");
+    ASSERT_TRUE(ReadFileText(qvtest::PathString(dir / "w.txt"), text, 0));  // the default code page of files
     EXPECT_EQ(text, "ä\r\n");
 
     text = "old";
-    EXPECT_FALSE(ReadFileText(P(dir / "missing.txt"), text, 0));
+    EXPECT_FALSE(ReadFileText(qvtest::PathString(dir / "missing.txt"), text, 0));
     EXPECT_EQ(text, "");
-    EXPECT_FALSE(WriteFileText(P(dir / "missing" / "x.txt"), "x"));
+    EXPECT_FALSE(WriteFileText(qvtest::PathString(dir / "missing" / "x.txt"), "x"));
     EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 }  // namespace

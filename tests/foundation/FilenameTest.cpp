@@ -16,18 +16,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Writes a file, making its folders first.
-void Put(const fs::path& path, const std::string& content)
-{
-    fs::create_directories(path.parent_path());
-    qvtest::WriteFile(path, content);
-}
-
-CString P(const fs::path& path)
-{
-    return CString(path.string());
-}
-
 TEST(FilenameTest, NameParts)
 {
     CFilename windows("c:\\data\\Data.CSV");
@@ -66,15 +54,15 @@ TEST(FilenameTest, ChangingParts)
 TEST(FilenameTest, WritabilityAndAge)
 {
     qvtest::TempDir dir;
-    CFilename a(P(dir / "a.txt"));
-    CFilename b(P(dir / "b.txt"));
+    CFilename a(qvtest::PathString(dir / "a.txt"));
+    CFilename b(qvtest::PathString(dir / "b.txt"));
     EXPECT_FALSE(a.CanOpenForWrite());
     EXPECT_FALSE(a.IsNewerThan(b));
-    Put(dir / "a.txt", "a");
+    qvtest::PutFile(dir / "a.txt", "a");
     EXPECT_TRUE(a.CanOpenForWrite());
     EXPECT_TRUE(a.IsNewerThan(b));
 
-    Put(dir / "b.txt", "b");
+    qvtest::PutFile(dir / "b.txt", "b");
     const auto now = fs::file_time_type::clock::now();
     fs::last_write_time(dir / "a.txt", now - std::chrono::hours(1));
     fs::last_write_time(dir / "b.txt", now - std::chrono::hours(2));
@@ -90,18 +78,18 @@ TEST(FilenameTest, WritabilityAndAge)
     EXPECT_TRUE(a.CanOpenForWrite());
     ASSERT_EQ(::chmod(a.c_str(), 0444), 0);
     EXPECT_FALSE(a.CanOpenForWrite());
-    EXPECT_FALSE(CFilename(P(dir.Path())).CanOpenForWrite());
+    EXPECT_FALSE(CFilename(qvtest::PathString(dir.Path())).CanOpenForWrite());
 }
 
 TEST(FilenameTest, CopyToWithModeOneCopiesOnlyWhenNewer)
 {
     qvtest::TempDir dir;
-    Put(dir / "src.txt", "new");
-    Put(dir / "dst.txt", "old");
+    qvtest::PutFile(dir / "src.txt", "new");
+    qvtest::PutFile(dir / "dst.txt", "old");
     const auto now = fs::file_time_type::clock::now();
     fs::last_write_time(dir / "src.txt", now - std::chrono::hours(2));
-    CFilename source(P(dir / "src.txt"));
-    CFilename target(P(dir / "dst.txt"));
+    CFilename source(qvtest::PathString(dir / "src.txt"));
+    CFilename target(qvtest::PathString(dir / "dst.txt"));
     EXPECT_TRUE(source.CopyTo(target, 1));
     EXPECT_EQ(qvtest::ReadFile(dir / "dst.txt"), "old");
     EXPECT_TRUE(target.CopyFrom(source, 0));
@@ -112,19 +100,19 @@ TEST(FilenameTest, CopyToWithModeOneCopiesOnlyWhenNewer)
 TEST(FilenameTest, RenameMoveAndFolders)
 {
     qvtest::TempDir dir;
-    Put(dir / "a.txt", "A");
-    CFilename name(P(dir / "a.txt"));
-    EXPECT_TRUE(name.RenameTo(CFilename(P(dir / "b.txt"))));
-    EXPECT_EQ(name, P(dir / "b.txt"));
-    EXPECT_FALSE(name.RenameTo(CFilename(P(dir / "missing" / "c.txt"))));
-    EXPECT_EQ(name, P(dir / "b.txt"));  // still names the file that is there
+    qvtest::PutFile(dir / "a.txt", "A");
+    CFilename name(qvtest::PathString(dir / "a.txt"));
+    EXPECT_TRUE(name.RenameTo(CFilename(qvtest::PathString(dir / "b.txt"))));
+    EXPECT_EQ(name, qvtest::PathString(dir / "b.txt"));
+    EXPECT_FALSE(name.RenameTo(CFilename(qvtest::PathString(dir / "missing" / "c.txt"))));
+    EXPECT_EQ(name, qvtest::PathString(dir / "b.txt"));  // still names the file that is there
 
-    EXPECT_FALSE(MoveFileOrCopy(P(dir / "missing.txt"), P(dir / "x.txt")));
-    EXPECT_TRUE(MoveFileOrCopy(P(dir / "b.txt"), P(dir / "c.txt")));
+    EXPECT_FALSE(MoveFileOrCopy(qvtest::PathString(dir / "missing.txt"), qvtest::PathString(dir / "x.txt")));
+    EXPECT_TRUE(MoveFileOrCopy(qvtest::PathString(dir / "b.txt"), qvtest::PathString(dir / "c.txt")));
     EXPECT_EQ(qvtest::ReadFile(dir / "c.txt"), "A");
     EXPECT_FALSE(fs::exists(dir / "b.txt"));
 
-    CFilename deep(P(dir / "x" / "y" / "Makefile"));
+    CFilename deep(qvtest::PathString(dir / "x" / "y" / "Makefile"));
     EXPECT_TRUE(deep.CreateFolder());
     EXPECT_TRUE(fs::is_directory(dir / "x" / "y"));
     EXPECT_FALSE(fs::exists(dir / "x" / "y" / "Makefile"));
@@ -147,8 +135,8 @@ TEST(FilenameTest, TextRoundTripAndTempName)
 TEST(FilenameTest, FindInPath)
 {
     qvtest::TempDir dir;
-    Put(dir / "bin2" / "tool", "#!/bin/sh\n");
-    Put(dir / "here" / "local", "x");
+    qvtest::PutFile(dir / "bin2" / "tool", "#!/bin/sh\n");
+    qvtest::PutFile(dir / "here" / "local", "x");
     std::string path = (dir / "bin1").string() + "::" + (dir / "bin2").string();
     qvtest::ScopedEnv env("PATH", path.c_str());
     fs::path previous = fs::current_path();
@@ -156,7 +144,7 @@ TEST(FilenameTest, FindInPath)
 
     CFilename found("unchanged");
     EXPECT_TRUE(found.FindInPath("tool"));
-    EXPECT_EQ(found, P(dir / "bin2" / "tool"));
+    EXPECT_EQ(found, qvtest::PathString(dir / "bin2" / "tool"));
     EXPECT_TRUE(found.FindInPath("local"));
     EXPECT_EQ(found, "./local");
     found = "unchanged";
@@ -168,12 +156,12 @@ TEST(FilenameTest, FindInPath)
 TEST(FilenameTest, RemovalNowOrByTheJob)
 {
     qvtest::TempDir dir;
-    Put(dir / "free.txt", "x");
-    CFilename(P(dir / "free.txt")).Remove(0);
+    qvtest::PutFile(dir / "free.txt", "x");
+    CFilename(qvtest::PathString(dir / "free.txt")).Remove(0);
     EXPECT_FALSE(fs::exists(dir / "free.txt"));
 
-    Put(dir / "held.txt", "x");
-    CFilename held(P(dir / "held.txt"));
+    qvtest::PutFile(dir / "held.txt", "x");
+    CFilename held(qvtest::PathString(dir / "held.txt"));
     const int before = theJobList.GetCount();
     {
         CFile holder;

@@ -119,7 +119,7 @@ void Load(const std::vector<BYTE>& bytes, const std::function<void(CArchive&)>& 
     read(ar);
 }
 
-std::vector<BYTE> Bytes(std::initializer_list<int> values)
+std::vector<BYTE> ByteVector(std::initializer_list<int> values)
 {
     std::vector<BYTE> bytes;
     for (int v : values)
@@ -210,13 +210,13 @@ TEST(CArchive, StringLengthPrefixes)
         std::vector<BYTE> prefix;
     };
     const Case cases[] = {
-        {0, Bytes({0x00})},
-        {254, Bytes({0xFE})},
-        {255, Bytes({0xFF, 0xFF, 0x00})},
-        {0xFFFD, Bytes({0xFF, 0xFD, 0xFF})},
+        {0, ByteVector({0x00})},
+        {254, ByteVector({0xFE})},
+        {255, ByteVector({0xFF, 0xFF, 0x00})},
+        {0xFFFD, ByteVector({0xFF, 0xFD, 0xFF})},
         // 0xFFFE as a word would be the wide marker.
-        {0xFFFE, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
-        {0x10000, Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00})},
+        {0xFFFE, ByteVector({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
+        {0x10000, ByteVector({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00})},
     };
     for (const Case& c : cases)
     {
@@ -254,7 +254,7 @@ TEST(CArchive, StringLengthPrefixes)
 TEST(CArchive, WideStringsAreReadAsUtf8)
 {
     // "Äb€", a surrogate pair and an unpaired surrogate, after the wide marker.
-    auto bytes = Bytes({0xFF, 0xFE, 0xFF, 0x03, 0xC4, 0x00, 0x62, 0x00, 0xAC, 0x20,  //
+    auto bytes = ByteVector({0xFF, 0xFE, 0xFF, 0x03, 0xC4, 0x00, 0x62, 0x00, 0xAC, 0x20,  //
                         0xFF, 0xFE, 0xFF, 0x03, 0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xD8});
     Load(bytes,
          [](CArchive& ar)
@@ -266,7 +266,7 @@ TEST(CArchive, WideStringsAreReadAsUtf8)
          });
 
     // A wide text of 300 units takes the word prefix after the marker.
-    auto longer = Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01});
+    auto longer = ByteVector({0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01});
     for (int i = 0; i < 300; i++)
         longer.insert(longer.end(), {'w', 0});
     Load(longer,
@@ -284,7 +284,7 @@ TEST(CArchive, CountsAndDWordArrays)
     for (DWORD v : {1u, 0x01020304u, 0xFFFFFFFFu})
         values.Add(v);
     auto bytes = Store([&](CArchive& ar) { values.Serialize(ar); });
-    EXPECT_EQ(bytes, Bytes({0x03, 0x00, 0x01, 0, 0, 0, 0x04, 0x03, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(bytes, ByteVector({0x03, 0x00, 0x01, 0, 0, 0, 0x04, 0x03, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0xFF}));
     CDWordArray back;
     back.Add(99);
     Load(bytes, [&](CArchive& ar) { back.Serialize(ar); });
@@ -373,7 +373,7 @@ TEST(CArchive, ObjectTagsOfTheStoredForm)
             ar.WriteObject(&first);   // back reference
         });
     const std::size_t body = 8 + 12;  // double and date
-    std::vector<BYTE> expected = Bytes({0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, 0x10, 0x00});
+    std::vector<BYTE> expected = ByteVector({0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, 0x10, 0x00});
     std::string name = "CArchiveTestLeaf";
     expected.insert(expected.end(), name.begin(), name.end());
     ASSERT_EQ(bytes.size(), expected.size() + body + 2 + body + 2);

@@ -9,7 +9,7 @@
 
 namespace
 {
-std::string Bytes(std::initializer_list<unsigned char> list)
+std::string ByteString(std::initializer_list<unsigned char> list)
 {
     return std::string(list.begin(), list.end());
 }
@@ -94,10 +94,10 @@ TEST(CodePageConv, EncodeReplacesWhatTheCodePageLacks)
         {1250, "Łł€", "\xA3\xB3\x80", false},
         {866, "Жж", "\x86\xA6", false},
         {37, "A日#", "\xC1\x7B\x7B", true},  // the "#" is written in the code page's own form
-        {1200, "A€😀", Bytes({0x41, 0, 0xAC, 0x20, 0x3D, 0xD8, 0x00, 0xDE}), false},
-        {1201, "A€", Bytes({0, 0x41, 0x20, 0xAC}), false},
-        {12000, "A😀", Bytes({0x41, 0, 0, 0, 0x00, 0xF6, 0x01, 0x00}), false},
-        {12001, "\xFF", Bytes({0, 0, 0xFF, 0xFD}), true},
+        {1200, "A€😀", ByteString({0x41, 0, 0xAC, 0x20, 0x3D, 0xD8, 0x00, 0xDE}), false},
+        {1201, "A€", ByteString({0, 0x41, 0x20, 0xAC}), false},
+        {12000, "A😀", ByteString({0x41, 0, 0, 0, 0x00, 0xF6, 0x01, 0x00}), false},
+        {12001, "\xFF", ByteString({0, 0, 0xFF, 0xFD}), true},
         {57002, "ä", "\xE4", false},  // a code page this machine cannot convert is written as the default
     };
     for (const Case& c : cases)
@@ -130,13 +130,13 @@ TEST(CodePageConv, DecodeKeepsEverythingAndMarksInvalidBytes)
         {65001, "a\xC3", "a\uFFFD"},
         {20127, "a\x80", "a\uFFFD"},
         {28591, "\x80\xE4", "\u0080ä"},
-        {1200, Bytes({0x41, 0, 0xAC, 0x20, 0x3D, 0xD8, 0x00, 0xDE}), "A€😀"},
-        {1200, Bytes({0x00, 0xD8, 0x41, 0x00}), "\uFFFDA"},  // a high surrogate without its partner
-        {1200, Bytes({0x00, 0xDC}), "\uFFFD"},
-        {1200, Bytes({0x41, 0x00, 0x42}), "A\uFFFD"},  // an odd byte at the end
-        {1201, Bytes({0x00, 0x41, 0x20, 0xAC}), "A€"},
-        {12000, Bytes({0x00, 0x00, 0x11, 0x00, 0x41, 0, 0, 0}), "\uFFFDA"},
-        {12001, Bytes({0, 0, 0, 0x41, 0}), "A\uFFFD"},
+        {1200, ByteString({0x41, 0, 0xAC, 0x20, 0x3D, 0xD8, 0x00, 0xDE}), "A€😀"},
+        {1200, ByteString({0x00, 0xD8, 0x41, 0x00}), "\uFFFDA"},  // a high surrogate without its partner
+        {1200, ByteString({0x00, 0xDC}), "\uFFFD"},
+        {1200, ByteString({0x41, 0x00, 0x42}), "A\uFFFD"},  // an odd byte at the end
+        {1201, ByteString({0x00, 0x41, 0x20, 0xAC}), "A€"},
+        {12000, ByteString({0x00, 0x00, 0x11, 0x00, 0x41, 0, 0, 0}), "\uFFFDA"},
+        {12001, ByteString({0, 0, 0, 0x41, 0}), "A\uFFFD"},
         {57002, "\xE4", "ä"},  // read as the default code page
     };
     for (const Case& c : cases)

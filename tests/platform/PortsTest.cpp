@@ -11,7 +11,7 @@
 
 namespace
 {
-std::vector<BYTE> Bytes(const char* text)
+std::vector<BYTE> TextBytes(const char* text)
 {
     return std::vector<BYTE>(text, text + std::char_traits<char>::length(text));
 }
@@ -21,14 +21,14 @@ TEST(MemoryClipboard, FormatsKeepTheirDataAndOrder)
 {
     CMemoryClipboard clip;
     EXPECT_FALSE(clip.GetData("Projekt").has_value());
-    EXPECT_TRUE(clip.SetData("Projekt", Bytes("P1")));
-    EXPECT_TRUE(clip.SetData("Rich Text Format", Bytes("{\\rtf1}")));
+    EXPECT_TRUE(clip.SetData("Projekt", TextBytes("P1")));
+    EXPECT_TRUE(clip.SetData("Rich Text Format", TextBytes("{\\rtf1}")));
     EXPECT_TRUE(clip.SetData("FileName", {}));
-    EXPECT_TRUE(clip.SetData("Projekt", Bytes("P2")));
-    EXPECT_FALSE(clip.SetData("", Bytes("x")));
+    EXPECT_TRUE(clip.SetData("Projekt", TextBytes("P2")));
+    EXPECT_FALSE(clip.SetData("", TextBytes("x")));
 
     EXPECT_EQ(clip.EnumFormats(), (std::vector<CString>{"Projekt", "Rich Text Format", "FileName"}));
-    EXPECT_EQ(clip.GetData("Projekt"), Bytes("P2"));
+    EXPECT_EQ(clip.GetData("Projekt"), TextBytes("P2"));
     // Empty data is still data of that format.
     EXPECT_TRUE(clip.IsFormatAvailable("FileName"));
     EXPECT_EQ(clip.GetData("FileName"), std::vector<BYTE>());
@@ -41,14 +41,14 @@ TEST(MemoryClipboard, FormatsKeepTheirDataAndOrder)
 
 TEST(MemoryClipboard, ProcessWideClipboardCanBeReplaced)
 {
-    GetClipboard().SetData("PortsTest", Bytes("default"));
+    GetClipboard().SetData("PortsTest", TextBytes("default"));
     CMemoryClipboard mine;
     EXPECT_EQ(SetClipboard(&mine), nullptr);
     EXPECT_FALSE(GetClipboard().IsFormatAvailable("PortsTest"));
-    GetClipboard().SetData("PortsTest", Bytes("mine"));
-    EXPECT_EQ(mine.GetData("PortsTest"), Bytes("mine"));
+    GetClipboard().SetData("PortsTest", TextBytes("mine"));
+    EXPECT_EQ(mine.GetData("PortsTest"), TextBytes("mine"));
     EXPECT_EQ(SetClipboard(nullptr), &mine);
-    EXPECT_EQ(GetClipboard().GetData("PortsTest"), Bytes("default"));
+    EXPECT_EQ(GetClipboard().GetData("PortsTest"), TextBytes("default"));
     GetClipboard().Empty();
 }
 

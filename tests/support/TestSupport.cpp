@@ -202,4 +202,15 @@ void WriteFile(const std::filesystem::path& path, const std::string& content)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
 }
+
+void PutFile(const std::filesystem::path& path, const std::string& content)
+{
+    std::filesystem::create_directories(path.parent_path());
+    WriteFile(path, content);
+}
+
+CString PathString(const std::filesystem::path& path)
+{
+    return CString(path.string());
+}
 }  // namespace qvtest

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/String.h"
+
 namespace qvtest
 {
 // A fresh folder under the system's temporary folder, removed with everything in it on destruction.
@@ -52,4 +54,8 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& content);
+// Writes a file, making its folders first.
+void PutFile(const std::filesystem::path& path, const std::string& content);
+// The path as the program's own string type, as the file functions under test take it.
+CString PathString(const std::filesystem::path& path);
 }  // namespace qvtest

@@ -106,7 +106,7 @@ protected:
         input->SetName("Kunden Liste");
         CObArray* inputs = folder->GetInputTables();
         input->AddToList(&inputs, folder, FALSE);
-        exportTable = new CShownExportTable;
+        exportTable = new projecttest::CShownExportTable;
         exportTable->SetFilename(CFilename("/data/Kunden Export.csv"));
         CObArray* exports = root->GetExportTables();
         exportTable->AddToList(&exports, root, FALSE);

@@ -50,7 +50,7 @@ public:
 using projecttest::CShownTable;
 
 // The export table shows its item in the tree like every entry does, and its columns below once it is opened.
-class CShownExportTable : public projecttest::CShownExportTable
+class CExportTableWithColumns : public projecttest::CShownExportTable
 {
 public:
     void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int) override
@@ -94,7 +94,7 @@ protected:
         input->SetName("Kunden Liste");
         CObArray* inputs = folder->GetInputTables();
         input->AddToList(&inputs, folder, FALSE);
-        exportTable = new CShownExportTable;
+        exportTable = new CExportTableWithColumns;
         exportTable->SetFilename(CFilename("/data/Kunden Export.csv"));
         CObArray* exports = root->GetExportTables();
         exportTable->AddToList(&exports, root, FALSE);

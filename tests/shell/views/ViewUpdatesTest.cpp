@@ -60,7 +60,7 @@ public:
         input->TakeOverColumnNames();
         CObArray* inputs = root->GetInputTables();
         input->AddToList(&inputs, root, FALSE);
-        exportTable = new CShownExportTable;
+        exportTable = new projecttest::CShownExportTable;
         exportTable->SetFilename(CFilename(CString((folderPath / "export.csv").string().c_str())));
         CObArray* exports = root->GetExportTables();
         exportTable->AddToList(&exports, root, FALSE);
