@@ -126,37 +126,12 @@ protected:
         return result;
     }
 
-    // Right-clicks the entry's item and picks the menu item with the label (nothing for an empty label).
-    // Returns the ids the menu showed.
-    std::vector<int> ChooseFromMenu(CTreeEntry* entry, const wxString& label)
+    // Lets the next menu of the tree pick the item with the label (nothing for an empty label) and note the labels
+    // and ids it showed.
+    void ChooseNextMenuItem(const wxString& label, std::vector<std::pair<std::string, int>>& shown)
     {
-        std::vector<int> shown;
         tree->SetPopupMenuChooser(
-            [&](wxMenu& menu)
-            {
-                int chosen = wxID_NONE;
-                for (wxMenuItem* item : menu.GetMenuItems())
-                {
-                    if (item->IsSeparator())
-                        continue;
-                    shown.push_back(item->GetId());
-                    if (!label.empty() && item->GetItemLabelText() == label)
-                        chosen = item->GetId();
-                }
-                return chosen;
-            });
-        wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree, Item(entry));
-        tree->GetEventHandler()->ProcessEvent(event);
-        return shown;
-    }
-
-    // Right-clicks the entry's item with the mouse, as the user does, and picks the menu item with the label
-    // (nothing for an empty label). Returns the labels the menu showed, with their ids.
-    std::vector<std::pair<std::string, int>> RightClick(CTreeEntry* entry, const wxString& label)
-    {
-        std::vector<std::pair<std::string, int>> shown;
-        tree->SetPopupMenuChooser(
-            [&](wxMenu& menu)
+            [&shown, label](wxMenu& menu)
             {
                 int chosen = wxID_NONE;
                 for (wxMenuItem* item : menu.GetMenuItems())
@@ -169,6 +144,28 @@ protected:
                 }
                 return chosen;
             });
+    }
+
+    // Right-clicks the entry's item and picks the menu item with the label (nothing for an empty label).
+    // Returns the ids the menu showed.
+    std::vector<int> ChooseFromMenu(CTreeEntry* entry, const wxString& label)
+    {
+        std::vector<std::pair<std::string, int>> shown;
+        ChooseNextMenuItem(label, shown);
+        wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree, Item(entry));
+        tree->GetEventHandler()->ProcessEvent(event);
+        std::vector<int> ids;
+        for (const auto& item : shown)
+            ids.push_back(item.second);
+        return ids;
+    }
+
+    // Right-clicks the entry's item with the mouse, as the user does, and picks the menu item with the label
+    // (nothing for an empty label). Returns the labels the menu showed, with their ids.
+    std::vector<std::pair<std::string, int>> RightClick(CTreeEntry* entry, const wxString& label)
+    {
+        std::vector<std::pair<std::string, int>> shown;
+        ChooseNextMenuItem(label, shown);
         tree->EnsureVisible(Item(entry));
         wxMouseEvent event(wxEVT_RIGHT_DOWN);
         const wxPoint where = CentreOf(entry);
