@@ -131,6 +131,8 @@ void CAsciiExportTable::WriteExportFile()
     {
         // A column whose formats cannot work (an invalid pattern) fails the table before anything is written.
         CSelectColumnContent content;
+        // Formatted cells are converted as they are written, so no column is kept whole in memory.
+        content.SetDeferFormatting(true);
         CollectContent(content);
         COutputTextFile file(output, m_nCodePage);
         // A line starts without separator; every field after the first is preceded by one.
@@ -408,13 +410,8 @@ BOOL CAsciiExportTable::SetProperty(const CString& name, const CString& value)
 
 void CAsciiExportTable::ReplacePlaceholders(CString& text)
 {
-    ReplacePropertyPlaceholders(text, {"Filename",
-                                       "CreateHeader",
-                                       "Separator",
-                                       "SelectCodepage",
-                                       "iCodePage",
-                                       "LetzteZeileDerDateiNichtKonvertieren",
-                                       "CurrentVersion_AsciiExportTable",
+    ReplacePropertyPlaceholders(text, {"Filename", "CreateHeader", "Separator", "SelectCodepage", "iCodePage",
+                                       "LetzteZeileDerDateiNichtKonvertieren", "CurrentVersion_AsciiExportTable",
                                        "StoreVersion_AsciiExportTable"});
 }
 
