@@ -5,11 +5,11 @@
 
 #include <wx/frame.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
 #include "controls/PreviewGrid.h"
 #include "model/Projekt.h"
 #include "support/FormViewFixture.h"
+#include "support/ScreenShot.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"

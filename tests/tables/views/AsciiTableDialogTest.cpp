@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
 #include "controls/DialogUtilities.h"
 #include "controls/ExcelFrameItem.h"
@@ -15,6 +14,7 @@
 #include "controls/PreviewGrid.h"
 #include "model/Projekt.h"
 #include "support/FormViewFixture.h"
+#include "support/ScreenShot.h"
 #include "tables/AsciiTable.h"
 #include "tables/views/AsciiTable_Dialog.h"
 

@@ -8,13 +8,13 @@
 #include <wx/frame.h>
 
 #include "../../controls/EditTestSupport.h"
-#include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/PreviewGrid.h"
 #include "foundation/ResourceText.h"
 #include "model/Projekt.h"
 #include "support/FormViewFixture.h"
+#include "support/ScreenShot.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
