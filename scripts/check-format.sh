@@ -31,6 +31,9 @@ fi
 paths=(src tests bench fuzz)
 if [ -n "$base" ]; then
   mapfile -t files < <(git diff --name-only --diff-filter=ACMR "$base" -- "${paths[@]}")
+elif [ "$(git rev-parse --is-shallow-repository)" = "true" ]; then
+  echo "check-format: a shallow clone without the commit before this one, nothing to compare with"
+  exit 0
 else
   # A repository of one commit: all of it is the change.
   mapfile -t files < <(git ls-files -- "${paths[@]}")
