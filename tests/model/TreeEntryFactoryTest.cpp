@@ -4,7 +4,7 @@
 
 #include "model/Folder.h"
 #include "model/Projekt.h"
-#include "shell/TreeEntryFactory.h"
+#include "model/TreeEntryFactory.h"
 
 TEST(TreeEntryFactory, OnlyWholeNamesInTheirOwnCaseMatch)
 {
