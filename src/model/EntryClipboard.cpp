@@ -32,11 +32,7 @@ constexpr LPARAM kHintBeforeDragMove = 11;
 // Entry class name -> the classes its child lists may hold.
 std::map<std::string, std::vector<std::string>>& ChildClasses()
 {
-    static std::map<std::string, std::vector<std::string>> classes = {
-        {"CFolder", {"CAsciiTable", "CAsciiExportTable"}},
-        {"CAsciiExportTable", {"CAsciiColumn"}},
-        {"CAsciiColumn", {"CAbstractColumnFormat"}},
-    };
+    static std::map<std::string, std::vector<std::string>> classes;
     return classes;
 }
 

@@ -34,9 +34,8 @@ extern int TreeMoveInProgress;
 UINT EntryClipboardFormat(const char* formatName);
 
 // Declares which entry classes may appear inside the clipboard form of an entry class (its child lists),
-// by runtime-class name; a class derived from a listed one is accepted as well. The types of this subsystem and
-// of the tables are known already; other types register theirs at start-up. Reading an entry creates no object
-// of any other class.
+// by runtime-class name; a class derived from a listed one is accepted as well. Every entry type enters its own
+// through its registration (model/TreeEntryFactory.h). Reading an entry creates no object of any other class.
 void RegisterClipboardChildClasses(const char* className, std::initializer_list<const char*> childClassNames);
 
 // --- writing and reading -----------------------------------------------------------------------------------
