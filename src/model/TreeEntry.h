@@ -10,8 +10,8 @@
 // visitor to every child of every list in list order, then its own class-specific cases, and ends with the
 // base AcceptSpider. Its AttachToDocument calls the base and then attaches every child to the same document.
 
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -21,8 +21,8 @@
 #include "model/TreeEntryNotify.h"
 #include "platform/Menu.h"
 #include "platform/ObArray.h"
-#include "platform/OleData.h"
 #include "platform/Object.h"
+#include "platform/OleData.h"
 #include "platform/String.h"
 
 class CArchive;

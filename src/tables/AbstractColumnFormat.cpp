@@ -35,9 +35,10 @@ CColumnValueError::CColumnValueError(const CString& pattern, const CString& colu
 
 CString CColumnValueError::MessageAtRow(int row) const
 {
-    return FormatStr4("Der reguläre Ausdruck \"%1\" der Spalte %2 ist gültig, hat aber beim Wert in Zeile %3 "
-                      "aufgegeben: %4",
-                      m_strPattern, m_strColumn, IntToStr(row), m_strReason);
+    return FormatStr4(
+        "Der reguläre Ausdruck \"%1\" der Spalte %2 ist gültig, hat aber beim Wert in Zeile %3 "
+        "aufgegeben: %4",
+        m_strPattern, m_strColumn, IntToStr(row), m_strReason);
 }
 
 // A serial class that is never created by name: the seven formats are.

@@ -120,6 +120,15 @@ CString CColumnFormatNumber::FormatValue(CString value)
     }
 }
 
+void CColumnFormatNumber::FormatValueInto(const CString& value, CString& out)
+{
+    // The plain form without thousands separators is written straight into the reused buffer.
+    if (m_nFormatOption == 0)
+        DoubleStrInto(out.str(), StrToDouble(value), m_nNachkommastellen, ',');
+    else
+        out = FormatValue(value);
+}
+
 void CColumnFormatNumber::WriteXmlFields(tinyxml2::XMLElement* element)
 {
     XmlWriteDouble(element, "Value", m_dValue, 0.0, 6);

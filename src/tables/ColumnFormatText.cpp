@@ -1,10 +1,10 @@
 #include "tables/ColumnFormatText.h"
 
+#include "foundation/GermanCase.h"
 #include "foundation/ResourceText.h"
 #include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "script/GermanCase.h"
 #include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatText, CAbstractColumnFormat, 1)

@@ -7,7 +7,7 @@
 #include "model/TreeEntryFactory.h"
 #include "platform/Menu.h"
 
-    TEST(TreeEntryFactory, OnlyWholeNamesInTheirOwnCaseMatch)
+TEST(TreeEntryFactory, OnlyWholeNamesInTheirOwnCaseMatch)
 {
     const struct
     {

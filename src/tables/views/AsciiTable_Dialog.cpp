@@ -22,7 +22,7 @@
 #include "foundation/Placeholders.h"
 #include "foundation/SafeFileWrite.h"
 #include "layout/LayoutLayout.h"
-#include "shell/LogManager.h"
+#include "model/ModelLog.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/TextCells.h"
@@ -274,7 +274,7 @@ void CAsciiTable_Dialog::ReportUnreadableFile(int readError)
         return;
     m_strReportedFailure = failure;
     if (!failure.IsEmpty())
-        theLog.AddEvent("Fehler", failure);
+        LogModelEventWithoutFile("Fehler", failure);
 }
 
 void CAsciiTable_Dialog::TakeNamesFromPreview()
