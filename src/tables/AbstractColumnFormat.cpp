@@ -10,6 +10,7 @@
 #include "model/EntryCommands.h"
 #include "model/Spider.h"
 #include "model/TreeDocument.h"
+#include "model/VisitorCast.h"
 #include "model/XmlFields.h"
 #include "model/spInitReferences.h"
 #include "platform/Archive.h"
@@ -34,9 +35,10 @@ CColumnValueError::CColumnValueError(const CString& pattern, const CString& colu
 
 CString CColumnValueError::MessageAtRow(int row) const
 {
-    return FormatStr4("Der reguläre Ausdruck \"%1\" der Spalte %2 ist gültig, hat aber beim Wert in Zeile %3 "
-                      "aufgegeben: %4",
-                      m_strPattern, m_strColumn, IntToStr(row), m_strReason);
+    return FormatStr4(
+        "Der reguläre Ausdruck \"%1\" der Spalte %2 ist gültig, hat aber beim Wert in Zeile %3 "
+        "aufgegeben: %4",
+        m_strPattern, m_strColumn, IntToStr(row), m_strReason);
 }
 
 // A serial class that is never created by name: the seven formats are.
@@ -89,7 +91,7 @@ BOOL CAbstractColumnFormat::AcceptSpider(CSpider* visitor)
     if (!AcceptSpiderCommon(visitor))
         return FALSE;
     // Formats hold no references; the conversion calls FormatValue directly, so no visitor needs an answer.
-    if (visitor->GetClassId() == CspInitReferences::ClassId())
+    if (AsVisitor<CspInitReferences>(visitor))
         return TRUE;
     return CTreeEntry::AcceptSpider(visitor);
 }
@@ -142,68 +144,7 @@ CString CAbstractColumnFormat::GetFormViewClass() const
     return "C" + GetTypeName() + "_Dialog";
 }
 
-CMenu* CAbstractColumnFormat::LoadContextMenu()
-{
-    // The project tree shows a menu's first popup, so the three commands go into one as for every other entry.
-    const UINT first = GetContextMenuId() + 1;
-    BuildEntryContextMenu(m_menu, {{first, "Kopieren"}, {first + 1, "Löschen"}, {first + 2, "Einfügen"}});
-    return &m_menu;
-}
-
-int CAbstractColumnFormat::OnContextCommand(UINT commandId)
-{
-    CTreeEntry::OnContextCommand(commandId);
-    const UINT first = GetContextMenuId() + 1;
-    if (commandId == first)
-        CopyToClipboard();
-    else if (commandId == first + 1)
-        DeleteWithPrompt();
-    else if (commandId == first + 2)
-        PasteFromClipboard();
-    return 0;
-}
-
 void CAbstractColumnFormat::OnAfterPasteSaved() {}
-
-BOOL CAbstractColumnFormat::InsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::InsertFromDataObject(dataObject, index))
-        return TRUE;
-    return PasteBehindEntryAt(dataObject, FindDocument(), this, GetParent(), GetOwnerList(), index,
-                              EntryClipboardFormat(GetTypeName()));
-}
-
-BOOL CAbstractColumnFormat::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
-{
-    if (CTreeEntry::DropDataObject(dataObject, effect, document))
-        return TRUE;
-    const CString typeName = GetTypeName();
-    return DropOntoEntry(this, dataObject, document, typeName, {});
-}
-
-void CAbstractColumnFormat::PasteFromClipboard()
-{
-    const CString typeName = GetTypeName();
-    PasteEntryFromClipboard(this, typeName, {});
-}
-
-void CAbstractColumnFormat::CopyToClipboard()
-{
-    CopyEntryToClipboard(this);
-}
-
-BOOL CAbstractColumnFormat::CanInsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
-        return TRUE;
-    const CString typeName = GetTypeName();
-    return CanInsertEntryFromDataObject(this, dataObject, {{typeName, GetRuntimeClass()->m_lpszClassName}});
-}
-
-COleDataSource* CAbstractColumnFormat::CreateDataSource()
-{
-    return CreateEntryDataSource(this, EntryClipboardFormat(GetTypeName()));
-}
 
 CAbstractColumnFormat* CAbstractColumnFormat::ReadFromClipboard(COleDataObject* dataObject,
                                                                 const CRuntimeClass* formatClass)
@@ -220,11 +161,6 @@ void CAbstractColumnFormat::PrepareFormatting() {}
 void CAbstractColumnFormat::FormatValueInto(const CString& value, CString& out)
 {
     out = FormatValue(value);
-}
-
-void CAbstractColumnFormat::DeleteWithPrompt()
-{
-    DeleteEntryWithConfirmation(this);
 }
 
 void CAbstractColumnFormat::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)

@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "foundation/ResourceText.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 #include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatBool, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatBool, "ColumnFormatBool");
+REGISTER_TREE_ENTRY(CColumnFormatBool, .typeName = "ColumnFormatBool", .image = 11096);
 
 namespace
 {
@@ -44,11 +43,6 @@ void CColumnFormatBool::ResetToDefaults()
     CTreeEntry::ResetToDefaults();
     m_bValue = FALSE;
     SetDataNote(nullptr);
-}
-
-int CColumnFormatBool::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatBool::GetProperty(const CString& name) const

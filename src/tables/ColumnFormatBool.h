@@ -14,14 +14,12 @@ public:
     void Serialize(CArchive& ar) override;
     // Value goes back to 0; Name, FormatOption and SelectedOption stay.
     void ResetToDefaults() override;
-    CString GetTypeName() const override { return "ColumnFormatBool"; }
     // A ColumnFormatBool read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatBool* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatBool*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatBool)));
     }
-    int GetImageIndex() const override;
     CString GetProperty(const CString& name) const override;
     BOOL SetProperty(const CString& name, const CString& value) override;
     void ReplacePlaceholders(CString& text) override;

@@ -5,14 +5,13 @@
 #include "foundation/DateParse.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/ResourceText.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 #include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatDate, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatDate, "ColumnFormatDate");
+REGISTER_TREE_ENTRY(CColumnFormatDate, .typeName = "ColumnFormatDate", .image = 11084);
 
 namespace
 {
@@ -42,11 +41,6 @@ void CColumnFormatDate::ResetToDefaults()
     CTreeEntry::ResetToDefaults();
     MakeInvalidDate(m_Value);
     SetDataNote(nullptr);
-}
-
-int CColumnFormatDate::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatDate::GetProperty(const CString& name) const

@@ -17,14 +17,12 @@ public:
     void Serialize(CArchive& ar) override;
     // Value becomes the invalid date again; Name, FormatOption and SelectedOption stay.
     void ResetToDefaults() override;
-    CString GetTypeName() const override { return "ColumnFormatDate"; }
     // A ColumnFormatDate read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatDate* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatDate*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatDate)));
     }
-    int GetImageIndex() const override;
     CString GetProperty(const CString& name) const override;
     BOOL SetProperty(const CString& name, const CString& value) override;
     void ReplacePlaceholders(CString& text) override;

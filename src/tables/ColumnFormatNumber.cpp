@@ -5,14 +5,13 @@
 
 #include "foundation/NumberFormat.h"
 #include "foundation/ResourceText.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 #include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatNumber, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatNumber, "ColumnFormatNumber");
+REGISTER_TREE_ENTRY(CColumnFormatNumber, .typeName = "ColumnFormatNumber", .image = 11071);
 
 namespace
 {
@@ -46,11 +45,6 @@ void CColumnFormatNumber::ResetToDefaults()
     CTreeEntry::ResetToDefaults();
     m_dValue = 0.0;
     SetDataNote(nullptr);
-}
-
-int CColumnFormatNumber::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatNumber::GetProperty(const CString& name) const

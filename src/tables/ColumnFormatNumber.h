@@ -16,14 +16,12 @@ public:
     void Serialize(CArchive& ar) override;
     // Value goes back to 0; the settings stay.
     void ResetToDefaults() override;
-    CString GetTypeName() const override { return "ColumnFormatNumber"; }
     // A ColumnFormatNumber read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatNumber* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatNumber*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatNumber)));
     }
-    int GetImageIndex() const override;
     CString GetProperty(const CString& name) const override;
     BOOL SetProperty(const CString& name, const CString& value) override;
     void ReplacePlaceholders(CString& text) override;

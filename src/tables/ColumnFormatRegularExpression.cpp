@@ -4,14 +4,13 @@
 #include "foundation/Placeholders.h"
 #include "foundation/RegEx.h"
 #include "foundation/ResourceText.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 #include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatRegularExpression, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatRegularExpression, "ColumnFormatRegularExpression");
+REGISTER_TREE_ENTRY(CColumnFormatRegularExpression, .typeName = "ColumnFormatRegularExpression", .image = 11120);
 
 void CColumnFormatRegularExpression::Serialize(CArchive& ar)
 {
@@ -32,11 +31,6 @@ void CColumnFormatRegularExpression::ResetToDefaults()
 {
     CTreeEntry::ResetToDefaults();
     SetDataNote(nullptr);
-}
-
-int CColumnFormatRegularExpression::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatRegularExpression::GetProperty(const CString& name) const

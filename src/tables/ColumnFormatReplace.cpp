@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "foundation/ResourceText.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 #include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatReplace, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatReplace, "ColumnFormatReplace");
+REGISTER_TREE_ENTRY(CColumnFormatReplace, .typeName = "ColumnFormatReplace", .image = 11104);
 
 void CColumnFormatReplace::Serialize(CArchive& ar)
 {
@@ -35,11 +34,6 @@ CString CColumnFormatReplace::GetTreeLabel() const
 {
     // Joined, not formatted: a "%" in either text is shown as it stands.
     return GetText() + " -> " + GetReplaceWith();
-}
-
-int CColumnFormatReplace::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatReplace::GetProperty(const CString& name) const

@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "foundation/ResourceText.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 #include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatSingleChar, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatSingleChar, "ColumnFormatSingleChar");
+REGISTER_TREE_ENTRY(CColumnFormatSingleChar, .typeName = "ColumnFormatSingleChar", .image = 11112);
 
 namespace
 {
@@ -98,11 +97,6 @@ void CColumnFormatSingleChar::ResetToDefaults()
 {
     CTreeEntry::ResetToDefaults();
     SetDataNote(nullptr);
-}
-
-int CColumnFormatSingleChar::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatSingleChar::GetProperty(const CString& name) const

@@ -19,7 +19,6 @@ public:
     void Serialize(CArchive& ar) override;
     // Only the data note goes; the template stays.
     void ResetToDefaults() override;
-    CString GetTypeName() const override { return "ColumnFormatSingleChar"; }
     // A ColumnFormatSingleChar read from the data object's block of the type; null without one or when it cannot be
     // read.
     static CColumnFormatSingleChar* ReadFromClipboard(COleDataObject* dataObject)
@@ -27,7 +26,6 @@ public:
         return static_cast<CColumnFormatSingleChar*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatSingleChar)));
     }
-    int GetImageIndex() const override;
     CString GetTreeLabel() const override { return GetReplaceWith(); }
     CString GetProperty(const CString& name) const override;
     BOOL SetProperty(const CString& name, const CString& value) override;

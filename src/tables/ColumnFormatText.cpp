@@ -2,14 +2,13 @@
 
 #include "foundation/GermanCase.h"
 #include "foundation/ResourceText.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 #include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatText, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatText, "ColumnFormatText");
+REGISTER_TREE_ENTRY(CColumnFormatText, .typeName = "ColumnFormatText", .image = 11058);
 
 void CColumnFormatText::Serialize(CArchive& ar)
 {
@@ -28,11 +27,6 @@ void CColumnFormatText::ResetToDefaults()
     CTreeEntry::ResetToDefaults();
     m_strValue.Empty();
     SetDataNote(nullptr);
-}
-
-int CColumnFormatText::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatText::GetProperty(const CString& name) const

@@ -15,14 +15,12 @@ public:
     void Serialize(CArchive& ar) override;
     // Value goes back to ""; the settings stay.
     void ResetToDefaults() override;
-    CString GetTypeName() const override { return "ColumnFormatText"; }
     // A ColumnFormatText read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatText* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatText*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatText)));
     }
-    int GetImageIndex() const override;
     CString GetProperty(const CString& name) const override;
     BOOL SetProperty(const CString& name, const CString& value) override;
     void ReplacePlaceholders(CString& text) override;
