@@ -46,6 +46,7 @@ CScanner& CScanner::operator=(const CScanner& other)
         CString::operator=(other.GetString());
         m_symbols.clear();
         ResetState();
+        m_offsets.assign(1, 0);
     }
     return *this;
 }
@@ -59,6 +60,50 @@ void CScanner::ResetState()
     m_errorCode = 0;
     m_whitespace = kDefaultWhitespace;
     m_position = 0;
+}
+
+int CScanner::ByteOffset(int position)
+{
+    // A text changed behind the scanner's back (it is a CString after all) may have made the offsets stale.
+    if (m_offsets.back() > GetLength())
+    {
+        m_offsets.assign(1, 0);
+        m_position = 0;
+    }
+    const std::string_view text = view();
+    while (static_cast<int>(m_offsets.size()) <= position && m_offsets.back() < GetLength())
+    {
+        std::size_t next = static_cast<std::size_t>(m_offsets.back());
+        DecodeUtf8At(text, next);
+        m_offsets.push_back(static_cast<int>(next));
+    }
+    return position < static_cast<int>(m_offsets.size()) ? m_offsets[position] : m_offsets.back();
+}
+
+void CScanner::StepForward()
+{
+    if (ByteOffset(m_position) >= GetLength())
+        return;
+    ByteOffset(m_position + 1);
+    ++m_position;
+}
+
+void CScanner::StepToByte(int byteOffset)
+{
+    while (ByteOffset(m_position) < byteOffset && !IsAtEnd())
+        StepForward();
+}
+
+CString CScanner::Between(int from, int to)
+{
+    int fromByte = ByteOffset(from);
+    return CString(GetString() + fromByte, ByteOffset(to) - fromByte);
+}
+
+char32_t CScanner::CurrentChar()
+{
+    std::size_t byte = static_cast<std::size_t>(ByteOffset(m_position));
+    return byte < static_cast<std::size_t>(GetLength()) ? DecodeUtf8At(view(), byte) : 0;
 }
 
 int CScanner::GetErrorFlag() const
@@ -108,16 +153,12 @@ int CScanner::GetPosition() const
 
 void CScanner::SetPosition(int position)
 {
-    const std::string& s = str();
-    int length = GetLength();
     if (position < 0)
         position = 0;
-    if (position > length)
-        position = length;
-    // Never stop inside a character: go back to its lead byte.
-    while (position > 0 && position < length && (static_cast<unsigned char>(s[position]) & 0xC0) == 0x80)
-        --position;
-    m_position = position;
+    ByteOffset(position);
+    // Positions past the end stop at the end.
+    const int last = static_cast<int>(m_offsets.size()) - 1;
+    m_position = position <= last ? position : last;
 }
 
 void CScanner::Backtrack(int position)
@@ -125,28 +166,12 @@ void CScanner::Backtrack(int position)
     SetPosition(position);
 }
 
-char32_t CScanner::PeekChar(int position, int* next) const
-{
-    if (position < 0 || position >= GetLength())
-    {
-        if (next)
-            *next = position;
-        return 0;
-    }
-    std::size_t pos = static_cast<std::size_t>(position);
-    char32_t ch = DecodeUtf8At(view(), pos);
-    if (next)
-        *next = static_cast<int>(pos);
-    return ch;
-}
-
 int CScanner::SkipRun(char32_t ch)
 {
     int count = 0;
-    int next = m_position;
-    while (!IsAtEnd() && PeekChar(m_position, &next) == ch)
+    while (!IsAtEnd() && CurrentChar() == ch)
     {
-        m_position = next;
+        StepForward();
         ++count;
     }
     return count;
@@ -160,21 +185,22 @@ BOOL CScanner::SkipComment()
 BOOL CScanner::SkipSlashComment()
 {
     // A comment needs at least three characters from its first one on: "//" or "/*" as the last two
-    // characters of the text are read as tokens.
+    // characters of the text are read as tokens. Only ASCII is compared here, so bytes will do.
     const std::string& s = str();
-    std::size_t p = static_cast<std::size_t>(m_position);
-    if (m_position >= GetLength() - 2 || s[p] != '/')
+    const int byte = ByteOffset(m_position);
+    if (byte >= GetLength() - 2 || s[byte] != '/')
         return FALSE;
+    std::size_t p = static_cast<std::size_t>(byte);
     if (s[p + 1] == '/')
     {
         std::size_t lf = s.find('\n', p + 2);
-        m_position = lf == std::string::npos ? GetLength() : static_cast<int>(lf);
+        StepToByte(lf == std::string::npos ? GetLength() : static_cast<int>(lf));
         return TRUE;
     }
     if (s[p + 1] == '*')
     {
         std::size_t close = s.find("*/", p + 2);
-        m_position = close == std::string::npos ? GetLength() : static_cast<int>(close + 2);
+        StepToByte(close == std::string::npos ? GetLength() : static_cast<int>(close + 2));
         return TRUE;
     }
     return FALSE;
@@ -182,19 +208,21 @@ BOOL CScanner::SkipSlashComment()
 
 BOOL CScanner::IsAtEnd() const
 {
-    return m_position >= GetLength();
+    const int last = static_cast<int>(m_offsets.size()) - 1;
+    return m_offsets[m_position <= last ? m_position : last] >= GetLength();
 }
 
 int CScanner::GetErrorLine() const
 {
     if (m_errorPosition <= 0)
         return 1;
-    int line = 1;
-    int end = m_errorPosition < GetLength() ? m_errorPosition : GetLength() - 1;
-    const std::string& s = str();
     // The character at position 0 is not examined; one at the error position is.
-    for (int i = 1; i <= end; ++i)
-        if (s[i] == '\n')
+    int line = 1;
+    std::size_t byte = 0;
+    const std::string_view text = view();
+    DecodeUtf8At(text, byte);
+    for (int i = 1; i <= m_errorPosition && byte < text.size(); ++i)
+        if (DecodeUtf8At(text, byte) == '\n')
             ++line;
     return line;
 }
@@ -206,19 +234,17 @@ int CScanner::GetErrorColumn() const
     // Walk the characters after the first one up to and including the one at the error position; an error at
     // the end counts the end as one more character.
     int column = 0;
-    int pos = 0;
-    PeekChar(0, &pos);
-    while (pos <= m_errorPosition)
+    std::size_t byte = 0;
+    const std::string_view text = view();
+    DecodeUtf8At(text, byte);
+    for (int i = 1; i <= m_errorPosition; ++i)
     {
-        if (pos >= GetLength())
+        if (byte >= text.size())
         {
             ++column;
             break;
         }
-        int next = pos;
-        char32_t ch = PeekChar(pos, &next);
-        column = ch == '\n' ? 0 : column + 1;
-        pos = next;
+        column = DecodeUtf8At(text, byte) == '\n' ? 0 : column + 1;
     }
     return column;
 }
@@ -268,7 +294,8 @@ int CScanner::ReadChar(char32_t& ch)
         ch = 0;
         return start;
     }
-    ch = PeekChar(m_position, &m_position);
+    ch = CurrentChar();
+    StepForward();
     return m_position;
 }
 
@@ -276,9 +303,9 @@ int CScanner::ReadNumber(CString& number)
 {
     int start = SkipWhitespace();
     int from = m_position;
-    while (!IsAtEnd() && IsDigit(PeekChar(m_position)))
-        ++m_position;
-    number = CString(GetString() + from, m_position - from);
+    while (!IsAtEnd() && IsDigit(CurrentChar()))
+        StepForward();
+    number = Between(from, m_position);
     return start;
 }
 
@@ -299,30 +326,29 @@ CString CScanner::ReadLines(int count)
 int CScanner::ReadChars(int count, CString& text)
 {
     int start = m_position;
-    int pos = m_position;
-    for (int i = 0; i < count && pos < GetLength(); ++i)
-        PeekChar(pos, &pos);
-    text = CString(GetString() + start, pos - start);
-    m_position = pos;
+    for (int i = 0; i < count && !IsAtEnd(); ++i)
+        StepForward();
+    text = Between(start, m_position);
     return start;
 }
 
 int CScanner::ReadUntil(CString& text, char32_t delimiter)
 {
     int start = m_position;
-    int pos = m_position;
-    int next = pos;
-    while (pos < GetLength() && PeekChar(pos, &next) != delimiter)
-        pos = next;
-    text = CString(GetString() + start, pos - start);
-    m_position = pos < GetLength() ? next : pos;
+    while (!IsAtEnd() && CurrentChar() != delimiter)
+        StepForward();
+    text = Between(start, m_position);
+    // Step over the delimiter when there is one.
+    StepForward();
     return start;
 }
 
 int CScanner::GetRest(CString& text) const
 {
-    text = m_position < GetLength() ? CString(GetString() + m_position) : CString();
-    return GetLength();
+    const int last = static_cast<int>(m_offsets.size()) - 1;
+    const int byte = m_offsets[m_position <= last ? m_position : last];
+    text = byte < GetLength() ? CString(GetString() + byte) : CString();
+    return m_position + CharCount(text);
 }
 
 int CScanner::ReadWord(CString& word)
@@ -330,13 +356,12 @@ int CScanner::ReadWord(CString& word)
     if (IsAtEnd())
         return m_position;
     int start = m_position;
-    int next = m_position;
-    while (!IsAtEnd() && IsWhitespace(PeekChar(m_position, &next)))
-        m_position = next;
+    while (!IsAtEnd() && IsWhitespace(CurrentChar()))
+        StepForward();
     int from = m_position;
-    while (!IsAtEnd() && !IsWhitespace(PeekChar(m_position, &next)))
-        m_position = next;
-    word = CString(GetString() + from, m_position - from);
+    while (!IsAtEnd() && !IsWhitespace(CurrentChar()))
+        StepForward();
+    word = Between(from, m_position);
     return start;
 }
 
@@ -349,11 +374,10 @@ int CScanner::ReadToken(CString& token)
         return start;
     }
     int from = m_position;
-    PeekChar(m_position, &m_position);
-    int next = m_position;
-    while (!IsAtEnd() && IsIdentifierChar(PeekChar(m_position, &next)))
-        m_position = next;
-    token = CString(GetString() + from, m_position - from);
+    StepForward();
+    while (!IsAtEnd() && IsIdentifierChar(CurrentChar()))
+        StepForward();
+    token = Between(from, m_position);
     return start;
 }
 
@@ -424,13 +448,12 @@ BOOL CScanner::MatchKeyword(const CString& keyword)
 int CScanner::SkipWhitespace()
 {
     int start = m_position;
-    int next = m_position;
     while (!IsAtEnd())
     {
-        if (IsWhitespace(PeekChar(m_position, &next)))
+        if (IsWhitespace(CurrentChar()))
         {
-            while (!IsAtEnd() && IsWhitespace(PeekChar(m_position, &next)))
-                m_position = next;
+            while (!IsAtEnd() && IsWhitespace(CurrentChar()))
+                StepForward();
         }
         else if (!SkipComment())
             break;

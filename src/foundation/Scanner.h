@@ -2,11 +2,13 @@
 // CScanner: the one tokenizer of the program. It is itself the text it reads, with a cursor, the character
 // classes, the token rule, keyword matching and an error record that keeps the furthest failure of a parse.
 //
-// Positions are byte offsets into the UTF-8 text, like every other position of CString, but the scanner only
-// ever stops on the first byte of a character: every "character" it reads, skips or counts is a whole code
-// point. Parsers save a position with GetPosition and go back to it with Backtrack.
+// Positions, lengths and error columns count characters (code points), not the bytes of the UTF-8 text: scripts
+// index texts with them and users read them. The scanner remembers the byte offset of every character it has
+// reached, so stepping, reading and going back to a saved position never rescan the text from its start.
+// Parsers save a position with GetPosition and go back to it with Backtrack.
 
 #include <map>
+#include <vector>
 
 #include "platform/String.h"
 
@@ -32,7 +34,7 @@ public:
     virtual CString GetWhitespace() const;
     virtual void SetWhitespace(const CString& whitespace);
     virtual int GetPosition() const;
-    // Positions past the end are taken as the end; a position inside a character goes to its first byte.
+    // Positions past the end are taken as the end.
     virtual void SetPosition(int position);
     // Skips the run of this character at the position; returns how many characters were skipped.
     virtual int SkipRun(char32_t ch);
@@ -57,7 +59,7 @@ public:
     virtual int ReadChars(int count, CString& text);
     // Takes the characters up to the delimiter (or the end) and steps over the delimiter. Returns the start.
     virtual int ReadUntil(CString& text, char32_t delimiter);
-    // The text from the position to the end, without moving; returns the length of the whole text.
+    // The text from the position to the end, without moving; returns the length of the whole text in characters.
     virtual int GetRest(CString& text) const;
     // Skips whitespace (not comments) and takes the characters up to the next whitespace. Returns the start.
     virtual int ReadWord(CString& word);
@@ -100,13 +102,21 @@ public:
     CScanner& ResetAndAppend(const CScanner& other);
 
 protected:
-    // The character at a byte position and the position after it; 0 at or past the end.
-    char32_t PeekChar(int position, int* next = nullptr) const;
+    // The character at the position; 0 at the end.
+    char32_t CurrentChar();
     // The "//" and "/*" comments of the script languages, for the subclasses that know them.
     BOOL SkipSlashComment();
 
 private:
     void ResetState();
+    // Byte offset of the character at a position; positions past the end give the text's length in bytes.
+    int ByteOffset(int position);
+    // Moves one character on; nothing at the end.
+    void StepForward();
+    // Moves on until the byte offset is reached (a character boundary found by searching the text).
+    void StepToByte(int byteOffset);
+    // The text between two positions.
+    CString Between(int from, int to);
 
     std::map<CString, CString> m_symbols;
     int m_errorFlag = 0;
@@ -114,4 +124,7 @@ private:
     int m_errorCode = 0;
     CString m_whitespace;
     int m_position = 0;
+    // m_offsets[i] is the byte offset of character i, for every character up to the furthest position reached;
+    // the last entry may be the end of the text.
+    std::vector<int> m_offsets{0};
 };

@@ -106,7 +106,7 @@ TEST(ScannerTest, MatchKeyword)
         int positionAfter;
     } cases[] = {
         {"  anders", "AND", true, 5},  // no test of what follows
-        {"  anders", "OR", false, 0}, {"über", "ÜBER", true, 5}, {"  ÖL", "öl", true, 5},
+        {"  anders", "OR", false, 0}, {"über", "ÜBER", true, 4}, {"  ÖL", "öl", true, 4},
         {"ab", "abc", false, 0},      {"+5", "+", true, 1},
     };
     for (const Case& c : cases)
@@ -163,14 +163,14 @@ TEST(ScannerTest, ReadingFunctions)
     CScanner chars("äöü");
     EXPECT_EQ(chars.ReadChars(2, text), 0);
     EXPECT_EQ(text, "äö");
-    EXPECT_EQ(chars.ReadChars(5, text), 4);
+    EXPECT_EQ(chars.ReadChars(5, text), 2);
     EXPECT_EQ(text, "ü");
-    EXPECT_EQ(chars.ReadChars(1, text), 6);
+    EXPECT_EQ(chars.ReadChars(1, text), 3);
     EXPECT_EQ(text, "");
     chars.SetPosition(0);
     EXPECT_EQ(chars.ReadChars(0, text), 0);
     EXPECT_EQ(text, "");
-    EXPECT_EQ(chars.ReadChar(ch), 2);
+    EXPECT_EQ(chars.ReadChar(ch), 1);
     EXPECT_EQ(ch, U'ä');
 
     CScanner words("  eins\tzwei");
@@ -188,18 +188,6 @@ TEST(ScannerTest, ReadingFunctions)
     CScanner run("---x");
     EXPECT_EQ(run.SkipRun('-'), 3);
     EXPECT_EQ(run.SkipRun('-'), 0);
-}
-
-TEST(ScannerTest, PositionsStayOnCharacterBoundaries)
-{
-    CScanner scanner("äx");
-    scanner.SetPosition(1);  // inside "ä"
-    EXPECT_EQ(scanner.GetPosition(), 0);
-    scanner.SetPosition(99);
-    EXPECT_TRUE(scanner.IsAtEnd());
-    EXPECT_EQ(scanner.GetPosition(), 3);
-    scanner.Backtrack(-4);
-    EXPECT_EQ(scanner.GetPosition(), 0);
 }
 
 TEST(ScannerTest, SkipPastToken)
@@ -247,10 +235,10 @@ TEST(ScannerTest, ErrorLineAndColumn)
         int line;
         int column;
     } cases[] = {
-        {"ab\ncd", 4, 2, 2}, {"ab", 1, 1, 1}, {"ab", 0, 1, 0}, {"ab", -1, 1, 0}, {"ab", 2, 1, 2},  // at the end
+        {"ab\ncd", 4, 2, 2}, {"ab", 1, 1, 1},  {"ab", 0, 1, 0}, {"ab", -1, 1, 0}, {"ab", 2, 1, 2},  // at the end
         {"ab\ncd", 2, 2, 0},  // on the line feed itself
-        {"äb\nüd", 6, 2, 2},  // columns count characters, not bytes
-        {"äöü", 4, 1, 2},
+        {"äb\nüd", 4, 2, 2},  // positions and columns count characters, not bytes
+        {"äöü", 2, 1, 2},    {"äöü", 3, 1, 3},
     };
     for (const Case& c : cases)
     {
