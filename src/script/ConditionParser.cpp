@@ -1,0 +1,180 @@
+#include "script/ConditionParser.h"
+
+#include "foundation/Scanner.h"
+#include "script/ListOfStrings.h"
+#include "script/MehrVergleichSummand.h"
+#include "script/NumberParser.h"
+#include "script/ParseAttempt.h"
+#include "script/ParseHooks.h"
+#include "script/StringAusdruck.h"
+#include "script/StringInListe.h"
+#include "script/StringParser.h"
+#include "script/Vergleich.h"
+#include "script/VergleichAnd.h"
+#include "script/VergleichFaktor.h"
+#include "script/VergleichOder.h"
+#include "script/Vergleich_Gleichheit.h"
+#include "script/Vergleich_Groesser.h"
+#include "script/Vergleich_Groesser_oder_Gleich.h"
+#include "script/Vergleich_Klammer.h"
+#include "script/Vergleich_Kleiner.h"
+#include "script/Vergleich_Kleiner_oder_Gleich.h"
+#include "script/Vergleich_Not.h"
+#include "script/Vergleich_Textgleichheit.h"
+#include "script/Vergleich_Textgleichheit2.h"
+#include "script/Vergleich_Textungleichheit.h"
+#include "script/Vergleich_Textungleichheit2.h"
+#include "script/Vergleich_Ungleichheit.h"
+#include "script/Vergleich_false.h"
+#include "script/Vergleich_true.h"
+#include "script/ZahlAusdruck.h"
+
+namespace
+{
+std::unique_ptr<CVergleichFaktor> ParseConditionFactor(CScanner& scanner);
+
+// Two operands of one kind around an operator.
+template <class Body, class Operand, std::unique_ptr<Operand> (*Rule)(CScanner&), const char* Operator>
+std::unique_ptr<CVergleichFaktor_Class> ParseComparison(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    std::unique_ptr<Operand> left = Rule(scanner);
+    if (!left || !scanner.MatchKeyword(Operator))
+        return attempt.Fail(ParseAttempt::kMissing);
+    std::unique_ptr<Operand> right = Rule(scanner);
+    if (!right)
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>(std::move(left), std::move(right));
+}
+
+template <class Body, const char* Operator>
+std::unique_ptr<CVergleichFaktor_Class> ParseNumberComparison(CScanner& scanner)
+{
+    return ParseComparison<Body, CZahlAusdruck, &ParseNumberExpression, Operator>(scanner);
+}
+
+template <class Body, const char* Operator>
+std::unique_ptr<CVergleichFaktor_Class> ParseTextComparison(CScanner& scanner)
+{
+    return ParseComparison<Body, CStringAusdruck, &ParseStringExpression, Operator>(scanner);
+}
+
+constexpr char kEqual[] = "=";
+constexpr char kUnequal[] = "<>";
+constexpr char kGreater[] = ">";
+constexpr char kGreaterOrEqual[] = ">=";
+constexpr char kLess[] = "<";
+constexpr char kLessOrEqual[] = "<=";
+constexpr char kTextEqual[] = "$=";
+constexpr char kTextUnequal[] = "$<>";
+
+// A keyword (or none), then a condition in parentheses.
+template <class Body>
+std::unique_ptr<CVergleichFaktor_Class> ParseParenthesised(CScanner& scanner, const char* keyword)
+{
+    ParseAttempt attempt(scanner);
+    if ((*keyword && !scanner.MatchKeyword(keyword)) || !scanner.MatchKeyword("("))
+        return attempt.Fail(ParseAttempt::kMissing);
+    std::unique_ptr<CVergleich> condition = ParseCondition(scanner);
+    if (!condition || !scanner.MatchKeyword(")"))
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>(std::move(condition));
+}
+
+std::unique_ptr<CVergleichFaktor_Class> ParseKlammer(CScanner& scanner)
+{
+    return ParseParenthesised<CVergleich_Klammer>(scanner, "");
+}
+
+std::unique_ptr<CVergleichFaktor_Class> ParseNot(CScanner& scanner)
+{
+    return ParseParenthesised<CVergleich_Not>(scanner, "NOT");
+}
+
+template <class Body>
+std::unique_ptr<CVergleichFaktor_Class> ParseConstant(CScanner& scanner, const char* keyword)
+{
+    ParseAttempt attempt(scanner);
+    if (!scanner.MatchKeyword(keyword))
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>();
+}
+
+std::unique_ptr<CVergleichFaktor_Class> ParseTrue(CScanner& scanner)
+{
+    return ParseConstant<CVergleich_true>(scanner, "TRUE");
+}
+
+std::unique_ptr<CVergleichFaktor_Class> ParseFalse(CScanner& scanner)
+{
+    return ParseConstant<CVergleich_false>(scanner, "FALSE");
+}
+
+std::unique_ptr<CVergleichFaktor_Class> ParseInList(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    std::unique_ptr<CStringAusdruck> text = ParseStringExpression(scanner);
+    if (!scanner.MatchKeyword("IN") || !scanner.MatchKeyword("["))
+        return attempt.Fail(ParseAttempt::kMissing);
+    std::unique_ptr<CListOfStrings> list = ParseStringList(scanner);
+    if (!scanner.MatchKeyword("]"))
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<CStringInListe>(std::move(text), std::move(list));
+}
+
+std::unique_ptr<CVergleichFaktor> ParseConditionFactor(CScanner& scanner)
+{
+    // ">" is safely tried before ">=" (and "<" before "<="): the right operand of the shorter one cannot begin
+    // with "=".
+    return ParseChoice<CVergleichFaktor, CVergleichFaktor_Class>(
+        scanner,
+        {&ParseNumberComparison<CVergleich_Gleichheit, kEqual>, &ParseKlammer, &ParseTrue, &ParseFalse, &ParseNot,
+         &ParseNumberComparison<CVergleich_Ungleichheit, kUnequal>,
+         &ParseNumberComparison<CVergleich_Groesser, kGreater>,
+         &ParseNumberComparison<CVergleich_Groesser_oder_Gleich, kGreaterOrEqual>,
+         &ParseNumberComparison<CVergleich_Kleiner, kLess>,
+         &ParseNumberComparison<CVergleich_Kleiner_oder_Gleich, kLessOrEqual>,
+         &ParseTextComparison<CVergleich_Textgleichheit, kTextEqual>,
+         &ParseTextComparison<CVergleich_Textungleichheit, kTextUnequal>,
+         &ParseTextComparison<CVergleich_Textgleichheit2, kEqual>,
+         &ParseTextComparison<CVergleich_Textungleichheit2, kUnequal>, &ParseInList},
+        ConditionFactorHook);
+}
+
+template <class Body>
+std::unique_ptr<CMehrVergleichSummand_Class> ParseConnector(CScanner& scanner, const char* keyword)
+{
+    ParseAttempt attempt(scanner);
+    if (!scanner.MatchKeyword(keyword))
+        return attempt.Fail(ParseAttempt::kMissing);
+    std::unique_ptr<CVergleichFaktor> right = ParseConditionFactor(scanner);
+    if (!right)
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>(std::move(right));
+}
+
+std::unique_ptr<CMehrVergleichSummand_Class> ParseOder(CScanner& scanner)
+{
+    return ParseConnector<CVergleichOder>(scanner, "OR");
+}
+
+std::unique_ptr<CMehrVergleichSummand_Class> ParseAnd(CScanner& scanner)
+{
+    return ParseConnector<CVergleichAnd>(scanner, "AND");
+}
+}  // namespace
+
+std::unique_ptr<CVergleich> ParseCondition(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    std::unique_ptr<CVergleichFaktor> factor = ParseConditionFactor(scanner);
+    if (!factor)
+        return attempt.Fail(ParseAttempt::kMissing);
+    auto condition = attempt.Make<CVergleich>();
+    condition->SetFactor(std::move(factor));
+    if (std::unique_ptr<CMehrVergleichSummand> connection =
+            ParseChoice<CMehrVergleichSummand, CMehrVergleichSummand_Class>(scanner, {&ParseOder, &ParseAnd},
+                                                                            ConnectorHook))
+        condition->SetConnection(std::move(connection));
+    return condition;
+}

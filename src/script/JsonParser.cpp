@@ -1,0 +1,119 @@
+#include "script/JsonParser.h"
+
+#include "foundation/Scanner.h"
+#include "script/JS_member.h"
+#include "script/Json.h"
+#include "script/JsonArray.h"
+#include "script/JsonFalse.h"
+#include "script/JsonNull.h"
+#include "script/JsonNumber.h"
+#include "script/JsonObject.h"
+#include "script/JsonString.h"
+#include "script/JsonTrue.h"
+#include "script/NumberParser.h"
+#include "script/ParseAttempt.h"
+#include "script/StringParser.h"
+#include "script/num_double.h"
+#include "script/string_expression.h"
+
+ParseHook<CJson_Class> JsonValueHook = nullptr;
+
+namespace
+{
+std::unique_ptr<CJS_member> ParseMember(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    std::unique_ptr<Cstring_expression> name = ParseQuotedText(scanner);
+    if (!name || !scanner.MatchKeyword(":"))
+        return attempt.Fail(ParseAttempt::kMissing);
+    std::unique_ptr<CJson> value = ParseJsonValue(scanner);
+    if (!value)
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<CJS_member>(std::move(name), std::move(value));
+}
+
+// An opening bracket, optionally an item followed by ", item" pairs, a closing bracket. After a comma an item
+// that does not parse ends the list, so a trailing comma is accepted.
+template <class Container, class Item, std::unique_ptr<Item> (*Rule)(CScanner&),
+          void (Container::*Add)(std::unique_ptr<Item>)>
+std::unique_ptr<CJson_Class> ParseList(CScanner& scanner, const char* open, const char* close)
+{
+    ParseAttempt attempt(scanner);
+    if (!scanner.MatchKeyword(open))
+        return attempt.Fail(ParseAttempt::kMissing);
+    auto container = attempt.Make<Container>();
+    if (std::unique_ptr<Item> first = Rule(scanner))
+    {
+        (container.get()->*Add)(std::move(first));
+        while (scanner.MatchKeyword(","))
+        {
+            std::unique_ptr<Item> item = Rule(scanner);
+            if (!item)
+                break;
+            (container.get()->*Add)(std::move(item));
+        }
+    }
+    if (!scanner.MatchKeyword(close))
+        return attempt.Fail(ParseAttempt::kMissing);
+    return container;
+}
+
+std::unique_ptr<CJson_Class> ParseObject(CScanner& scanner)
+{
+    return ParseList<CJsonObject, CJS_member, &ParseMember, &CJsonObject::AddMember>(scanner, "{", "}");
+}
+
+std::unique_ptr<CJson_Class> ParseArray(CScanner& scanner)
+{
+    return ParseList<CJsonArray, CJson, &ParseJsonValue, &CJsonArray::Add>(scanner, "[", "]");
+}
+
+std::unique_ptr<CJson_Class> ParseString(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    std::unique_ptr<Cstring_expression> text = ParseQuotedText(scanner);
+    if (!text)
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<CJsonString>(std::move(text));
+}
+
+std::unique_ptr<CJson_Class> ParseNumber(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    std::unique_ptr<Cnum_double> number = ParseNumberLiteral(scanner);
+    if (!number)
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<CJsonNumber>(std::move(number));
+}
+
+template <class Body>
+std::unique_ptr<CJson_Class> ParseKeyword(CScanner& scanner, const char* keyword)
+{
+    ParseAttempt attempt(scanner);
+    if (!scanner.MatchKeyword(keyword))
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>();
+}
+
+std::unique_ptr<CJson_Class> ParseTrue(CScanner& scanner)
+{
+    return ParseKeyword<CJsonTrue>(scanner, "TRUE");
+}
+
+std::unique_ptr<CJson_Class> ParseFalse(CScanner& scanner)
+{
+    return ParseKeyword<CJsonFalse>(scanner, "FALSE");
+}
+
+std::unique_ptr<CJson_Class> ParseNull(CScanner& scanner)
+{
+    return ParseKeyword<CJsonNull>(scanner, "NULL");
+}
+}  // namespace
+
+std::unique_ptr<CJson> ParseJsonValue(CScanner& scanner)
+{
+    return ParseChoice<CJson, CJson_Class>(
+        scanner, {&ParseObject, &ParseArray, &ParseString, &ParseNumber, &ParseTrue, &ParseFalse, &ParseNull},
+        JsonValueHook);
+}

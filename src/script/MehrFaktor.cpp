@@ -1,0 +1,18 @@
+#include "script/MehrFaktor.h"
+
+#include "script/MehrFaktor_Class.h"
+
+CMehrFaktor::CMehrFaktor() = default;
+
+CMehrFaktor::CMehrFaktor(std::unique_ptr<CMehrFaktor_Class> body) : m_body(std::move(body)) {}
+
+CMehrFaktor::~CMehrFaktor() = default;
+
+double CMehrFaktor::Apply(double left, void* context) const
+{
+    if (m_body)
+        return m_body->Apply(left, context);
+    (void)left;
+    (void)context;
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include "script/MehrSummand.h"
+
+#include "script/MehrSummand_Class.h"
+
+CMehrSummand::CMehrSummand() = default;
+
+CMehrSummand::CMehrSummand(std::unique_ptr<CMehrSummand_Class> body) : m_body(std::move(body)) {}
+
+CMehrSummand::~CMehrSummand() = default;
+
+double CMehrSummand::Apply(double left, void* context) const
+{
+    if (m_body)
+        return m_body->Apply(left, context);
+    (void)left;
+    (void)context;
+    return 0;
+}

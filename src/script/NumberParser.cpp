@@ -1,0 +1,214 @@
+#include "script/NumberParser.h"
+
+#include <cstdlib>
+
+#include "foundation/NumberFormat.h"
+#include "foundation/Scanner.h"
+#include "script/Absolutwert_.h"
+#include "script/Differenz.h"
+#include "script/Hoch.h"
+#include "script/Klammerausdruck.h"
+#include "script/MehrFaktor.h"
+#include "script/MehrSummand.h"
+#include "script/ParseAttempt.h"
+#include "script/ParseHooks.h"
+#include "script/Produkt.h"
+#include "script/Quadrat.h"
+#include "script/Quadratwurzel.h"
+#include "script/Quotient.h"
+#include "script/Summe.h"
+#include "script/ZahlAusdruck.h"
+#include "script/ZahlFaktor.h"
+#include "script/ZahlFaktor2.h"
+#include "script/Zahlenangabe.h"
+#include "script/Zufallszahl.h"
+#include "script/id.h"
+#include "script/num.h"
+#include "script/num_double.h"
+
+namespace
+{
+bool StartsWithDigit(const CScanner& scanner, const CString& token)
+{
+    return !token.IsEmpty() && scanner.IsDigit(static_cast<unsigned char>(token[0]));
+}
+
+std::unique_ptr<CZahlFaktor> ParseFactor(CScanner& scanner);
+
+std::unique_ptr<CZahlFaktor2> ParseTerm(CScanner& scanner);
+
+// An operator followed by its right operand.
+template <class Body, class Base, class Operand, std::unique_ptr<Operand> (*Rule)(CScanner&)>
+std::unique_ptr<Base> ParseOperation(CScanner& scanner, const char* keyword)
+{
+    ParseAttempt attempt(scanner);
+    if (!scanner.MatchKeyword(keyword))
+        return attempt.Fail(ParseAttempt::kMissing);
+    std::unique_ptr<Operand> right = Rule(scanner);
+    if (!right)
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>(std::move(right));
+}
+
+std::unique_ptr<CMehrSummand_Class> ParseSumme(CScanner& scanner)
+{
+    return ParseOperation<CSumme, CMehrSummand_Class, CZahlFaktor2, &ParseTerm>(scanner, "+");
+}
+
+std::unique_ptr<CMehrSummand_Class> ParseDifferenz(CScanner& scanner)
+{
+    return ParseOperation<CDifferenz, CMehrSummand_Class, CZahlFaktor2, &ParseTerm>(scanner, "-");
+}
+
+std::unique_ptr<CMehrFaktor_Class> ParseProdukt(CScanner& scanner)
+{
+    return ParseOperation<CProdukt, CMehrFaktor_Class, CZahlFaktor, &ParseFactor>(scanner, "*");
+}
+
+std::unique_ptr<CMehrFaktor_Class> ParseQuotient(CScanner& scanner)
+{
+    return ParseOperation<CQuotient, CMehrFaktor_Class, CZahlFaktor, &ParseFactor>(scanner, "/");
+}
+
+std::unique_ptr<CMehrFaktor_Class> ParseHoch(CScanner& scanner)
+{
+    return ParseOperation<CHoch, CMehrFaktor_Class, CZahlFaktor, &ParseFactor>(scanner, "^");
+}
+
+// A keyword (or none), then a number expression in parentheses.
+template <class Body>
+std::unique_ptr<CZahlFaktor_Class> ParseParenthesised(CScanner& scanner, const char* keyword)
+{
+    ParseAttempt attempt(scanner);
+    if ((*keyword && !scanner.MatchKeyword(keyword)) || !scanner.MatchKeyword("("))
+        return attempt.Fail(ParseAttempt::kMissing);
+    std::unique_ptr<CZahlAusdruck> expression = ParseNumberExpression(scanner);
+    if (!expression || !scanner.MatchKeyword(")"))
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>(std::move(expression));
+}
+
+std::unique_ptr<CZahlFaktor_Class> ParseZahlenangabe(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    std::unique_ptr<Cnum_double> number = ParseNumberLiteral(scanner);
+    if (!number)
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<CZahlenangabe>(std::move(number));
+}
+
+std::unique_ptr<CZahlFaktor_Class> ParseKlammerausdruck(CScanner& scanner)
+{
+    return ParseParenthesised<CKlammerausdruck>(scanner, "");
+}
+
+std::unique_ptr<CZahlFaktor_Class> ParseQuadratwurzel(CScanner& scanner)
+{
+    return ParseParenthesised<CQuadratwurzel>(scanner, "SQRT");
+}
+
+std::unique_ptr<CZahlFaktor_Class> ParseQuadrat(CScanner& scanner)
+{
+    return ParseParenthesised<CQuadrat>(scanner, "SQR");
+}
+
+std::unique_ptr<CZahlFaktor_Class> ParseAbsolutwert(CScanner& scanner)
+{
+    return ParseParenthesised<CAbsolutwert_>(scanner, "ABS");
+}
+
+std::unique_ptr<CZahlFaktor_Class> ParseZufallszahl(CScanner& scanner)
+{
+    return ParseParenthesised<CZufallszahl>(scanner, "RND");
+}
+
+std::unique_ptr<CZahlFaktor> ParseFactor(CScanner& scanner)
+{
+    return ParseChoice<CZahlFaktor, CZahlFaktor_Class>(scanner,
+                                                       {&ParseZahlenangabe, &ParseKlammerausdruck, &ParseQuadratwurzel,
+                                                        &ParseQuadrat, &ParseAbsolutwert, &ParseZufallszahl},
+                                                       NumberFactorHook);
+}
+
+std::unique_ptr<CMehrFaktor> ParseMultiplicativeOperation(CScanner& scanner)
+{
+    return ParseChoice<CMehrFaktor, CMehrFaktor_Class>(scanner, {&ParseProdukt, &ParseQuotient, &ParseHoch},
+                                                       MultiplicativeOperatorHook);
+}
+
+std::unique_ptr<CMehrSummand> ParseAdditiveOperation(CScanner& scanner)
+{
+    return ParseChoice<CMehrSummand, CMehrSummand_Class>(scanner, {&ParseSumme, &ParseDifferenz}, AdditiveOperatorHook);
+}
+
+std::unique_ptr<CZahlFaktor2> ParseTerm(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    std::unique_ptr<CZahlFaktor> first = ParseFactor(scanner);
+    if (!first)
+        return attempt.Fail(ParseAttempt::kMissing);
+    auto term = attempt.Make<CZahlFaktor2>();
+    term->SetFirst(std::move(first));
+    // The list ends where no operator with a valid operand follows; the rest stays for the caller.
+    while (std::unique_ptr<CMehrFaktor> operation = ParseMultiplicativeOperation(scanner))
+        term->AddOperation(std::move(operation));
+    return term;
+}
+}  // namespace
+
+std::unique_ptr<CZahlAusdruck> ParseNumberExpression(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    std::unique_ptr<CZahlFaktor2> first = ParseTerm(scanner);
+    if (!first)
+        return attempt.Fail(ParseAttempt::kMissing);
+    auto expression = attempt.Make<CZahlAusdruck>();
+    expression->SetFirst(std::move(first));
+    while (std::unique_ptr<CMehrSummand> operation = ParseAdditiveOperation(scanner))
+        expression->AddOperation(std::move(operation));
+    return expression;
+}
+
+std::unique_ptr<Cnum_double> ParseNumberLiteral(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    double sign = 1;
+    if (scanner.MatchKeyword("-"))
+        sign = -1;
+    else
+        scanner.MatchKeyword("+");
+    // A token runs on over letters and digits, so "12abc" and "1.5e3" reach the conversion whole.
+    const CString whole = scanner.NextToken();
+    if (!StartsWithDigit(scanner, whole))
+        return attempt.Fail(kDigitsExpected);
+    if (!scanner.MatchKeyword("."))
+        return attempt.Make<Cnum_double>(sign * StrToDouble(whole));
+    const CString decimals = scanner.NextToken();
+    if (!StartsWithDigit(scanner, decimals))
+        return attempt.Fail(kDecimalsExpected);
+    return attempt.Make<Cnum_double>(sign * StrToDouble(whole + "." + decimals));
+}
+
+std::unique_ptr<Cid> ParseIdentifier(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    const CString token = scanner.NextToken();
+    std::size_t next = 0;
+    const char32_t first = token.IsEmpty() ? 0 : DecodeUtf8At(token.view(), next);
+    if (first == 0 || !(scanner.IsLetter(first) || first == '_'))
+    {
+        // The error stands at the token's start.
+        scanner.SetPosition(attempt.Start());
+        return attempt.Fail(kIdentifierExpected);
+    }
+    return attempt.Make<Cid>(token);
+}
+
+std::unique_ptr<Cnum> ParseInteger(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    const CString token = scanner.NextToken();
+    if (!StartsWithDigit(scanner, token))
+        return attempt.Fail(kIntegerExpected);
+    return attempt.Make<Cnum>(std::atoi(token));
+}

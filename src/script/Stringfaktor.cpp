@@ -1,0 +1,18 @@
+#include "script/Stringfaktor.h"
+
+#include "script/Stringfaktor_Class.h"
+
+CStringfaktor::CStringfaktor() = default;
+
+CStringfaktor::CStringfaktor(std::unique_ptr<CStringfaktor_Class> body) : m_body(std::move(body)) {}
+
+CStringfaktor::~CStringfaktor() = default;
+
+CString& CStringfaktor::Evaluate(CString& text, void* context) const
+{
+    if (m_body)
+        return m_body->Evaluate(text, context);
+    (void)context;
+    text.Empty();
+    return text;
+}

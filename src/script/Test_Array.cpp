@@ -1,0 +1,26 @@
+#include "script/Test_Array.h"
+
+#include <memory>
+
+#include "foundation/Scanner.h"
+#include "script/Json.h"
+#include "script/JsonArray.h"
+#include "script/JsonObject.h"
+#include "script/JsonParser.h"
+
+BOOL CTest_Array::Test_Array()
+{
+    CScanner scanner("[1,2,3]");
+    std::unique_ptr<CJson> value = ParseJsonValue(scanner);
+    CJsonArray* array = value ? value->GetArray() : nullptr;
+    if (!array || value->GetType() != 3 || array->GetCount() != 3)
+        return Fail("Kein Feld mit drei Elementen");
+    for (int i = 0; i < 3; ++i)
+    {
+        if (array->GetAt(i)->GetNumber() != i + 1)
+            return Fail("Falscher Wert im Feld");
+    }
+    return TRUE;
+}
+
+REGISTER_SELFTEST(CTest_Array, Test_Array)

@@ -1,0 +1,25 @@
+#include "script/Test_ArrayGemischt.h"
+
+#include <memory>
+
+#include "foundation/Scanner.h"
+#include "script/Json.h"
+#include "script/JsonArray.h"
+#include "script/JsonObject.h"
+#include "script/JsonParser.h"
+
+BOOL CTest_ArrayGemischt::Test_ArrayGemischt()
+{
+    CScanner scanner("[1,2,\"Hallo\"]");
+    std::unique_ptr<CJson> value = ParseJsonValue(scanner);
+    CJsonArray* array = value ? value->GetArray() : nullptr;
+    if (!array || value->GetType() != 3 || array->GetCount() != 3)
+        return Fail("Kein Feld mit drei Elementen");
+    CString text;
+    if (array->GetAt(0)->GetNumber() != 1 || array->GetAt(1)->GetNumber() != 2 ||
+        array->GetAt(2)->GetText(text) != "Hallo")
+        return Fail("Falscher Wert im Feld");
+    return TRUE;
+}
+
+REGISTER_SELFTEST(CTest_ArrayGemischt, Test_ArrayGemischt)

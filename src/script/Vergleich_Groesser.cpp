@@ -1,0 +1,1 @@
+#include "script/Vergleich_Groesser.h"

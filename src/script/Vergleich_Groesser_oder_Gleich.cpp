@@ -1,0 +1,1 @@
+#include "script/Vergleich_Groesser_oder_Gleich.h"

@@ -1,0 +1,1 @@
+#include "script/Vergleich_Kleiner_oder_Gleich.h"

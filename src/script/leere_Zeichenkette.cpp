@@ -1,0 +1,1 @@
+#include "script/leere_Zeichenkette.h"

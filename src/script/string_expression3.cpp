@@ -1,0 +1,1 @@
+#include "script/string_expression3.h"
