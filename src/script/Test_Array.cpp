@@ -2,16 +2,12 @@
 
 #include <memory>
 
-#include "foundation/Scanner.h"
 #include "script/Json.h"
 #include "script/JsonArray.h"
-#include "script/JsonObject.h"
-#include "script/JsonParser.h"
 
 BOOL CTest_Array::Test_Array()
 {
-    CScanner scanner("[1,2,3]");
-    std::unique_ptr<CJson> value = ParseJsonValue(scanner);
+    std::unique_ptr<CJson> value = Parse("[1,2,3]");
     CJsonArray* array = value ? value->GetArray() : nullptr;
     if (!array || value->GetType() != 3 || array->GetCount() != 3)
         return Fail("Kein Feld mit drei Elementen");

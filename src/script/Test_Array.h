@@ -1,18 +1,10 @@
 #pragma once
 // CTest_Array: a self-test of the JSON reader.
 
-#include "platform/SelfTest.h"
-#include "platform/String.h"
+#include "script/JsonSelfTest.h"
 
-class CTest_Array : public CSelfTestBase
+class CTest_Array : public JsonSelfTest
 {
 public:
     BOOL Test_Array();
-
-private:
-    BOOL Fail(const CString& text)
-    {
-        SetErrorText(text);
-        return FALSE;
-    }
 };

@@ -1,18 +1,10 @@
 #pragma once
 // CTest_ArrayGemischt: a self-test of the JSON reader.
 
-#include "platform/SelfTest.h"
-#include "platform/String.h"
+#include "script/JsonSelfTest.h"
 
-class CTest_ArrayGemischt : public CSelfTestBase
+class CTest_ArrayGemischt : public JsonSelfTest
 {
 public:
     BOOL Test_ArrayGemischt();
-
-private:
-    BOOL Fail(const CString& text)
-    {
-        SetErrorText(text);
-        return FALSE;
-    }
 };

@@ -2,16 +2,11 @@
 
 #include <memory>
 
-#include "foundation/Scanner.h"
 #include "script/Json.h"
-#include "script/JsonArray.h"
-#include "script/JsonObject.h"
-#include "script/JsonParser.h"
 
 BOOL CTest_Null::Test_Null()
 {
-    CScanner scanner("null");
-    std::unique_ptr<CJson> value = ParseJsonValue(scanner);
+    std::unique_ptr<CJson> value = Parse("null");
     if (!value || value->GetType() != 0)
         return Fail("Kein null");
     return TRUE;

@@ -1,18 +1,10 @@
 #pragma once
 // CTest_Null: a self-test of the JSON reader.
 
-#include "platform/SelfTest.h"
-#include "platform/String.h"
+#include "script/JsonSelfTest.h"
 
-class CTest_Null : public CSelfTestBase
+class CTest_Null : public JsonSelfTest
 {
 public:
     BOOL Test_Null();
-
-private:
-    BOOL Fail(const CString& text)
-    {
-        SetErrorText(text);
-        return FALSE;
-    }
 };

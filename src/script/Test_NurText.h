@@ -1,18 +1,10 @@
 #pragma once
 // CTest_NurText: a self-test of the JSON reader.
 
-#include "platform/SelfTest.h"
-#include "platform/String.h"
+#include "script/JsonSelfTest.h"
 
-class CTest_NurText : public CSelfTestBase
+class CTest_NurText : public JsonSelfTest
 {
 public:
     BOOL Test_NurText();
-
-private:
-    BOOL Fail(const CString& text)
-    {
-        SetErrorText(text);
-        return FALSE;
-    }
 };

@@ -1,18 +1,10 @@
 #pragma once
 // CTest_NurZahl: a self-test of the JSON reader.
 
-#include "platform/SelfTest.h"
-#include "platform/String.h"
+#include "script/JsonSelfTest.h"
 
-class CTest_NurZahl : public CSelfTestBase
+class CTest_NurZahl : public JsonSelfTest
 {
 public:
     BOOL Test_NurZahl();
-
-private:
-    BOOL Fail(const CString& text)
-    {
-        SetErrorText(text);
-        return FALSE;
-    }
 };

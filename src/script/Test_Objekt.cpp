@@ -2,16 +2,12 @@
 
 #include <memory>
 
-#include "foundation/Scanner.h"
 #include "script/Json.h"
-#include "script/JsonArray.h"
 #include "script/JsonObject.h"
-#include "script/JsonParser.h"
 
 BOOL CTest_Objekt::Test_Objekt()
 {
-    CScanner scanner("{\r\n  \"Message\" : \"Hello World\"\r\n}");
-    std::unique_ptr<CJson> value = ParseJsonValue(scanner);
+    std::unique_ptr<CJson> value = Parse("{\r\n  \"Message\" : \"Hello World\"\r\n}");
     CJsonObject* object = value ? value->GetObject() : nullptr;
     if (!object || object->GetMemberText("Message") != "Hello World")
         return Fail("Falscher Text im Objekt");

@@ -1,18 +1,10 @@
 #pragma once
 // CTest_Objekt: a self-test of the JSON reader.
 
-#include "platform/SelfTest.h"
-#include "platform/String.h"
+#include "script/JsonSelfTest.h"
 
-class CTest_Objekt : public CSelfTestBase
+class CTest_Objekt : public JsonSelfTest
 {
 public:
     BOOL Test_Objekt();
-
-private:
-    BOOL Fail(const CString& text)
-    {
-        SetErrorText(text);
-        return FALSE;
-    }
 };

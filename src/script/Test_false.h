@@ -1,18 +1,10 @@
 #pragma once
 // CTest_false: a self-test of the JSON reader.
 
-#include "platform/SelfTest.h"
-#include "platform/String.h"
+#include "script/JsonSelfTest.h"
 
-class CTest_false : public CSelfTestBase
+class CTest_false : public JsonSelfTest
 {
 public:
     BOOL Test_false();
-
-private:
-    BOOL Fail(const CString& text)
-    {
-        SetErrorText(text);
-        return FALSE;
-    }
 };

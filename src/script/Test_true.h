@@ -1,18 +1,10 @@
 #pragma once
 // CTest_true: a self-test of the JSON reader.
 
-#include "platform/SelfTest.h"
-#include "platform/String.h"
+#include "script/JsonSelfTest.h"
 
-class CTest_true : public CSelfTestBase
+class CTest_true : public JsonSelfTest
 {
 public:
     BOOL Test_true();
-
-private:
-    BOOL Fail(const CString& text)
-    {
-        SetErrorText(text);
-        return FALSE;
-    }
 };

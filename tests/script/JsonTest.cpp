@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "script/JsonArray.h"
 #include "script/JsonObject.h"
 #include "script/JsonParser.h"
+#include "shell/SelfTestRunner.h"
 
 namespace
 {
@@ -39,6 +41,16 @@ TEST(JsonTest, TheSelfTestsPass)
         SelfTestResult result = entry->run();
         EXPECT_TRUE(result.passed) << name << ": " << result.error.GetString();
     }
+    // The program's self-test run takes them in its fixed order, after the date tests.
+    std::vector<CString> run;
+    for (const SelfTestEntry* entry : SelfTestsInOrder(CSelfTestRegistry::Instance()))
+        run.push_back(entry->name);
+    auto first = std::find(run.begin(), run.end(), "Test_NurText");
+    ASSERT_NE(first, run.end());
+    EXPECT_EQ(*(first - 1), "Test_Datumsreihe");
+    EXPECT_EQ(std::vector<CString>(first, first + 8),
+              (std::vector<CString>{"Test_NurText", "Test_NurZahl", "Test_true", "Test_false", "Test_Null",
+                                    "Test_Objekt", "Test_Array", "Test_ArrayGemischt"}));
 }
 
 TEST(JsonTest, ValuesAndTheirTexts)
