@@ -68,46 +68,24 @@ constexpr char kLessOrEqual[] = "<=";
 constexpr char kTextEqual[] = "$=";
 constexpr char kTextUnequal[] = "$<>";
 
-// A keyword (or none), then a condition in parentheses.
-template <class Body>
-std::unique_ptr<CVergleichFaktor_Class> ParseParenthesised(CScanner& scanner, const char* keyword)
-{
-    ParseAttempt attempt(scanner);
-    if ((*keyword && !scanner.MatchKeyword(keyword)) || !scanner.MatchKeyword("("))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CVergleich> condition = ParseCondition(scanner);
-    if (!condition || !scanner.MatchKeyword(")"))
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<Body>(std::move(condition));
-}
-
 std::unique_ptr<CVergleichFaktor_Class> ParseKlammer(CScanner& scanner)
 {
-    return ParseParenthesised<CVergleich_Klammer>(scanner, "");
+    return ParseParenthesised<CVergleich_Klammer, CVergleichFaktor_Class, CVergleich, &ParseCondition>(scanner, "");
 }
 
 std::unique_ptr<CVergleichFaktor_Class> ParseNot(CScanner& scanner)
 {
-    return ParseParenthesised<CVergleich_Not>(scanner, "NOT");
-}
-
-template <class Body>
-std::unique_ptr<CVergleichFaktor_Class> ParseConstant(CScanner& scanner, const char* keyword)
-{
-    ParseAttempt attempt(scanner);
-    if (!scanner.MatchKeyword(keyword))
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<Body>();
+    return ParseParenthesised<CVergleich_Not, CVergleichFaktor_Class, CVergleich, &ParseCondition>(scanner, "NOT");
 }
 
 std::unique_ptr<CVergleichFaktor_Class> ParseTrue(CScanner& scanner)
 {
-    return ParseConstant<CVergleich_true>(scanner, "TRUE");
+    return ParseKeyword<CVergleich_true, CVergleichFaktor_Class>(scanner, "TRUE");
 }
 
 std::unique_ptr<CVergleichFaktor_Class> ParseFalse(CScanner& scanner)
 {
-    return ParseConstant<CVergleich_false>(scanner, "FALSE");
+    return ParseKeyword<CVergleich_false, CVergleichFaktor_Class>(scanner, "FALSE");
 }
 
 std::unique_ptr<CVergleichFaktor_Class> ParseInList(CScanner& scanner)
@@ -141,26 +119,16 @@ std::unique_ptr<CVergleichFaktor> ParseConditionFactor(CScanner& scanner)
         ConditionFactorHook);
 }
 
-template <class Body>
-std::unique_ptr<CMehrVergleichSummand_Class> ParseConnector(CScanner& scanner, const char* keyword)
-{
-    ParseAttempt attempt(scanner);
-    if (!scanner.MatchKeyword(keyword))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CVergleichFaktor> right = ParseConditionFactor(scanner);
-    if (!right)
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<Body>(std::move(right));
-}
-
 std::unique_ptr<CMehrVergleichSummand_Class> ParseOder(CScanner& scanner)
 {
-    return ParseConnector<CVergleichOder>(scanner, "OR");
+    return ParseKeywordThen<CVergleichOder, CMehrVergleichSummand_Class, CVergleichFaktor, &ParseConditionFactor>(
+        scanner, "OR");
 }
 
 std::unique_ptr<CMehrVergleichSummand_Class> ParseAnd(CScanner& scanner)
 {
-    return ParseConnector<CVergleichAnd>(scanner, "AND");
+    return ParseKeywordThen<CVergleichAnd, CMehrVergleichSummand_Class, CVergleichFaktor, &ParseConditionFactor>(
+        scanner, "AND");
 }
 }  // namespace
 

@@ -70,44 +70,27 @@ std::unique_ptr<CJson_Class> ParseArray(CScanner& scanner)
 
 std::unique_ptr<CJson_Class> ParseString(CScanner& scanner)
 {
-    ParseAttempt attempt(scanner);
-    std::unique_ptr<Cstring_expression> text = ParseQuotedText(scanner);
-    if (!text)
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<CJsonString>(std::move(text));
+    return ParseWrapped<CJsonString, CJson_Class, Cstring_expression, &ParseQuotedText>(scanner);
 }
 
 std::unique_ptr<CJson_Class> ParseNumber(CScanner& scanner)
 {
-    ParseAttempt attempt(scanner);
-    std::unique_ptr<Cnum_double> number = ParseNumberLiteral(scanner);
-    if (!number)
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<CJsonNumber>(std::move(number));
-}
-
-template <class Body>
-std::unique_ptr<CJson_Class> ParseKeyword(CScanner& scanner, const char* keyword)
-{
-    ParseAttempt attempt(scanner);
-    if (!scanner.MatchKeyword(keyword))
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<Body>();
+    return ParseWrapped<CJsonNumber, CJson_Class, Cnum_double, &ParseNumberLiteral>(scanner);
 }
 
 std::unique_ptr<CJson_Class> ParseTrue(CScanner& scanner)
 {
-    return ParseKeyword<CJsonTrue>(scanner, "TRUE");
+    return ParseKeyword<CJsonTrue, CJson_Class>(scanner, "TRUE");
 }
 
 std::unique_ptr<CJson_Class> ParseFalse(CScanner& scanner)
 {
-    return ParseKeyword<CJsonFalse>(scanner, "FALSE");
+    return ParseKeyword<CJsonFalse, CJson_Class>(scanner, "FALSE");
 }
 
 std::unique_ptr<CJson_Class> ParseNull(CScanner& scanner)
 {
-    return ParseKeyword<CJsonNull>(scanner, "NULL");
+    return ParseKeyword<CJsonNull, CJson_Class>(scanner, "NULL");
 }
 }  // namespace
 

@@ -37,89 +37,60 @@ std::unique_ptr<CZahlFaktor> ParseFactor(CScanner& scanner);
 
 std::unique_ptr<CZahlFaktor2> ParseTerm(CScanner& scanner);
 
-// An operator followed by its right operand.
-template <class Body, class Base, class Operand, std::unique_ptr<Operand> (*Rule)(CScanner&)>
-std::unique_ptr<Base> ParseOperation(CScanner& scanner, const char* keyword)
-{
-    ParseAttempt attempt(scanner);
-    if (!scanner.MatchKeyword(keyword))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<Operand> right = Rule(scanner);
-    if (!right)
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<Body>(std::move(right));
-}
-
 std::unique_ptr<CMehrSummand_Class> ParseSumme(CScanner& scanner)
 {
-    return ParseOperation<CSumme, CMehrSummand_Class, CZahlFaktor2, &ParseTerm>(scanner, "+");
+    return ParseKeywordThen<CSumme, CMehrSummand_Class, CZahlFaktor2, &ParseTerm>(scanner, "+");
 }
 
 std::unique_ptr<CMehrSummand_Class> ParseDifferenz(CScanner& scanner)
 {
-    return ParseOperation<CDifferenz, CMehrSummand_Class, CZahlFaktor2, &ParseTerm>(scanner, "-");
+    return ParseKeywordThen<CDifferenz, CMehrSummand_Class, CZahlFaktor2, &ParseTerm>(scanner, "-");
 }
 
 std::unique_ptr<CMehrFaktor_Class> ParseProdukt(CScanner& scanner)
 {
-    return ParseOperation<CProdukt, CMehrFaktor_Class, CZahlFaktor, &ParseFactor>(scanner, "*");
+    return ParseKeywordThen<CProdukt, CMehrFaktor_Class, CZahlFaktor, &ParseFactor>(scanner, "*");
 }
 
 std::unique_ptr<CMehrFaktor_Class> ParseQuotient(CScanner& scanner)
 {
-    return ParseOperation<CQuotient, CMehrFaktor_Class, CZahlFaktor, &ParseFactor>(scanner, "/");
+    return ParseKeywordThen<CQuotient, CMehrFaktor_Class, CZahlFaktor, &ParseFactor>(scanner, "/");
 }
 
 std::unique_ptr<CMehrFaktor_Class> ParseHoch(CScanner& scanner)
 {
-    return ParseOperation<CHoch, CMehrFaktor_Class, CZahlFaktor, &ParseFactor>(scanner, "^");
-}
-
-// A keyword (or none), then a number expression in parentheses.
-template <class Body>
-std::unique_ptr<CZahlFaktor_Class> ParseParenthesised(CScanner& scanner, const char* keyword)
-{
-    ParseAttempt attempt(scanner);
-    if ((*keyword && !scanner.MatchKeyword(keyword)) || !scanner.MatchKeyword("("))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CZahlAusdruck> expression = ParseNumberExpression(scanner);
-    if (!expression || !scanner.MatchKeyword(")"))
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<Body>(std::move(expression));
+    return ParseKeywordThen<CHoch, CMehrFaktor_Class, CZahlFaktor, &ParseFactor>(scanner, "^");
 }
 
 std::unique_ptr<CZahlFaktor_Class> ParseZahlenangabe(CScanner& scanner)
 {
-    ParseAttempt attempt(scanner);
-    std::unique_ptr<Cnum_double> number = ParseNumberLiteral(scanner);
-    if (!number)
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<CZahlenangabe>(std::move(number));
+    return ParseWrapped<CZahlenangabe, CZahlFaktor_Class, Cnum_double, &ParseNumberLiteral>(scanner);
 }
 
 std::unique_ptr<CZahlFaktor_Class> ParseKlammerausdruck(CScanner& scanner)
 {
-    return ParseParenthesised<CKlammerausdruck>(scanner, "");
+    return ParseParenthesised<CKlammerausdruck, CZahlFaktor_Class, CZahlAusdruck, &ParseNumberExpression>(scanner, "");
 }
 
 std::unique_ptr<CZahlFaktor_Class> ParseQuadratwurzel(CScanner& scanner)
 {
-    return ParseParenthesised<CQuadratwurzel>(scanner, "SQRT");
+    return ParseParenthesised<CQuadratwurzel, CZahlFaktor_Class, CZahlAusdruck, &ParseNumberExpression>(scanner,
+                                                                                                        "SQRT");
 }
 
 std::unique_ptr<CZahlFaktor_Class> ParseQuadrat(CScanner& scanner)
 {
-    return ParseParenthesised<CQuadrat>(scanner, "SQR");
+    return ParseParenthesised<CQuadrat, CZahlFaktor_Class, CZahlAusdruck, &ParseNumberExpression>(scanner, "SQR");
 }
 
 std::unique_ptr<CZahlFaktor_Class> ParseAbsolutwert(CScanner& scanner)
 {
-    return ParseParenthesised<CAbsolutwert_>(scanner, "ABS");
+    return ParseParenthesised<CAbsolutwert_, CZahlFaktor_Class, CZahlAusdruck, &ParseNumberExpression>(scanner, "ABS");
 }
 
 std::unique_ptr<CZahlFaktor_Class> ParseZufallszahl(CScanner& scanner)
 {
-    return ParseParenthesised<CZufallszahl>(scanner, "RND");
+    return ParseParenthesised<CZufallszahl, CZahlFaktor_Class, CZahlAusdruck, &ParseNumberExpression>(scanner, "RND");
 }
 
 std::unique_ptr<CZahlFaktor> ParseFactor(CScanner& scanner)

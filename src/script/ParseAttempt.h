@@ -64,3 +64,50 @@ std::unique_ptr<Handle> ParseChoice(CScanner& scanner,
     }
     return attempt.Fail(ParseAttempt::kNoAlternative);
 }
+
+// A keyword on its own: TRUE, FALSE, NULL.
+template <class Body, class Base>
+std::unique_ptr<Base> ParseKeyword(CScanner& scanner, const char* keyword)
+{
+    ParseAttempt attempt(scanner);
+    if (!scanner.MatchKeyword(keyword))
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>();
+}
+
+// One sub-rule whose element the body wraps, such as a literal as a factor.
+template <class Body, class Base, class Inner, std::unique_ptr<Inner> (*Rule)(CScanner&)>
+std::unique_ptr<Base> ParseWrapped(CScanner& scanner)
+{
+    ParseAttempt attempt(scanner);
+    std::unique_ptr<Inner> inner = Rule(scanner);
+    if (!inner)
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>(std::move(inner));
+}
+
+// A keyword followed by a sub-rule: an operator and its right operand, AND or OR and its factor.
+template <class Body, class Base, class Inner, std::unique_ptr<Inner> (*Rule)(CScanner&)>
+std::unique_ptr<Base> ParseKeywordThen(CScanner& scanner, const char* keyword)
+{
+    ParseAttempt attempt(scanner);
+    if (!scanner.MatchKeyword(keyword))
+        return attempt.Fail(ParseAttempt::kMissing);
+    std::unique_ptr<Inner> inner = Rule(scanner);
+    if (!inner)
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>(std::move(inner));
+}
+
+// A keyword (none when empty), then a sub-rule in parentheses.
+template <class Body, class Base, class Inner, std::unique_ptr<Inner> (*Rule)(CScanner&)>
+std::unique_ptr<Base> ParseParenthesised(CScanner& scanner, const char* keyword)
+{
+    ParseAttempt attempt(scanner);
+    if ((*keyword && !scanner.MatchKeyword(keyword)) || !scanner.MatchKeyword("("))
+        return attempt.Fail(ParseAttempt::kMissing);
+    std::unique_ptr<Inner> inner = Rule(scanner);
+    if (!inner || !scanner.MatchKeyword(")"))
+        return attempt.Fail(ParseAttempt::kMissing);
+    return attempt.Make<Body>(std::move(inner));
+}

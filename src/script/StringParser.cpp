@@ -1,5 +1,7 @@
 #include "script/StringParser.h"
 
+#include <tuple>
+
 #include "foundation/Scanner.h"
 #include "script/CamelCase.h"
 #include "script/Identifer.h"
@@ -34,155 +36,126 @@
 namespace
 {
 // The opening character, then everything up to the closing one, which is consumed. Blanks inside count.
-template <class Literal>
-std::unique_ptr<Literal> ParseQuoted(CScanner& scanner, char quote)
+template <class Literal, char Quote>
+std::unique_ptr<Literal> ParseQuoted(CScanner& scanner)
 {
     ParseAttempt attempt(scanner);
-    if (!scanner.MatchKeyword(CString(quote)))
+    if (!scanner.MatchKeyword(CString(Quote)))
         return attempt.Fail(ParseAttempt::kMissing);
     CString text;
-    scanner.ReadUntil(text, static_cast<char32_t>(quote));
+    scanner.ReadUntil(text, static_cast<char32_t>(Quote));
     return attempt.Make<Literal>(text);
 }
 
-// A literal of one kind wrapped as the string factor of that kind.
+// A literal of one kind as the string factor of that kind.
 template <class Factor, class Literal, char Quote>
 std::unique_ptr<CStringfaktor_Class> ParseLiteralFactor(CScanner& scanner)
 {
-    ParseAttempt attempt(scanner);
-    std::unique_ptr<Literal> literal = ParseQuoted<Literal>(scanner, Quote);
-    if (!literal)
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<Factor>(std::move(literal));
+    return ParseWrapped<Factor, CStringfaktor_Class, Literal, &ParseQuoted<Literal, Quote>>(scanner);
 }
 
-// The keyword and "(" that every string function begins with.
-bool MatchFunctionStart(CScanner& scanner, const char* keyword)
+using Text = std::unique_ptr<CStringAusdruck>;
+using Number = std::unique_ptr<CZahlAusdruck>;
+
+// A string expression never fails, even when it is empty; a number expression may.
+bool ReadArgument(CScanner& scanner, Text& argument)
 {
-    return scanner.MatchKeyword(keyword) && scanner.MatchKeyword("(");
+    argument = ParseStringExpression(scanner);
+    return true;
 }
 
-template <class Body>
-std::unique_ptr<CStringfaktor_Class> ParseTextFunction(CScanner& scanner, const char* keyword)
+bool ReadArgument(CScanner& scanner, Number& argument)
 {
-    ParseAttempt attempt(scanner);
-    if (!MatchFunctionStart(scanner, keyword))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CStringAusdruck> text = ParseStringExpression(scanner);
-    if (!scanner.MatchKeyword(")"))
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<Body>(std::move(text));
+    argument = ParseNumberExpression(scanner);
+    return argument != nullptr;
 }
 
-template <class Body>
-std::unique_ptr<CStringfaktor_Class> ParseTextAndSet(CScanner& scanner, const char* keyword)
+// The keyword, "(", the arguments separated by "," and ")"; false at the first part that is missing.
+template <class... Arguments>
+bool ReadCall(CScanner& scanner, const char* keyword, Arguments&... arguments)
 {
-    ParseAttempt attempt(scanner);
-    if (!MatchFunctionStart(scanner, keyword))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CStringAusdruck> text = ParseStringExpression(scanner);
-    if (!scanner.MatchKeyword(","))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CStringAusdruck> set = ParseStringExpression(scanner);
-    if (!scanner.MatchKeyword(")"))
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<Body>(std::move(text), std::move(set));
+    if (!scanner.MatchKeyword(keyword) || !scanner.MatchKeyword("("))
+        return false;
+    bool first = true;
+    auto next = [&scanner, &first](auto& argument)
+    {
+        if (!first && !scanner.MatchKeyword(","))
+            return false;
+        first = false;
+        return ReadArgument(scanner, argument);
+    };
+    return (next(arguments) && ...) && scanner.MatchKeyword(")");
 }
 
-template <class Body>
-std::unique_ptr<CStringfaktor_Class> ParseTextAndCount(CScanner& scanner, const char* keyword)
+// A string function whose body takes the arguments in the order they are written.
+template <class Body, class... Arguments>
+std::unique_ptr<CStringfaktor_Class> ParseFunction(CScanner& scanner, const char* keyword)
 {
     ParseAttempt attempt(scanner);
-    if (!MatchFunctionStart(scanner, keyword))
+    std::tuple<Arguments...> arguments;
+    if (!std::apply([&](auto&... each) { return ReadCall(scanner, keyword, each...); }, arguments))
         return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CStringAusdruck> text = ParseStringExpression(scanner);
-    if (!scanner.MatchKeyword(","))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CZahlAusdruck> count = ParseNumberExpression(scanner);
-    if (!count || !scanner.MatchKeyword(")"))
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<Body>(std::move(text), std::move(count));
+    return std::apply([&](auto&... each) { return attempt.Make<Body>(std::move(each)...); }, arguments);
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseNumberStr(CScanner& scanner)
 {
-    ParseAttempt attempt(scanner);
-    if (!MatchFunctionStart(scanner, "NUMBERSTR"))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CZahlAusdruck> value = ParseNumberExpression(scanner);
-    if (!value || !scanner.MatchKeyword(","))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CZahlAusdruck> decimals = ParseNumberExpression(scanner);
-    if (!decimals || !scanner.MatchKeyword(")"))
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<CNumberStr>(std::move(value), std::move(decimals));
-}
-
-std::unique_ptr<CStringfaktor_Class> ParseMid(CScanner& scanner)
-{
-    ParseAttempt attempt(scanner);
-    if (!MatchFunctionStart(scanner, "MID"))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CStringAusdruck> text = ParseStringExpression(scanner);
-    if (!scanner.MatchKeyword(","))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CZahlAusdruck> first = ParseNumberExpression(scanner);
-    if (!first || !scanner.MatchKeyword(","))
-        return attempt.Fail(ParseAttempt::kMissing);
-    std::unique_ptr<CZahlAusdruck> count = ParseNumberExpression(scanner);
-    if (!count || !scanner.MatchKeyword(")"))
-        return attempt.Fail(ParseAttempt::kMissing);
-    return attempt.Make<CMid>(std::move(text), std::move(first), std::move(count));
+    return ParseFunction<CNumberStr, Number, Number>(scanner, "NUMBERSTR");
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseMakeUpper(CScanner& scanner)
 {
-    return ParseTextFunction<CMakeUpper>(scanner, "MAKEUPPER");
+    return ParseFunction<CMakeUpper, Text>(scanner, "MAKEUPPER");
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseMakeLower(CScanner& scanner)
 {
-    return ParseTextFunction<CMakeLower>(scanner, "MAKELOWER");
+    return ParseFunction<CMakeLower, Text>(scanner, "MAKELOWER");
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseMakeReverse(CScanner& scanner)
 {
-    return ParseTextFunction<CMakeReverse>(scanner, "MAKEREVERSE");
+    return ParseFunction<CMakeReverse, Text>(scanner, "MAKEREVERSE");
+}
+
+std::unique_ptr<CStringfaktor_Class> ParseMid(CScanner& scanner)
+{
+    return ParseFunction<CMid, Text, Number, Number>(scanner, "MID");
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseRight(CScanner& scanner)
 {
-    return ParseTextAndCount<CRight>(scanner, "RIGHT");
+    return ParseFunction<CRight, Text, Number>(scanner, "RIGHT");
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseLeft(CScanner& scanner)
 {
-    return ParseTextAndCount<CLeft>(scanner, "LEFT");
+    return ParseFunction<CLeft, Text, Number>(scanner, "LEFT");
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseTrim(CScanner& scanner)
 {
-    return ParseTextFunction<CTrim>(scanner, "TRIM");
+    return ParseFunction<CTrim, Text>(scanner, "TRIM");
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseCamelCase(CScanner& scanner)
 {
-    return ParseTextFunction<CCamelCase>(scanner, "CAMELCASE");
+    return ParseFunction<CCamelCase, Text>(scanner, "CAMELCASE");
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseIdentifer(CScanner& scanner)
 {
-    return ParseTextFunction<CIdentifer>(scanner, "IDENTIFER");
+    return ParseFunction<CIdentifer, Text>(scanner, "IDENTIFER");
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseSpanIncluding(CScanner& scanner)
 {
-    return ParseTextAndSet<CSpanIncluding>(scanner, "SPANINCLUDING");
+    return ParseFunction<CSpanIncluding, Text, Text>(scanner, "SPANINCLUDING");
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseSpanExcluding(CScanner& scanner)
 {
-    return ParseTextAndSet<CSpanExcluding>(scanner, "SPANEXCLUDING");
+    return ParseFunction<CSpanExcluding, Text, Text>(scanner, "SPANEXCLUDING");
 }
 
 std::unique_ptr<CStringfaktor> ParseStringFactor(CScanner& scanner)
@@ -199,12 +172,12 @@ std::unique_ptr<CStringfaktor> ParseStringFactor(CScanner& scanner)
 
 std::unique_ptr<CZeichenkette_Class> ParseNormaleZeichenkette(CScanner& scanner)
 {
-    return ParseQuoted<Cnormale_zeichenkette>(scanner, '"');
+    return ParseQuoted<Cnormale_zeichenkette, '"'>(scanner);
 }
 
 std::unique_ptr<CZeichenkette_Class> ParseNichtZuUebersetzen(CScanner& scanner)
 {
-    return ParseQuoted<Cnormale_zeichenkette_nicht_zu_uebersetzen>(scanner, '|');
+    return ParseQuoted<Cnormale_zeichenkette_nicht_zu_uebersetzen, '|'>(scanner);
 }
 
 std::unique_ptr<CZeichenkette_Class> ParseLeereZeichenkette(CScanner& scanner)
@@ -233,7 +206,7 @@ std::unique_ptr<CStringAusdruck> ParseStringExpression(CScanner& scanner)
 
 std::unique_ptr<Cstring_expression> ParseQuotedText(CScanner& scanner)
 {
-    return ParseQuoted<Cstring_expression>(scanner, '"');
+    return ParseQuoted<Cstring_expression, '"'>(scanner);
 }
 
 std::unique_ptr<CZeichenkette> ParsePlainText(CScanner& scanner)
