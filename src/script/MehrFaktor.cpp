@@ -12,7 +12,5 @@ double CMehrFaktor::Apply(double left, void* context) const
 {
     if (m_body)
         return m_body->Apply(left, context);
-    (void)left;
-    (void)context;
     return 0;
 }

@@ -15,7 +15,5 @@ bool CMehrVergleichSummand::Apply(bool left, void* context) const
 {
     if (m_body)
         return m_body->Apply(left, context);
-    (void)left;
-    (void)context;
     return true;
 }

@@ -12,6 +12,5 @@ bool CVergleichFaktor::Evaluate(void* context) const
 {
     if (m_body)
         return m_body->Evaluate(context);
-    (void)context;
     return false;
 }

@@ -12,7 +12,6 @@ CString& CZeichenkette::Evaluate(CString& text, void* context) const
 {
     if (m_body)
         return m_body->Evaluate(text, context);
-    (void)context;
     text.Empty();
     return text;
 }
