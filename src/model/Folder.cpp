@@ -2,11 +2,11 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/NumberFormat.h"
 #include "foundation/ShellServices.h"
 #include "model/DataNote.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
+#include "model/EntryFields.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeDocument.h"
 #include "model/XmlFields.h"
@@ -72,7 +72,7 @@ void CFolder::Serialize(CArchive& ar)
             return;
         if (theNoUpdateFlag == 1)
             m_nStoreVersion = version;
-        ar >> m_strName;
+        GetFields().Serialize(ar, *this);
         ReadTypedList(this, ar, m_pInputTables, "CAsciiTable", withLists);
         ReadTypedList(this, ar, m_pExportTables, "CAsciiExportTable", withLists);
         return;
@@ -81,7 +81,7 @@ void CFolder::Serialize(CArchive& ar)
     ar << m_nStoreVersion;
     if (m_nStoreVersion != 1)
         return;
-    ar << m_strName;
+    GetFields().Serialize(ar, *this);
     WriteTypedList(ar, m_pInputTables, withLists);
     WriteTypedList(ar, m_pExportTables, withLists);
 }
@@ -236,54 +236,31 @@ void CFolder::DeleteAllExportTables()
     DeleteEntriesInOrder(m_pExportTables);
 }
 
-CString CFolder::GetProperty(const CString& name) const
+const EntryFieldList& CFolder::GetFields() const
 {
-    if (name == "Name")
-        return m_strName;
-    if (name == "CurrentVersion_Folder")
-        return IntToStr(m_nCurrentVersion);
-    if (name == "StoreVersion_Folder")
-        return IntToStr(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return GetDataNoteIdText();
-    return CString();
-}
-
-BOOL CFolder::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "Name")
-        m_strName = value;
-    else if (name == "CurrentVersion_Folder")
-        m_nCurrentVersion = StrToInt(value);
-    else if (name == "StoreVersion_Folder")
-        m_nStoreVersion = StrToInt(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CFolder::ReplacePlaceholders(CString& text)
-{
-    ReplacePropertyPlaceholders(text, {"Name", "CurrentVersion_Folder", "StoreVersion_Folder"});
+    using T = CFolder;
+    static const EntryFieldList fields = {
+        EntryField::Text("Name", &T::m_strName),
+        EntryField::Version("CurrentVersion_Folder", &T::m_nCurrentVersion),
+        EntryField::Version("StoreVersion_Folder", &T::m_nStoreVersion),
+        EntryField::DataNoteId(),
+    };
+    return fields;
 }
 
 BOOL CFolder::ReadXml(tinyxml2::XMLElement* element)
 {
-    if (!element)
+    if (!ReadXmlFieldsFrom(element))
         return FALSE;
-    CTreeEntry::ReadXml(element);
-    XmlReadText(element, "Name", m_strName, CString());
     ReadXmlChildList(element, kInputList, *m_pInputTables, FindDocument(), this);
     ReadXmlChildList(element, kExportList, *m_pExportTables, FindDocument(), this);
-    m_keptXml.CollectUnread(element, {"Name"}, {kInputList, kExportList});
+    m_keptXml.CollectUnread(element, GetFields(), {kInputList, kExportList});
     return TRUE;
 }
 
 BOOL CFolder::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
 {
-    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
-    CTreeEntry::WriteXml(element, elementName);
-    XmlWriteText(element, "Name", m_strName, CString());
+    tinyxml2::XMLElement* element = NewXmlElementWithFields(parent, elementName);
     WriteXmlChildList(element, kInputList, *m_pInputTables);
     WriteXmlChildList(element, kExportList, *m_pExportTables);
     m_keptXml.Restore(element);

@@ -44,9 +44,7 @@ public:
     int GetImageIndex() const override;
     // Deletes both child lists and the data note; the name and the versions stay.
     void ResetToDefaults() override;
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
+    const EntryFieldList& GetFields() const override;
     BOOL ReadXml(tinyxml2::XMLElement* element) override;
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
     CString GetFormViewClass() const override { return "CFolder_Dialog"; }

@@ -2,11 +2,11 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/NumberFormat.h"
 #include "foundation/ShellServices.h"
 #include "model/DataNote.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
+#include "model/EntryFields.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeDocument.h"
 #include "model/XmlFields.h"
@@ -69,13 +69,13 @@ void CProjekt::Serialize(CArchive& ar)
             return;
         if (theNoUpdateFlag == 1)
             m_nStoreVersion = version;
-        ar >> m_strName;
+        GetFields().Serialize(ar, *this);
         return;
     }
     // A store version this class cannot write leaves only the version, which readers skip as unknown.
     ar << m_nStoreVersion;
     if (m_nStoreVersion == 1)
-        ar << m_strName;
+        GetFields().Serialize(ar, *this);
 }
 
 BOOL CProjekt::AcceptSpider(CSpider* visitor)
@@ -267,55 +267,32 @@ BOOL CProjekt::StartExport()
     return AcceptSpider(&visitor);
 }
 
-CString CProjekt::GetProperty(const CString& name) const
+const EntryFieldList& CProjekt::GetFields() const
 {
-    if (name == "Projektname")
-        return m_strName;
-    if (name == "CurrentVersion_Projekt")
-        return IntToStr(m_nCurrentVersion);
-    if (name == "StoreVersion_Projekt")
-        return IntToStr(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return GetDataNoteIdText();
-    return CString();
-}
-
-BOOL CProjekt::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "Projektname")
-        m_strName = value;
-    else if (name == "CurrentVersion_Projekt")
-        m_nCurrentVersion = StrToInt(value);
-    else if (name == "StoreVersion_Projekt")
-        m_nStoreVersion = StrToInt(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CProjekt::ReplacePlaceholders(CString& text)
-{
-    ReplacePropertyPlaceholders(text, {"Projektname", "CurrentVersion_Projekt", "StoreVersion_Projekt"});
+    using T = CProjekt;
+    static const EntryFieldList fields = {
+        EntryField::Text("Projektname", &T::m_strName),
+        EntryField::Version("CurrentVersion_Projekt", &T::m_nCurrentVersion),
+        EntryField::Version("StoreVersion_Projekt", &T::m_nStoreVersion),
+        EntryField::DataNoteId(),
+    };
+    return fields;
 }
 
 BOOL CProjekt::ReadXml(tinyxml2::XMLElement* element)
 {
-    if (!element)
+    if (!ReadXmlFieldsFrom(element))
         return FALSE;
-    CTreeEntry::ReadXml(element);
-    XmlReadText(element, "Projektname", m_strName, CString());
     ReadXmlChildList(element, kFolderList, *m_pFolders, FindDocument(), this);
     ReadXmlChildList(element, kInputList, *m_pInputTables, FindDocument(), this);
     ReadXmlChildList(element, kExportList, *m_pExportTables, FindDocument(), this);
-    m_keptXml.CollectUnread(element, {"Projektname"}, {kFolderList, kInputList, kExportList});
+    m_keptXml.CollectUnread(element, GetFields(), {kFolderList, kInputList, kExportList});
     return TRUE;
 }
 
 BOOL CProjekt::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
 {
-    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
-    CTreeEntry::WriteXml(element, elementName);
-    XmlWriteText(element, "Projektname", m_strName, CString());
+    tinyxml2::XMLElement* element = NewXmlElementWithFields(parent, elementName);
     WriteXmlChildList(element, kFolderList, *m_pFolders);
     WriteXmlChildList(element, kInputList, *m_pInputTables);
     WriteXmlChildList(element, kExportList, *m_pExportTables);

@@ -1,6 +1,8 @@
 // The tree entry's structure, attachments, listener lists and plain defaults.
 #include "model/TreeEntry.h"
 
+#include <tinyxml2.h>
+
 #include "foundation/Interface.h"
 #include "foundation/Lock.h"
 #include "foundation/NumberFormat.h"
@@ -8,6 +10,7 @@
 #include "model/DataNote.h"
 #include "model/DocumentView.h"
 #include "model/EntryClipboard.h"
+#include "model/EntryFields.h"
 #include "model/Notifications.h"
 #include "model/OSpider.h"
 #include "model/TreeAddBehind.h"
@@ -15,6 +18,7 @@
 #include "model/TreeDocument.h"
 #include "model/TreeMark.h"
 #include "model/TreeModify.h"
+#include "model/XmlFields.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CTreeEntry, CObject, 1)
@@ -265,16 +269,44 @@ void CTreeEntry::Check(IDocumentView*) {}
 
 void CTreeEntry::ResetToDefaults() {}
 
-CString CTreeEntry::GetProperty(const CString&) const
+const EntryFieldList& CTreeEntry::GetFields() const
 {
-    return "";
+    static const EntryFieldList none;
+    return none;
 }
 
-void CTreeEntry::ReplacePlaceholders(CString&) {}
-
-BOOL CTreeEntry::SetProperty(const CString&, const CString&)
+CString CTreeEntry::GetProperty(const CString& name) const
 {
-    return FALSE;
+    CString value;
+    GetFields().GetProperty(*this, name, value);
+    return value;
+}
+
+void CTreeEntry::ReplacePlaceholders(CString& text)
+{
+    GetFields().ReplacePlaceholders(*this, text);
+}
+
+BOOL CTreeEntry::SetProperty(const CString& name, const CString& value)
+{
+    return GetFields().SetProperty(*this, name, value);
+}
+
+tinyxml2::XMLElement* CTreeEntry::NewXmlElementWithFields(tinyxml2::XMLNode* parent, const CString& elementName)
+{
+    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
+    CTreeEntry::WriteXml(element, elementName);
+    GetFields().WriteXml(element, *this);
+    return element;
+}
+
+BOOL CTreeEntry::ReadXmlFieldsFrom(tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return FALSE;
+    CTreeEntry::ReadXml(element);
+    GetFields().ReadXml(element, *this);
+    return TRUE;
 }
 
 BOOL CTreeEntry::IsIdle()
@@ -673,10 +705,4 @@ BOOL CTreeEntry::WithLists(const CArchive& ar)
 CString CTreeEntry::GetDataNoteIdText() const
 {
     return m_pDataNote ? IntToStr(m_pDataNote->GetId()) : CString("-");
-}
-
-void CTreeEntry::ReplacePropertyPlaceholders(CString& text, std::initializer_list<const char*> names) const
-{
-    for (const char* name : names)
-        text.Replace(CString("[") + name + "]", GetProperty(name));
 }

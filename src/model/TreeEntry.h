@@ -10,22 +10,23 @@
 // visitor to every child of every list in list order, then its own class-specific cases, and ends with the
 // base AcceptSpider. Its AttachToDocument calls the base and then attaches every child to the same document.
 
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 #include "foundation/PropertySource.h"
 #include "model/TreeControl.h"
 #include "model/TreeEntryNotify.h"
 #include "platform/ObArray.h"
-#include "platform/OleData.h"
 #include "platform/Object.h"
+#include "platform/OleData.h"
 #include "platform/String.h"
 
 class CArchive;
 class CCmdUI;
 class CDataNote;
 class CDocument;
+class EntryFieldList;
 class CInterface;
 class CMenu;
 class COleDataObject;
@@ -200,11 +201,17 @@ public:
     virtual int ForEachInListB(const std::function<void(CTreeEntryNotify*)>& action);
 
     // --- properties by name --------------------------------------------------------------------------
+    // The fields the entry type declares (model/EntryFields.h); none in the base. The properties, the
+    // placeholders and the field parts of the stored forms come from them.
+    virtual const EntryFieldList& GetFields() const;
+    // A declared property; empty for any other name.
     CString GetProperty(const CString& name) const override;
+    // Replaces "[Name]" by the property Name for each declared property, in declared order.
     virtual void ReplacePlaceholders(CString& text);
     // Fills the merge fields "<<Name>>" and "<<-Name>>" of an RTF text with the values the entry or its
     // ancestors give for those names; unknown fields stay with keepUnknown, else they vanish.
     virtual void MergeRtfFields(CString& rtf, BOOL keepUnknown);
+    // Sets a declared property; FALSE for any other name.
     virtual BOOL SetProperty(const CString& name, const CString& value);
 
     // Waits up to 2000 s for background work; TRUE when nothing runs any more.
@@ -249,8 +256,6 @@ public:
     CDataNote* GetDataNote() const { return m_pDataNote; }
     // The "DataNoteId" property every entry answers: the data note's id, or "-" without one.
     CString GetDataNoteIdText() const;
-    // Replaces "[Name]" in the text by the property Name, for each of the names in order.
-    void ReplacePropertyPlaceholders(CString& text, std::initializer_list<const char*> names) const;
     CObject* FindAttachment(const CString& key) const;
     // Attaches an object under the key; an earlier object under the key is replaced, not deleted.
     void SetAttachment(const CString& key, CInterface* object);
@@ -277,6 +282,11 @@ public:
     void AddExpandPlaceholder(ITreeControl* control, HTREEITEM item);
 
 protected:
+    // The XML form of the entry's own part: a new element under the name (with "TypeOf" when the name is not
+    // the type name) holding the declared fields. The caller adds its child lists and inserts the element.
+    tinyxml2::XMLElement* NewXmlElementWithFields(tinyxml2::XMLNode* parent, const CString& elementName);
+    // Reads the declared fields from the element; FALSE for none.
+    BOOL ReadXmlFieldsFrom(tinyxml2::XMLElement* element);
     // The tree insertion every entry type shown in the tree uses: one item with the label and image, last under
     // the parent; the children at once when asked for, otherwise a placeholder until the item is first opened.
     void InsertItemIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren);

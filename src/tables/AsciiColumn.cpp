@@ -8,9 +8,9 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/Placeholders.h"
 #include "foundation/ShellServices.h"
-#include "model/DataNote.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
+#include "model/EntryFields.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeDocument.h"
 #include "model/XmlFields.h"
@@ -72,7 +72,7 @@ void CAsciiColumn::Serialize(CArchive& ar)
             return;
         if (theNoUpdateFlag == 1)
             m_nStoreVersion = version;
-        ar >> m_strName >> m_nSpaltenpositionAlsZahlEingeben >> m_strSource >> m_nSpalte;
+        GetFields().Serialize(ar, *this);
         ReadTypedList(this, ar, &m_formats, "CAbstractColumnFormat", withLists);
         return;
     }
@@ -80,7 +80,7 @@ void CAsciiColumn::Serialize(CArchive& ar)
     ar << m_nStoreVersion;
     if (m_nStoreVersion != 1)
         return;
-    ar << m_strName << m_nSpaltenpositionAlsZahlEingeben << m_strSource << m_nSpalte;
+    GetFields().Serialize(ar, *this);
     WriteTypedList(ar, &m_formats, withLists);
 }
 
@@ -312,77 +312,34 @@ void CAsciiColumn::DeleteAllFormats()
         delete format;
 }
 
-// --- properties ---------------------------------------------------------------------------------------------
+// --- fields -------------------------------------------------------------------------------------------------
 
-CString CAsciiColumn::GetProperty(const CString& name) const
+const EntryFieldList& CAsciiColumn::GetFields() const
 {
-    if (name == "Name")
-        return m_strName;
-    if (name == "SpaltenpositionAlsZahlEingeben")
-        return m_nSpaltenpositionAlsZahlEingeben ? "1" : "0";
-    if (name == "Source")
-        return m_strSource;
-    if (name == "Spalte")
-        return IntToStr(m_nSpalte);
-    if (name == "CurrentVersion_AsciiColumn")
-        return IntToStr(m_nCurrentVersion);
-    if (name == "StoreVersion_AsciiColumn")
-        return IntToStr(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return GetDataNoteIdText();
-    return CString();
+    using T = CAsciiColumn;
+    static const EntryFieldList fields = {
+        EntryField::Text("Name", &T::m_strName),
+        EntryField::Flag("SpaltenpositionAlsZahlEingeben", &T::m_nSpaltenpositionAlsZahlEingeben, FALSE),
+        EntryField::Text("Source", &T::m_strSource),
+        EntryField::Int("Spalte", &T::m_nSpalte, 1),
+        EntryField::Version("CurrentVersion_AsciiColumn", &T::m_nCurrentVersion),
+        EntryField::Version("StoreVersion_AsciiColumn", &T::m_nStoreVersion),
+        EntryField::DataNoteId(),
+    };
+    return fields;
 }
-
-BOOL CAsciiColumn::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "Name")
-        m_strName = value;
-    else if (name == "SpaltenpositionAlsZahlEingeben")
-        m_nSpaltenpositionAlsZahlEingeben = IsYes(value) ? 1 : 0;
-    else if (name == "Source")
-        m_strSource = value;
-    else if (name == "Spalte")
-        m_nSpalte = StrToInt(value);
-    else if (name == "CurrentVersion_AsciiColumn")
-        m_nCurrentVersion = StrToInt(value);
-    else if (name == "StoreVersion_AsciiColumn")
-        m_nStoreVersion = StrToInt(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CAsciiColumn::ReplacePlaceholders(CString& text)
-{
-    ReplacePropertyPlaceholders(text, {"Name", "SpaltenpositionAlsZahlEingeben", "Source", "Spalte",
-                                       "CurrentVersion_AsciiColumn", "StoreVersion_AsciiColumn"});
-}
-
-// --- XML ----------------------------------------------------------------------------------------------------
 
 BOOL CAsciiColumn::ReadXml(tinyxml2::XMLElement* element)
 {
-    if (!element)
+    if (!ReadXmlFieldsFrom(element))
         return FALSE;
-    CTreeEntry::ReadXml(element);
-    XmlReadText(element, "Name", m_strName, CString());
-    BOOL byPosition = FALSE;
-    XmlReadBool(element, "SpaltenpositionAlsZahlEingeben", byPosition, FALSE);
-    m_nSpaltenpositionAlsZahlEingeben = byPosition ? 1 : 0;
-    XmlReadText(element, "Source", m_strSource, CString());
-    XmlReadInt(element, "Spalte", m_nSpalte, 1);
     ReadXmlChildList(element, kFormatList, m_formats, FindDocument(), this);
     return TRUE;
 }
 
 BOOL CAsciiColumn::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
 {
-    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
-    CTreeEntry::WriteXml(element, elementName);
-    XmlWriteText(element, "Name", m_strName, CString());
-    XmlWriteBool(element, "SpaltenpositionAlsZahlEingeben", m_nSpaltenpositionAlsZahlEingeben ? TRUE : FALSE, FALSE);
-    XmlWriteText(element, "Source", m_strSource, CString());
-    XmlWriteInt(element, "Spalte", m_nSpalte, 1);
+    tinyxml2::XMLElement* element = NewXmlElementWithFields(parent, elementName);
     WriteXmlChildList(element, kFormatList, m_formats);
     parent->InsertEndChild(element);
     return TRUE;

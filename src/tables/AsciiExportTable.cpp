@@ -5,9 +5,9 @@
 #include "foundation/CommandLine.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/PathStyle.h"
-#include "model/DataNote.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
+#include "model/EntryFields.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeControl.h"
 #include "model/TreeDocument.h"
@@ -48,9 +48,7 @@ T* As(CSpider* visitor)
 }  // namespace
 
 CAsciiExportTable::CAsciiExportTable()
-    : m_pColumns(new CObArray),
-      m_nSelectCodepage(GetCodePages().IndexOf(GetDefaultAnsiCodePage())),
-      m_nCodePage(GetDefaultAnsiCodePage())
+    : m_pColumns(new CObArray), m_nSelectCodepage(DefaultCodePageIndex()), m_nCodePage(GetDefaultAnsiCodePage())
 {
 }
 
@@ -360,62 +358,21 @@ BOOL CAsciiExportTable::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi
 
 // --- properties -----------------------------------------------------------------------------------------
 
-CString CAsciiExportTable::GetProperty(const CString& name) const
+const EntryFieldList& CAsciiExportTable::GetFields() const
 {
-    if (name == "Filename")
-        return m_filename;
-    if (name == "CreateHeader")
-        return m_bCreateHeader ? "1" : "0";
-    if (name == "Separator")
-        return IntToStr(m_nSeparator);
-    if (name == "SelectCodepage")
-        return IntToStr(m_nSelectCodepage);
-    if (name == "iCodePage")
-        return IntToStr(m_nCodePage);
-    if (name == "LetzteZeileDerDateiNichtKonvertieren")
-        return m_bLetzteZeile ? "1" : "0";
-    if (name == "CurrentVersion_AsciiExportTable")
-        return IntToStr(m_nCurrentVersion);
-    if (name == "StoreVersion_AsciiExportTable")
-        return IntToStr(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return GetDataNote() ? IntToStr(GetDataNote()->GetId()) : CString("-");
-    return "";
-}
-
-BOOL CAsciiExportTable::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "Filename")
-        m_filename = CFilename(value);
-    else if (name == "CreateHeader")
-        m_bCreateHeader = IsYes(value) ? 1 : 0;
-    else if (name == "Separator")
-        m_nSeparator = StrToInt(value);
-    else if (name == "SelectCodepage")
-        m_nSelectCodepage = StrToInt(value);
-    else if (name == "iCodePage")
-        m_nCodePage = StrToInt(value);
-    else if (name == "LetzteZeileDerDateiNichtKonvertieren")
-        m_bLetzteZeile = IsYes(value) ? 1 : 0;
-    else if (name == "CurrentVersion_AsciiExportTable")
-        m_nCurrentVersion = StrToInt(value);
-    else if (name == "StoreVersion_AsciiExportTable")
-        m_nStoreVersion = StrToInt(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CAsciiExportTable::ReplacePlaceholders(CString& text)
-{
-    ReplacePropertyPlaceholders(text, {"Filename",
-                                       "CreateHeader",
-                                       "Separator",
-                                       "SelectCodepage",
-                                       "iCodePage",
-                                       "LetzteZeileDerDateiNichtKonvertieren",
-                                       "CurrentVersion_AsciiExportTable",
-                                       "StoreVersion_AsciiExportTable"});
+    using T = CAsciiExportTable;
+    static const EntryFieldList fields = {
+        EntryField::Filename("Filename", &T::m_filename),
+        EntryField::Flag("CreateHeader", &T::m_bCreateHeader, 1),
+        EntryField::Int("Separator", &T::m_nSeparator, 0),
+        EntryField::Int("SelectCodepage", &T::m_nSelectCodepage, &DefaultCodePageIndex),
+        EntryField::Int("iCodePage", &T::m_nCodePage, &GetDefaultAnsiCodePage),
+        EntryField::Flag("LetzteZeileDerDateiNichtKonvertieren", &T::m_bLetzteZeile, 0),
+        EntryField::Version("CurrentVersion_AsciiExportTable", &T::m_nCurrentVersion),
+        EntryField::Version("StoreVersion_AsciiExportTable", &T::m_nStoreVersion),
+        EntryField::DataNoteId(),
+    };
+    return fields;
 }
 
 // --- stored forms ---------------------------------------------------------------------------------------
@@ -426,8 +383,8 @@ void CAsciiExportTable::Serialize(CArchive& ar)
     const BOOL withLists = WithLists(ar);
     if (ar.IsStoring())
     {
-        ar << 1 << CString(m_filename) << m_bCreateHeader << m_nSeparator << m_nSelectCodepage << m_nCodePage
-           << m_bLetzteZeile;
+        ar << 1;
+        GetFields().Serialize(ar, *this);
         WriteList(ar, &m_pColumns, withLists);
         return;
     }
@@ -437,22 +394,13 @@ void CAsciiExportTable::Serialize(CArchive& ar)
     ar >> version;
     if (version != 1)
         return;
-    CString filename;
-    ar >> filename >> m_bCreateHeader >> m_nSeparator >> m_nSelectCodepage >> m_nCodePage >> m_bLetzteZeile;
-    m_filename = CFilename(filename);
+    GetFields().Serialize(ar, *this);
     ReadAppendList(ar, m_pColumns, withLists);
 }
 
 BOOL CAsciiExportTable::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
 {
-    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
-    CTreeEntry::WriteXml(element, elementName);
-    XmlWriteText(element, "Filename", m_filename, "");
-    XmlWriteBool(element, "CreateHeader", m_bCreateHeader, 1);
-    XmlWriteInt(element, "Separator", m_nSeparator, 0);
-    XmlWriteInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
-    XmlWriteInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
-    XmlWriteBool(element, "LetzteZeileDerDateiNichtKonvertieren", m_bLetzteZeile, 0);
+    tinyxml2::XMLElement* element = NewXmlElementWithFields(parent, elementName);
     WriteXmlChildList(element, kColumnList, *m_pColumns);
     parent->InsertEndChild(element);
     return TRUE;
@@ -460,17 +408,8 @@ BOOL CAsciiExportTable::WriteXml(tinyxml2::XMLNode* parent, const CString& eleme
 
 BOOL CAsciiExportTable::ReadXml(tinyxml2::XMLElement* element)
 {
-    if (!element)
+    if (!ReadXmlFieldsFrom(element))
         return FALSE;
-    CTreeEntry::ReadXml(element);
-    CString filename;
-    XmlReadText(element, "Filename", filename, "");
-    m_filename = CFilename(filename);
-    XmlReadBool(element, "CreateHeader", m_bCreateHeader, 1);
-    XmlReadInt(element, "Separator", m_nSeparator, 0);
-    XmlReadInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
-    XmlReadInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
-    XmlReadBool(element, "LetzteZeileDerDateiNichtKonvertieren", m_bLetzteZeile, 0);
     ReadXmlChildList(element, kColumnList, *m_pColumns, FindDocument(), this);
     return TRUE;
 }

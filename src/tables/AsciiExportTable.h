@@ -49,9 +49,7 @@ public:
     int GetImageIndex() const override;
     void Recalculate() override;
     void ResetToDefaults() override;
-    CString GetProperty(const CString& name) const override;
-    void ReplacePlaceholders(CString& text) override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
+    const EntryFieldList& GetFields() const override;
     BOOL ReadXml(tinyxml2::XMLElement* element) override;
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
     CString GetFormViewClass() const override { return "CAsciiExportTable_Dialog"; }

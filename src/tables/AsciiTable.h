@@ -49,9 +49,7 @@ public:
     CString GetDescription() const override;
     void Recalculate() override;
     void ResetToDefaults() override;
-    CString GetProperty(const CString& name) const override;
-    void ReplacePlaceholders(CString& text) override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
+    const EntryFieldList& GetFields() const override;
     BOOL ReadXml(tinyxml2::XMLElement* element) override;
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
     CString GetFormViewClass() const override { return "CAsciiTable_Dialog"; }
@@ -127,3 +125,5 @@ private:
 // The separator character of a table's Separator setting: ';' for 0 and every unknown value, ',' for 1,
 // TAB for 2.
 char TableSeparatorChar(int separator);
+// The default of the tables' SelectCodepage: the index of the user's code page in the code-page list.
+int DefaultCodePageIndex();

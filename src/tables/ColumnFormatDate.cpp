@@ -5,11 +5,10 @@
 #include "foundation/DateParse.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/ResourceText.h"
-#include "model/XmlFields.h"
+#include "model/EntryFields.h"
 #include "platform/Archive.h"
 #include "shell/TreeEntryFactory.h"
 #include "shell/TreeImageList.h"
-#include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatDate, CAbstractColumnFormat, 1)
 REGISTER_TREE_ENTRY(CColumnFormatDate, "ColumnFormatDate");
@@ -25,71 +24,23 @@ COleDateTime InvalidDate()
 
 CColumnFormatDate::CColumnFormatDate() : m_Value(InvalidDate()) {}
 
-void CColumnFormatDate::Serialize(CArchive& ar)
+const EntryFieldList& CColumnFormatDate::GetFields() const
 {
-    if (ar.IsStoring())
-    {
-        if (WriteColumnFormatHead(*this, ar, m_nStoreVersion))
-            ar << m_Value << m_strName << m_nFormatOption;
-        return;
-    }
-    if (ReadColumnFormatHead(*this, ar, m_nStoreVersion))
-        ar >> m_Value >> m_strName >> m_nFormatOption;
-}
-
-void CColumnFormatDate::ResetToDefaults()
-{
-    CTreeEntry::ResetToDefaults();
-    MakeInvalidDate(m_Value);
-    SetDataNote(nullptr);
+    using T = CColumnFormatDate;
+    static const EntryFieldList fields = {
+        EntryField::Date("Value", &T::m_Value).Resets(),
+        EntryField::Text("Name", &T::m_strName),
+        EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
+        EntryField::Version("CurrentVersion_ColumnFormatDate", &T::m_nFormatCurrentVersion),
+        EntryField::Version("StoreVersion_ColumnFormatDate", &T::m_nFormatStoreVersion),
+        EntryField::DataNoteId(),
+    };
+    return fields;
 }
 
 int CColumnFormatDate::GetImageIndex() const
 {
     return GetTreeImageIndex(GetTypeName());
-}
-
-CString CColumnFormatDate::GetProperty(const CString& name) const
-{
-    if (name == "Value")
-        return DateToString(m_Value);
-    if (name == "Name")
-        return m_strName;
-    if (name == "FormatOption")
-        return IntPropertyText(m_nFormatOption);
-    if (name == "CurrentVersion_ColumnFormatDate")
-        return IntPropertyText(m_nCurrentVersion);
-    if (name == "StoreVersion_ColumnFormatDate")
-        return IntPropertyText(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return DataNoteIdText(*this);
-    return "";
-}
-
-BOOL CColumnFormatDate::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "Value")
-        m_Value = ParseDateText(value);
-    else if (name == "Name")
-        m_strName = value;
-    else if (name == "FormatOption")
-        m_nFormatOption = IntPropertyValue(value);
-    else if (name == "CurrentVersion_ColumnFormatDate")
-        m_nCurrentVersion = IntPropertyValue(value);
-    else if (name == "StoreVersion_ColumnFormatDate")
-        m_nStoreVersion = IntPropertyValue(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CColumnFormatDate::ReplacePlaceholders(CString& text)
-{
-    text.Replace("[Value]", DateToString(m_Value));
-    text.Replace("[Name]", m_strName);
-    text.Replace("[FormatOption]", IntPropertyText(m_nFormatOption));
-    text.Replace("[CurrentVersion_ColumnFormatDate]", IntPropertyText(m_nCurrentVersion));
-    text.Replace("[StoreVersion_ColumnFormatDate]", IntPropertyText(m_nStoreVersion));
 }
 
 CString CColumnFormatDate::GetFormatName() const
@@ -131,18 +82,4 @@ CString CColumnFormatDate::FormatValue(CString value)
             return year + "-" + month + "-" + day + "T-" + IntStr(date.GetHour(), 2) + ":" +
                    IntStr(date.GetMinute(), 2) + "+00";
     }
-}
-
-void CColumnFormatDate::WriteXmlFields(tinyxml2::XMLElement* element)
-{
-    XmlWriteDate(element, "Value", m_Value);
-    XmlWriteText(element, "Name", m_strName, "");
-    XmlWriteInt(element, "FormatOption", m_nFormatOption, 0);
-}
-
-void CColumnFormatDate::ReadXmlFields(const tinyxml2::XMLElement* element)
-{
-    XmlReadDate(element, "Value", m_Value, InvalidDate());
-    XmlReadText(element, "Name", m_strName, "");
-    XmlReadInt(element, "FormatOption", m_nFormatOption, 0);
 }

@@ -5,11 +5,10 @@
 
 #include "foundation/NumberFormat.h"
 #include "foundation/ResourceText.h"
-#include "model/XmlFields.h"
+#include "model/EntryFields.h"
 #include "platform/Archive.h"
 #include "shell/TreeEntryFactory.h"
 #include "shell/TreeImageList.h"
-#include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatNumber, CAbstractColumnFormat, 1)
 REGISTER_TREE_ENTRY(CColumnFormatNumber, "ColumnFormatNumber");
@@ -29,76 +28,24 @@ int TruncateToInt32(double value)
 }
 }  // namespace
 
-void CColumnFormatNumber::Serialize(CArchive& ar)
+const EntryFieldList& CColumnFormatNumber::GetFields() const
 {
-    if (ar.IsStoring())
-    {
-        if (WriteColumnFormatHead(*this, ar, m_nStoreVersion))
-            ar << m_dValue << m_strName << m_nFormatOption << m_nNachkommastellen;
-        return;
-    }
-    if (ReadColumnFormatHead(*this, ar, m_nStoreVersion))
-        ar >> m_dValue >> m_strName >> m_nFormatOption >> m_nNachkommastellen;
-}
-
-void CColumnFormatNumber::ResetToDefaults()
-{
-    CTreeEntry::ResetToDefaults();
-    m_dValue = 0.0;
-    SetDataNote(nullptr);
+    using T = CColumnFormatNumber;
+    static const EntryFieldList fields = {
+        EntryField::Double("Value", &T::m_dValue, 0.0, 6).Resets(),
+        EntryField::Text("Name", &T::m_strName),
+        EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
+        EntryField::Int("Nachkommastellen", &T::m_nNachkommastellen, 0),
+        EntryField::Version("CurrentVersion_ColumnFormatNumber", &T::m_nFormatCurrentVersion),
+        EntryField::Version("StoreVersion_ColumnFormatNumber", &T::m_nFormatStoreVersion),
+        EntryField::DataNoteId(),
+    };
+    return fields;
 }
 
 int CColumnFormatNumber::GetImageIndex() const
 {
     return GetTreeImageIndex(GetTypeName());
-}
-
-CString CColumnFormatNumber::GetProperty(const CString& name) const
-{
-    if (name == "Value")
-        return DoubleStr(m_dValue, 6);
-    if (name == "Name")
-        return m_strName;
-    if (name == "FormatOption")
-        return IntPropertyText(m_nFormatOption);
-    if (name == "Nachkommastellen")
-        return IntPropertyText(m_nNachkommastellen);
-    if (name == "CurrentVersion_ColumnFormatNumber")
-        return IntPropertyText(m_nCurrentVersion);
-    if (name == "StoreVersion_ColumnFormatNumber")
-        return IntPropertyText(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return DataNoteIdText(*this);
-    return "";
-}
-
-BOOL CColumnFormatNumber::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "Value")
-        m_dValue = StrToDouble(value);
-    else if (name == "Name")
-        m_strName = value;
-    else if (name == "FormatOption")
-        m_nFormatOption = IntPropertyValue(value);
-    else if (name == "Nachkommastellen")
-        m_nNachkommastellen = IntPropertyValue(value);
-    else if (name == "CurrentVersion_ColumnFormatNumber")
-        m_nCurrentVersion = IntPropertyValue(value);
-    else if (name == "StoreVersion_ColumnFormatNumber")
-        m_nStoreVersion = IntPropertyValue(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CColumnFormatNumber::ReplacePlaceholders(CString& text)
-{
-    text.Replace("[Value]", DoubleStr(m_dValue, 6));
-    text.Replace("[Name]", m_strName);
-    text.Replace("[FormatOption]", IntPropertyText(m_nFormatOption));
-    text.Replace("[Nachkommastellen]", IntPropertyText(m_nNachkommastellen));
-    text.Replace("[CurrentVersion_ColumnFormatNumber]", IntPropertyText(m_nCurrentVersion));
-    text.Replace("[StoreVersion_ColumnFormatNumber]", IntPropertyText(m_nStoreVersion));
 }
 
 CString CColumnFormatNumber::GetFormatName() const
@@ -124,20 +71,4 @@ CString CColumnFormatNumber::FormatValue(CString value)
         default:
             return CString();
     }
-}
-
-void CColumnFormatNumber::WriteXmlFields(tinyxml2::XMLElement* element)
-{
-    XmlWriteDouble(element, "Value", m_dValue, 0.0, 6);
-    XmlWriteText(element, "Name", m_strName, "");
-    XmlWriteInt(element, "FormatOption", m_nFormatOption, 0);
-    XmlWriteInt(element, "Nachkommastellen", m_nNachkommastellen, 0);
-}
-
-void CColumnFormatNumber::ReadXmlFields(const tinyxml2::XMLElement* element)
-{
-    XmlReadDouble(element, "Value", m_dValue, 0.0);
-    XmlReadText(element, "Name", m_strName, "");
-    XmlReadInt(element, "FormatOption", m_nFormatOption, 0);
-    XmlReadInt(element, "Nachkommastellen", m_nNachkommastellen, 0);
 }

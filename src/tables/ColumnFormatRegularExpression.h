@@ -16,9 +16,8 @@ class CColumnFormatRegularExpression : public CAbstractColumnFormat
 public:
     CColumnFormatRegularExpression() = default;
 
-    void Serialize(CArchive& ar) override;
-    // Only the data note goes; the settings stay.
-    void ResetToDefaults() override;
+    void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
+    void ResetToDefaults() override { ResetFields(); }
     CString GetTypeName() const override { return "ColumnFormatRegularExpression"; }
     // A ColumnFormatRegularExpression read from the data object's block of the type; null without one or when it cannot
     // be read.
@@ -29,9 +28,7 @@ public:
     }
     int GetImageIndex() const override;
     CString GetTreeLabel() const override { return GetRegularExpression(); }
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
+    const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;
     CString FormatValue(CString value) override;
@@ -51,13 +48,6 @@ public:
     virtual BOOL GetNoCopy() const { return m_bNoCopy; }
     virtual void SetNoCopy(BOOL noCopy) { m_bNoCopy = noCopy; }
 
-    int GetCurrentVersion() const { return m_nCurrentVersion; }
-    int GetStoreVersion() const { return m_nStoreVersion; }
-
-protected:
-    void WriteXmlFields(tinyxml2::XMLElement* element) override;
-    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
-
 private:
     [[noreturn]] void ThrowPatternError(const CString& reason) const;
 
@@ -65,6 +55,4 @@ private:
     CString m_strNewExpression;
     std::unique_ptr<CRegExReplacer> m_replacer;  // the compiled pattern, from PrepareFormatting
     BOOL m_bNoCopy = FALSE;
-    int m_nCurrentVersion = 0;
-    int m_nStoreVersion = 1;
 };

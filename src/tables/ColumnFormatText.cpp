@@ -1,91 +1,34 @@
 #include "tables/ColumnFormatText.h"
 
 #include "foundation/ResourceText.h"
-#include "model/XmlFields.h"
+#include "model/EntryFields.h"
 #include "platform/Archive.h"
 #include "script/GermanCase.h"
 #include "shell/TreeEntryFactory.h"
 #include "shell/TreeImageList.h"
-#include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatText, CAbstractColumnFormat, 1)
 REGISTER_TREE_ENTRY(CColumnFormatText, "ColumnFormatText");
 
-void CColumnFormatText::Serialize(CArchive& ar)
+const EntryFieldList& CColumnFormatText::GetFields() const
 {
-    if (ar.IsStoring())
-    {
-        if (WriteColumnFormatHead(*this, ar, m_nStoreVersion))
-            ar << m_strValue << m_strName << m_nFormatOption << m_nWidth << m_strErsatztext;
-        return;
-    }
-    if (ReadColumnFormatHead(*this, ar, m_nStoreVersion))
-        ar >> m_strValue >> m_strName >> m_nFormatOption >> m_nWidth >> m_strErsatztext;
-}
-
-void CColumnFormatText::ResetToDefaults()
-{
-    CTreeEntry::ResetToDefaults();
-    m_strValue.Empty();
-    SetDataNote(nullptr);
+    using T = CColumnFormatText;
+    static const EntryFieldList fields = {
+        EntryField::Text("Value", &T::m_strValue).Resets(),
+        EntryField::Text("Name", &T::m_strName),
+        EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
+        EntryField::Int("Width", &T::m_nWidth, 40),
+        EntryField::Text("Ersatztext", &T::m_strErsatztext),
+        EntryField::Version("CurrentVersion_ColumnFormatText", &T::m_nFormatCurrentVersion),
+        EntryField::Version("StoreVersion_ColumnFormatText", &T::m_nFormatStoreVersion),
+        EntryField::DataNoteId(),
+    };
+    return fields;
 }
 
 int CColumnFormatText::GetImageIndex() const
 {
     return GetTreeImageIndex(GetTypeName());
-}
-
-CString CColumnFormatText::GetProperty(const CString& name) const
-{
-    if (name == "Value")
-        return m_strValue;
-    if (name == "Name")
-        return m_strName;
-    if (name == "Ersatztext")
-        return m_strErsatztext;
-    if (name == "FormatOption")
-        return IntPropertyText(m_nFormatOption);
-    if (name == "Width")
-        return IntPropertyText(m_nWidth);
-    if (name == "CurrentVersion_ColumnFormatText")
-        return IntPropertyText(m_nCurrentVersion);
-    if (name == "StoreVersion_ColumnFormatText")
-        return IntPropertyText(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return DataNoteIdText(*this);
-    return "";
-}
-
-BOOL CColumnFormatText::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "Value")
-        m_strValue = value;
-    else if (name == "Name")
-        m_strName = value;
-    else if (name == "Ersatztext")
-        m_strErsatztext = value;
-    else if (name == "FormatOption")
-        m_nFormatOption = IntPropertyValue(value);
-    else if (name == "Width")
-        m_nWidth = IntPropertyValue(value);
-    else if (name == "CurrentVersion_ColumnFormatText")
-        m_nCurrentVersion = IntPropertyValue(value);
-    else if (name == "StoreVersion_ColumnFormatText")
-        m_nStoreVersion = IntPropertyValue(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CColumnFormatText::ReplacePlaceholders(CString& text)
-{
-    text.Replace("[Value]", m_strValue);
-    text.Replace("[Name]", m_strName);
-    text.Replace("[FormatOption]", IntPropertyText(m_nFormatOption));
-    text.Replace("[Width]", IntPropertyText(m_nWidth));
-    text.Replace("[Ersatztext]", m_strErsatztext);
-    text.Replace("[CurrentVersion_ColumnFormatText]", IntPropertyText(m_nCurrentVersion));
-    text.Replace("[StoreVersion_ColumnFormatText]", IntPropertyText(m_nStoreVersion));
 }
 
 CString CColumnFormatText::GetFormatName() const
@@ -126,22 +69,4 @@ void CColumnFormatText::FormatValueInto(const CString& value, CString& out)
             out.Empty();
             break;
     }
-}
-
-void CColumnFormatText::WriteXmlFields(tinyxml2::XMLElement* element)
-{
-    XmlWriteText(element, "Value", m_strValue, "");
-    XmlWriteText(element, "Name", m_strName, "");
-    XmlWriteInt(element, "FormatOption", m_nFormatOption, 0);
-    XmlWriteInt(element, "Width", m_nWidth, 40);
-    XmlWriteText(element, "Ersatztext", m_strErsatztext, "");
-}
-
-void CColumnFormatText::ReadXmlFields(const tinyxml2::XMLElement* element)
-{
-    XmlReadText(element, "Value", m_strValue, "");
-    XmlReadText(element, "Name", m_strName, "");
-    XmlReadInt(element, "FormatOption", m_nFormatOption, 0);
-    XmlReadInt(element, "Width", m_nWidth, 40);
-    XmlReadText(element, "Ersatztext", m_strErsatztext, "");
 }

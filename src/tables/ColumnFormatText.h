@@ -12,9 +12,8 @@ class CColumnFormatText : public CAbstractColumnFormat
 public:
     CColumnFormatText() = default;
 
-    void Serialize(CArchive& ar) override;
-    // Value goes back to ""; the settings stay.
-    void ResetToDefaults() override;
+    void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
+    void ResetToDefaults() override { ResetFields(); }
     CString GetTypeName() const override { return "ColumnFormatText"; }
     // A ColumnFormatText read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatText* ReadFromClipboard(COleDataObject* dataObject)
@@ -23,9 +22,7 @@ public:
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatText)));
     }
     int GetImageIndex() const override;
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
+    const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;
     CString FormatValue(CString value) override;
@@ -45,12 +42,6 @@ public:
 
     // A text kept with the entry; the conversion does not use it.
     CString GetValue() const { return m_strValue; }
-    int GetCurrentVersion() const { return m_nCurrentVersion; }
-    int GetStoreVersion() const { return m_nStoreVersion; }
-
-protected:
-    void WriteXmlFields(tinyxml2::XMLElement* element) override;
-    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
 
 private:
     CString m_strName;
@@ -58,6 +49,4 @@ private:
     int m_nWidth = 40;
     CString m_strErsatztext;
     CString m_strValue;
-    int m_nCurrentVersion = 0;
-    int m_nStoreVersion = 1;
 };

@@ -1,0 +1,211 @@
+#pragma once
+// The entry kit: every entry type declares each of its fields once, in a list of EntryField descriptors, and
+// the generic code below does the field part of the archive form, the XML form, the properties by name, the
+// placeholders and the reset to defaults from that list. A type returns its list from a static in GetFields:
+//
+//     const EntryFieldList& CColumnFormatText::GetFields() const
+//     {
+//         using T = CColumnFormatText;
+//         static const EntryFieldList fields = {
+//             EntryField::Text("Value", &T::m_strValue).Resets(),
+//             EntryField::Int("Width", &T::m_nWidth, 40),
+//             EntryField::Version("StoreVersion_ColumnFormatText", &T::m_nStoreVersion),
+//             EntryField::DataNoteId(),
+//         };
+//         return fields;
+//     }
+//
+// A field has one name for the XML key and the property (XmlName and PropertyName set another one where the
+// two forms differ), a member, a default and a kind that fixes its forms:
+//   Text      CString      archive as text;      XML child element, left out when equal to the default
+//   Int       int          archive as int;       XML attribute, left out when equal to the default
+//   Flag      int/BOOL     archive as int as it stands (ArchivedAs01: as 0 or 1); XML attribute "Y"/"N",
+//                          left out when equal to the default; property "1"/"0", set by IsYes (or SetBy)
+//   Double    double       archive as double;    XML attribute with the given decimals; property the same
+//   Date      COleDateTime archive as date;      XML attribute only when valid; property the display date
+//   Filename  CFilename    archive and XML as its text
+//   Version   int          a property only (the class version counters)
+//   DataNoteId             the property "DataNoteId" that every entry answers, read-only, no placeholder
+// The archive form takes the fields in declared order, each from the archive version that brought it (Since);
+// the version head, child lists and anything else a type stores stay in the type's Serialize. The XML form
+// also takes them in declared order; placeholders "[Name]" are replaced in declared order. ResetToDefaults
+// puts back the default of the fields marked Resets and leaves the others as they are.
+
+#include <initializer_list>
+#include <variant>
+#include <vector>
+
+#include "foundation/Filename.h"
+#include "platform/Object.h"
+#include "platform/OleDateTime.h"
+#include "platform/String.h"
+#include "platform/Types.h"
+
+class CArchive;
+namespace tinyxml2
+{
+class XMLElement;
+}  // namespace tinyxml2
+
+class EntryField
+{
+public:
+    enum class Kind
+    {
+        Text,
+        Int,
+        Flag,
+        Double,
+        Date,
+        Filename,
+        Version,
+        DataNoteId,
+    };
+
+    template <class T>
+    static EntryField Text(const char* name, CString T::*member, const char* defaultValue = "")
+    {
+        EntryField field(Kind::Text, name, static_cast<CString CObject::*>(member));
+        field.m_textDefault = defaultValue;
+        return field;
+    }
+    template <class T>
+    static EntryField Int(const char* name, int T::*member, int defaultValue)
+    {
+        EntryField field(Kind::Int, name, static_cast<int CObject::*>(member));
+        field.m_intDefault = defaultValue;
+        return field;
+    }
+    // An Int whose default depends on the machine (the user's code page), asked for whenever it is needed.
+    template <class T>
+    static EntryField Int(const char* name, int T::*member, int (*defaultValue)())
+    {
+        EntryField field(Kind::Int, name, static_cast<int CObject::*>(member));
+        field.m_intDefaultFrom = defaultValue;
+        return field;
+    }
+    template <class T>
+    static EntryField Flag(const char* name, int T::*member, BOOL defaultValue)
+    {
+        EntryField field(Kind::Flag, name, static_cast<int CObject::*>(member));
+        field.m_intDefault = defaultValue;
+        return field;
+    }
+    template <class T>
+    static EntryField Double(const char* name, double T::*member, double defaultValue, int decimals)
+    {
+        EntryField field(Kind::Double, name, static_cast<double CObject::*>(member));
+        field.m_doubleDefault = defaultValue;
+        field.m_decimals = decimals;
+        return field;
+    }
+    // The default is the invalid date.
+    template <class T>
+    static EntryField Date(const char* name, COleDateTime T::*member)
+    {
+        return EntryField(Kind::Date, name, static_cast<COleDateTime CObject::*>(member));
+    }
+    // The default is the empty name.
+    template <class T>
+    static EntryField Filename(const char* name, CFilename T::*member)
+    {
+        return EntryField(Kind::Filename, name, static_cast<CFilename CObject::*>(member));
+    }
+    template <class T>
+    static EntryField Version(const char* name, int T::*member)
+    {
+        return EntryField(Kind::Version, name, static_cast<int CObject::*>(member));
+    }
+    // Only for tree entries.
+    static EntryField DataNoteId() { return EntryField(Kind::DataNoteId, "DataNoteId", {}); }
+
+    // --- the rules of a field where it departs from its kind --------------------------------------------
+    EntryField XmlName(const char* name) const;
+    EntryField PropertyName(const char* name) const;
+    // ResetToDefaults puts back the default.
+    EntryField Resets() const;
+    // A Flag that the property texts accepted by isSet set (instead of IsYes).
+    EntryField SetBy(BOOL (*isSet)(const CString&)) const;
+    // A Flag written into the archive as 0 or 1 and read back as FALSE or TRUE.
+    EntryField ArchivedAs01() const;
+    // Only in the property list, not in the archive or XML form.
+    EntryField PropertyOnly() const;
+    // Only in the archive and XML forms, not in the property list.
+    EntryField NoProperty() const;
+    // The archive version that brought the field; it is read and written from that version on.
+    EntryField Since(int version) const;
+
+    Kind GetKind() const { return m_kind; }
+    const char* GetXmlName() const { return m_xmlName; }
+    const char* GetPropertyName() const { return m_propertyName; }
+    BOOL IsStored() const { return m_stored; }
+    BOOL IsProperty() const { return m_property; }
+
+    void Store(CArchive& ar, const CObject& object) const;
+    void Load(CArchive& ar, CObject& object) const;
+    void WriteXml(tinyxml2::XMLElement* element, const CObject& object) const;
+    void ReadXml(const tinyxml2::XMLElement* element, CObject& object) const;
+    CString PropertyText(const CObject& object) const;
+    // FALSE for a property that cannot be set.
+    BOOL SetPropertyText(CObject& object, const CString& text) const;
+    void Reset(CObject& object) const;
+    int GetSince() const { return m_since; }
+    BOOL IsReset() const { return m_reset; }
+
+private:
+    using Member = std::variant<std::monostate, CString CObject::*, int CObject::*, double CObject::*,
+                                COleDateTime CObject::*, CFilename CObject::*>;
+
+    EntryField(Kind kind, const char* name, Member member);
+    int IntDefault() const { return m_intDefaultFrom ? m_intDefaultFrom() : m_intDefault; }
+    template <class V>
+    V& Value(CObject& object) const
+    {
+        return object.*std::get<V CObject::*>(m_member);
+    }
+    template <class V>
+    const V& Value(const CObject& object) const
+    {
+        return object.*std::get<V CObject::*>(m_member);
+    }
+
+    Kind m_kind;
+    const char* m_xmlName;
+    const char* m_propertyName;
+    Member m_member;
+    const char* m_textDefault = "";
+    int m_intDefault = 0;
+    int (*m_intDefaultFrom)() = nullptr;
+    double m_doubleDefault = 0.0;
+    int m_decimals = 0;
+    BOOL (*m_isSet)(const CString&) = nullptr;
+    BOOL m_archivedAs01 = FALSE;
+    BOOL m_stored = TRUE;
+    BOOL m_property = TRUE;
+    BOOL m_reset = FALSE;
+    int m_since = 1;
+};
+
+// The declared fields of one entry type, in declared order, and the generic work over them.
+class EntryFieldList
+{
+public:
+    EntryFieldList() = default;
+    EntryFieldList(std::initializer_list<EntryField> fields) : m_fields(fields) {}
+
+    // The stored fields that the archive version carries, in declared order.
+    void Serialize(CArchive& ar, CObject& object, int version = 1) const;
+    void WriteXml(tinyxml2::XMLElement* element, const CObject& object) const;
+    void ReadXml(const tinyxml2::XMLElement* element, CObject& object) const;
+    // TRUE and the text when a property of the name is declared.
+    BOOL GetProperty(const CObject& object, const CString& name, CString& value) const;
+    // FALSE when no settable property of the name is declared.
+    BOOL SetProperty(CObject& object, const CString& name, const CString& value) const;
+    void ReplacePlaceholders(const CObject& object, CString& text) const;
+    void ResetToDefaults(CObject& object) const;
+    // Whether an XML child element of the name is one of the stored fields.
+    BOOL HasXmlName(const CString& name) const;
+
+private:
+    std::vector<EntryField> m_fields;
+};
