@@ -16,21 +16,21 @@ COleDateTime InvalidDate()
 }
 }  // namespace
 
-EntryField::EntryField(Kind kind, const char* name, Member member)
+EntryField::EntryField(Kind kind, const CString& name, Member member)
     : m_kind(kind), m_xmlName(name), m_propertyName(name), m_member(member)
 {
     if (kind == Kind::Version || kind == Kind::DataNoteId)
         m_stored = FALSE;
 }
 
-EntryField EntryField::XmlName(const char* name) const
+EntryField EntryField::XmlName(const CString& name) const
 {
     EntryField field = *this;
     field.m_xmlName = name;
     return field;
 }
 
-EntryField EntryField::PropertyName(const char* name) const
+EntryField EntryField::PropertyName(const CString& name) const
 {
     EntryField field = *this;
     field.m_propertyName = name;
@@ -343,7 +343,7 @@ void EntryFieldList::ReplacePlaceholders(const CObject& object, CString& text) c
     for (const EntryField& field : m_fields)
     {
         if (field.IsProperty() && field.GetKind() != EntryField::Kind::DataNoteId)
-            text.Replace(CString("[") + field.GetPropertyName() + "]", field.PropertyText(object));
+            text.Replace("[" + field.GetPropertyName() + "]", field.PropertyText(object));
     }
 }
 

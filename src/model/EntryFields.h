@@ -6,14 +6,17 @@
 //     const EntryFieldList& CColumnFormatText::GetFields() const
 //     {
 //         using T = CColumnFormatText;
-//         static const EntryFieldList fields = {
-//             EntryField::Text("Value", &T::m_strValue).Resets(),
-//             EntryField::Int("Width", &T::m_nWidth, 40),
-//             EntryField::Version("StoreVersion_ColumnFormatText", &T::m_nStoreVersion),
-//             EntryField::DataNoteId(),
-//         };
+//         static const EntryFieldList fields = EntryFieldList::ForEntry(
+//             "ColumnFormatText", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+//             {
+//                 EntryField::Text("Value", &T::m_strValue).Resets(),
+//                 EntryField::Int("Width", &T::m_nWidth, 40),
+//             });
 //         return fields;
 //     }
+//
+// ForEntry adds what every tree entry type answers: the version counters and "DataNoteId". An object that is
+// no tree entry (the data note) lists its fields alone: EntryFieldList{...}.
 //
 // A field has one name for the XML key and the property (XmlName and PropertyName set another one where the
 // two forms differ), a member, a default and a kind that fixes its forms:
@@ -63,14 +66,14 @@ public:
     };
 
     template <class T>
-    static EntryField Text(const char* name, CString T::*member, const char* defaultValue = "")
+    static EntryField Text(const CString& name, CString T::*member, const char* defaultValue = "")
     {
         EntryField field(Kind::Text, name, static_cast<CString CObject::*>(member));
         field.m_textDefault = defaultValue;
         return field;
     }
     template <class T>
-    static EntryField Int(const char* name, int T::*member, int defaultValue)
+    static EntryField Int(const CString& name, int T::*member, int defaultValue)
     {
         EntryField field(Kind::Int, name, static_cast<int CObject::*>(member));
         field.m_intDefault = defaultValue;
@@ -78,21 +81,21 @@ public:
     }
     // An Int whose default depends on the machine (the user's code page), asked for whenever it is needed.
     template <class T>
-    static EntryField Int(const char* name, int T::*member, int (*defaultValue)())
+    static EntryField Int(const CString& name, int T::*member, int (*defaultValue)())
     {
         EntryField field(Kind::Int, name, static_cast<int CObject::*>(member));
         field.m_intDefaultFrom = defaultValue;
         return field;
     }
     template <class T>
-    static EntryField Flag(const char* name, int T::*member, BOOL defaultValue)
+    static EntryField Flag(const CString& name, int T::*member, BOOL defaultValue)
     {
         EntryField field(Kind::Flag, name, static_cast<int CObject::*>(member));
         field.m_intDefault = defaultValue;
         return field;
     }
     template <class T>
-    static EntryField Double(const char* name, double T::*member, double defaultValue, int decimals)
+    static EntryField Double(const CString& name, double T::*member, double defaultValue, int decimals)
     {
         EntryField field(Kind::Double, name, static_cast<double CObject::*>(member));
         field.m_doubleDefault = defaultValue;
@@ -101,18 +104,18 @@ public:
     }
     // The default is the invalid date.
     template <class T>
-    static EntryField Date(const char* name, COleDateTime T::*member)
+    static EntryField Date(const CString& name, COleDateTime T::*member)
     {
         return EntryField(Kind::Date, name, static_cast<COleDateTime CObject::*>(member));
     }
     // The default is the empty name.
     template <class T>
-    static EntryField Filename(const char* name, CFilename T::*member)
+    static EntryField Filename(const CString& name, CFilename T::*member)
     {
         return EntryField(Kind::Filename, name, static_cast<CFilename CObject::*>(member));
     }
     template <class T>
-    static EntryField Version(const char* name, int T::*member)
+    static EntryField Version(const CString& name, int T::*member)
     {
         return EntryField(Kind::Version, name, static_cast<int CObject::*>(member));
     }
@@ -120,8 +123,8 @@ public:
     static EntryField DataNoteId() { return EntryField(Kind::DataNoteId, "DataNoteId", {}); }
 
     // --- the rules of a field where it departs from its kind --------------------------------------------
-    EntryField XmlName(const char* name) const;
-    EntryField PropertyName(const char* name) const;
+    EntryField XmlName(const CString& name) const;
+    EntryField PropertyName(const CString& name) const;
     // ResetToDefaults puts back the default.
     EntryField Resets() const;
     // A Flag that the property texts accepted by isSet set (instead of IsYes).
@@ -136,8 +139,8 @@ public:
     EntryField Since(int version) const;
 
     Kind GetKind() const { return m_kind; }
-    const char* GetXmlName() const { return m_xmlName; }
-    const char* GetPropertyName() const { return m_propertyName; }
+    const CString& GetXmlName() const { return m_xmlName; }
+    const CString& GetPropertyName() const { return m_propertyName; }
     BOOL IsStored() const { return m_stored; }
     BOOL IsProperty() const { return m_property; }
 
@@ -156,7 +159,7 @@ private:
     using Member = std::variant<std::monostate, CString CObject::*, int CObject::*, double CObject::*,
                                 COleDateTime CObject::*, CFilename CObject::*>;
 
-    EntryField(Kind kind, const char* name, Member member);
+    EntryField(Kind kind, const CString& name, Member member);
     int IntDefault() const { return m_intDefaultFrom ? m_intDefaultFrom() : m_intDefault; }
     template <class V>
     V& Value(CObject& object) const
@@ -170,8 +173,8 @@ private:
     }
 
     Kind m_kind;
-    const char* m_xmlName;
-    const char* m_propertyName;
+    CString m_xmlName;
+    CString m_propertyName;
     Member m_member;
     const char* m_textDefault = "";
     int m_intDefault = 0;
@@ -192,6 +195,19 @@ class EntryFieldList
 public:
     EntryFieldList() = default;
     EntryFieldList(std::initializer_list<EntryField> fields) : m_fields(fields) {}
+
+    // The fields of a tree entry type: its own fields, then what every entry type answers after them, the
+    // class version counters "CurrentVersion_<type>" and "StoreVersion_<type>" and "DataNoteId".
+    template <class T>
+    static EntryFieldList ForEntry(const char* typeName, int T::*currentVersion, int T::*storeVersion,
+                                   std::initializer_list<EntryField> fields)
+    {
+        EntryFieldList list(fields);
+        list.m_fields.push_back(EntryField::Version(CString("CurrentVersion_") + typeName, currentVersion));
+        list.m_fields.push_back(EntryField::Version(CString("StoreVersion_") + typeName, storeVersion));
+        list.m_fields.push_back(EntryField::DataNoteId());
+        return list;
+    }
 
     // The stored fields that the archive version carries, in declared order.
     void Serialize(CArchive& ar, CObject& object, int version = 1) const;

@@ -239,12 +239,10 @@ void CFolder::DeleteAllExportTables()
 const EntryFieldList& CFolder::GetFields() const
 {
     using T = CFolder;
-    static const EntryFieldList fields = {
-        EntryField::Text("Name", &T::m_strName),
-        EntryField::Version("CurrentVersion_Folder", &T::m_nCurrentVersion),
-        EntryField::Version("StoreVersion_Folder", &T::m_nStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields = EntryFieldList::ForEntry("Folder", &T::m_nCurrentVersion, &T::m_nStoreVersion,
+                                                                  {
+                                                                      EntryField::Text("Name", &T::m_strName),
+                                                                  });
     return fields;
 }
 

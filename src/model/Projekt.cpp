@@ -270,12 +270,10 @@ BOOL CProjekt::StartExport()
 const EntryFieldList& CProjekt::GetFields() const
 {
     using T = CProjekt;
-    static const EntryFieldList fields = {
-        EntryField::Text("Projektname", &T::m_strName),
-        EntryField::Version("CurrentVersion_Projekt", &T::m_nCurrentVersion),
-        EntryField::Version("StoreVersion_Projekt", &T::m_nStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields = EntryFieldList::ForEntry("Projekt", &T::m_nCurrentVersion, &T::m_nStoreVersion,
+                                                                  {
+                                                                      EntryField::Text("Projektname", &T::m_strName),
+                                                                  });
     return fields;
 }
 

@@ -317,15 +317,14 @@ void CAsciiColumn::DeleteAllFormats()
 const EntryFieldList& CAsciiColumn::GetFields() const
 {
     using T = CAsciiColumn;
-    static const EntryFieldList fields = {
-        EntryField::Text("Name", &T::m_strName),
-        EntryField::Flag("SpaltenpositionAlsZahlEingeben", &T::m_nSpaltenpositionAlsZahlEingeben, FALSE),
-        EntryField::Text("Source", &T::m_strSource),
-        EntryField::Int("Spalte", &T::m_nSpalte, 1),
-        EntryField::Version("CurrentVersion_AsciiColumn", &T::m_nCurrentVersion),
-        EntryField::Version("StoreVersion_AsciiColumn", &T::m_nStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields = EntryFieldList::ForEntry(
+        "AsciiColumn", &T::m_nCurrentVersion, &T::m_nStoreVersion,
+        {
+            EntryField::Text("Name", &T::m_strName),
+            EntryField::Flag("SpaltenpositionAlsZahlEingeben", &T::m_nSpaltenpositionAlsZahlEingeben, FALSE),
+            EntryField::Text("Source", &T::m_strSource),
+            EntryField::Int("Spalte", &T::m_nSpalte, 1),
+        });
     return fields;
 }
 

@@ -361,17 +361,16 @@ BOOL CAsciiExportTable::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi
 const EntryFieldList& CAsciiExportTable::GetFields() const
 {
     using T = CAsciiExportTable;
-    static const EntryFieldList fields = {
-        EntryField::Filename("Filename", &T::m_filename),
-        EntryField::Flag("CreateHeader", &T::m_bCreateHeader, 1),
-        EntryField::Int("Separator", &T::m_nSeparator, 0),
-        EntryField::Int("SelectCodepage", &T::m_nSelectCodepage, &DefaultCodePageIndex),
-        EntryField::Int("iCodePage", &T::m_nCodePage, &GetDefaultAnsiCodePage),
-        EntryField::Flag("LetzteZeileDerDateiNichtKonvertieren", &T::m_bLetzteZeile, 0),
-        EntryField::Version("CurrentVersion_AsciiExportTable", &T::m_nCurrentVersion),
-        EntryField::Version("StoreVersion_AsciiExportTable", &T::m_nStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("AsciiExportTable", &T::m_nCurrentVersion, &T::m_nStoreVersion,
+                                 {
+                                     EntryField::Filename("Filename", &T::m_filename),
+                                     EntryField::Flag("CreateHeader", &T::m_bCreateHeader, 1),
+                                     EntryField::Int("Separator", &T::m_nSeparator, 0),
+                                     EntryField::Int("SelectCodepage", &T::m_nSelectCodepage, &DefaultCodePageIndex),
+                                     EntryField::Int("iCodePage", &T::m_nCodePage, &GetDefaultAnsiCodePage),
+                                     EntryField::Flag("LetzteZeileDerDateiNichtKonvertieren", &T::m_bLetzteZeile, 0),
+                                 });
     return fields;
 }
 

@@ -337,18 +337,17 @@ int CAsciiTable::OnContextCommand(UINT commandId)
 const EntryFieldList& CAsciiTable::GetFields() const
 {
     using T = CAsciiTable;
-    static const EntryFieldList fields = {
-        EntryField::Date("ContentLoadedAt", &T::m_contentLoadedAt).PropertyOnly(),
-        EntryField::Text("Name", &T::m_strName),
-        EntryField::Flag("HasHeader", &T::m_bHasHeader, 1),
-        EntryField::Filename("Filename", &T::m_filename),
-        EntryField::Int("Separator", &T::m_nSeparator, 0),
-        EntryField::Int("SelectCodepage", &T::m_nSelectCodepage, &DefaultCodePageIndex),
-        EntryField::Int("iCodePage", &T::m_nCodePage, &GetDefaultAnsiCodePage),
-        EntryField::Version("CurrentVersion_AsciiTable", &T::m_nCurrentVersion),
-        EntryField::Version("StoreVersion_AsciiTable", &T::m_nStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("AsciiTable", &T::m_nCurrentVersion, &T::m_nStoreVersion,
+                                 {
+                                     EntryField::Date("ContentLoadedAt", &T::m_contentLoadedAt).PropertyOnly(),
+                                     EntryField::Text("Name", &T::m_strName),
+                                     EntryField::Flag("HasHeader", &T::m_bHasHeader, 1),
+                                     EntryField::Filename("Filename", &T::m_filename),
+                                     EntryField::Int("Separator", &T::m_nSeparator, 0),
+                                     EntryField::Int("SelectCodepage", &T::m_nSelectCodepage, &DefaultCodePageIndex),
+                                     EntryField::Int("iCodePage", &T::m_nCodePage, &GetDefaultAnsiCodePage),
+                                 });
     return fields;
 }
 

@@ -26,14 +26,13 @@ constexpr OutputPair kOutputs[] = {{"1", "0"}, {"X", ""}, {"true", "false"}, {"T
 const EntryFieldList& CColumnFormatBool::GetFields() const
 {
     using T = CColumnFormatBool;
-    static const EntryFieldList fields = {
-        EntryField::Flag("Value", &T::m_bValue, FALSE).SetBy(&T::IsTrueValue).Resets(),
-        EntryField::Text("Name", &T::m_strName),
-        EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
-        EntryField::Version("CurrentVersion_ColumnFormatBool", &T::m_nFormatCurrentVersion),
-        EntryField::Version("StoreVersion_ColumnFormatBool", &T::m_nFormatStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("ColumnFormatBool", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+                                 {
+                                     EntryField::Flag("Value", &T::m_bValue, FALSE).SetBy(&T::IsTrueValue).Resets(),
+                                     EntryField::Text("Name", &T::m_strName),
+                                     EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
+                                 });
     return fields;
 }
 

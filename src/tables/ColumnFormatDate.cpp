@@ -27,14 +27,13 @@ CColumnFormatDate::CColumnFormatDate() : m_Value(InvalidDate()) {}
 const EntryFieldList& CColumnFormatDate::GetFields() const
 {
     using T = CColumnFormatDate;
-    static const EntryFieldList fields = {
-        EntryField::Date("Value", &T::m_Value).Resets(),
-        EntryField::Text("Name", &T::m_strName),
-        EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
-        EntryField::Version("CurrentVersion_ColumnFormatDate", &T::m_nFormatCurrentVersion),
-        EntryField::Version("StoreVersion_ColumnFormatDate", &T::m_nFormatStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("ColumnFormatDate", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+                                 {
+                                     EntryField::Date("Value", &T::m_Value).Resets(),
+                                     EntryField::Text("Name", &T::m_strName),
+                                     EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
+                                 });
     return fields;
 }
 

@@ -31,15 +31,14 @@ int TruncateToInt32(double value)
 const EntryFieldList& CColumnFormatNumber::GetFields() const
 {
     using T = CColumnFormatNumber;
-    static const EntryFieldList fields = {
-        EntryField::Double("Value", &T::m_dValue, 0.0, 6).Resets(),
-        EntryField::Text("Name", &T::m_strName),
-        EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
-        EntryField::Int("Nachkommastellen", &T::m_nNachkommastellen, 0),
-        EntryField::Version("CurrentVersion_ColumnFormatNumber", &T::m_nFormatCurrentVersion),
-        EntryField::Version("StoreVersion_ColumnFormatNumber", &T::m_nFormatStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("ColumnFormatNumber", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+                                 {
+                                     EntryField::Double("Value", &T::m_dValue, 0.0, 6).Resets(),
+                                     EntryField::Text("Name", &T::m_strName),
+                                     EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
+                                     EntryField::Int("Nachkommastellen", &T::m_nNachkommastellen, 0),
+                                 });
     return fields;
 }
 

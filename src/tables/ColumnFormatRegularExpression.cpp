@@ -15,14 +15,13 @@ REGISTER_TREE_ENTRY(CColumnFormatRegularExpression, "ColumnFormatRegularExpressi
 const EntryFieldList& CColumnFormatRegularExpression::GetFields() const
 {
     using T = CColumnFormatRegularExpression;
-    static const EntryFieldList fields = {
-        EntryField::Text("RegularExpression", &T::m_strRegularExpression),
-        EntryField::Text("NewExpression", &T::m_strNewExpression),
-        EntryField::Flag("NoCopy", &T::m_bNoCopy, FALSE).ArchivedAs01(),
-        EntryField::Version("CurrentVersion_ColumnFormatRegularExpression", &T::m_nFormatCurrentVersion),
-        EntryField::Version("StoreVersion_ColumnFormatRegularExpression", &T::m_nFormatStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields = EntryFieldList::ForEntry(
+        "ColumnFormatRegularExpression", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+        {
+            EntryField::Text("RegularExpression", &T::m_strRegularExpression),
+            EntryField::Text("NewExpression", &T::m_strNewExpression),
+            EntryField::Flag("NoCopy", &T::m_bNoCopy, FALSE).ArchivedAs01(),
+        });
     return fields;
 }
 

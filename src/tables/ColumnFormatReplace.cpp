@@ -15,13 +15,12 @@ REGISTER_TREE_ENTRY(CColumnFormatReplace, "ColumnFormatReplace");
 const EntryFieldList& CColumnFormatReplace::GetFields() const
 {
     using T = CColumnFormatReplace;
-    static const EntryFieldList fields = {
-        EntryField::Text("Text", &T::m_strText),
-        EntryField::Text("ReplaceWith", &T::m_strReplaceWith),
-        EntryField::Version("CurrentVersion_ColumnFormatReplace", &T::m_nFormatCurrentVersion),
-        EntryField::Version("StoreVersion_ColumnFormatReplace", &T::m_nFormatStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("ColumnFormatReplace", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+                                 {
+                                     EntryField::Text("Text", &T::m_strText),
+                                     EntryField::Text("ReplaceWith", &T::m_strReplaceWith),
+                                 });
     return fields;
 }
 

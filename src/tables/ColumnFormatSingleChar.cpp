@@ -84,12 +84,11 @@ void FormatStepwise(const std::string& templ, const CellChars& cell, std::string
 const EntryFieldList& CColumnFormatSingleChar::GetFields() const
 {
     using T = CColumnFormatSingleChar;
-    static const EntryFieldList fields = {
-        EntryField::Text("ReplaceWith", &T::m_strReplaceWith, kDefaultTemplate),
-        EntryField::Version("CurrentVersion_ColumnFormatSingleChar", &T::m_nFormatCurrentVersion),
-        EntryField::Version("StoreVersion_ColumnFormatSingleChar", &T::m_nFormatStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("ColumnFormatSingleChar", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+                                 {
+                                     EntryField::Text("ReplaceWith", &T::m_strReplaceWith, kDefaultTemplate),
+                                 });
     return fields;
 }
 

@@ -13,16 +13,15 @@ REGISTER_TREE_ENTRY(CColumnFormatText, "ColumnFormatText");
 const EntryFieldList& CColumnFormatText::GetFields() const
 {
     using T = CColumnFormatText;
-    static const EntryFieldList fields = {
-        EntryField::Text("Value", &T::m_strValue).Resets(),
-        EntryField::Text("Name", &T::m_strName),
-        EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
-        EntryField::Int("Width", &T::m_nWidth, 40),
-        EntryField::Text("Ersatztext", &T::m_strErsatztext),
-        EntryField::Version("CurrentVersion_ColumnFormatText", &T::m_nFormatCurrentVersion),
-        EntryField::Version("StoreVersion_ColumnFormatText", &T::m_nFormatStoreVersion),
-        EntryField::DataNoteId(),
-    };
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("ColumnFormatText", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+                                 {
+                                     EntryField::Text("Value", &T::m_strValue).Resets(),
+                                     EntryField::Text("Name", &T::m_strName),
+                                     EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
+                                     EntryField::Int("Width", &T::m_nWidth, 40),
+                                     EntryField::Text("Ersatztext", &T::m_strErsatztext),
+                                 });
     return fields;
 }
 
