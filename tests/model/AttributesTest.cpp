@@ -22,18 +22,6 @@ using namespace modeltest;
 
 namespace
 {
-class NoUpdateFlag
-{
-public:
-    explicit NoUpdateFlag(int value) : m_old(theNoUpdateFlag) { theNoUpdateFlag = value; }
-    ~NoUpdateFlag() { theNoUpdateFlag = m_old; }
-    NoUpdateFlag(const NoUpdateFlag&) = delete;
-    NoUpdateFlag& operator=(const NoUpdateFlag&) = delete;
-
-private:
-    int m_old;
-};
-
 // The first int32 of what the object writes.
 int WrittenVersion(const CObject& object)
 {

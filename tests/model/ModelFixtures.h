@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ShellServices.h"
 #include "model/DocTemplate.h"
 #include "model/DocumentView.h"
 #include "model/MainWindowCommands.h"
@@ -18,6 +19,19 @@ class CXML_Quorvel_Dokument;
 
 namespace modeltest
 {
+// Sets the NOUPDATE switch (theNoUpdateFlag) for the lifetime of the object.
+class NoUpdateFlag
+{
+public:
+    explicit NoUpdateFlag(int value) : m_old(theNoUpdateFlag) { theNoUpdateFlag = value; }
+    ~NoUpdateFlag() { theNoUpdateFlag = m_old; }
+    NoUpdateFlag(const NoUpdateFlag&) = delete;
+    NoUpdateFlag& operator=(const NoUpdateFlag&) = delete;
+
+private:
+    int m_old;
+};
+
 // What the test entries did, in order ("common:A", "own:A", "base:A", "up:A").
 std::vector<std::string>& Trace();
 
