@@ -61,27 +61,15 @@ CFolder::~CFolder()
 void CFolder::Serialize(CArchive& ar)
 {
     CTreeEntry::Serialize(ar);
+    if (!SerializeFields(ar, m_nStoreVersion))
+        return;
     const BOOL withLists = WithLists(ar);
     if (ar.IsLoading())
     {
-        int version = 0;
-        ar >> version;
-        if (withLists)
-            ResetToDefaults();
-        if (version != 1)
-            return;
-        if (theNoUpdateFlag == 1)
-            m_nStoreVersion = version;
-        GetFields().Serialize(ar, *this);
         ReadTypedList(this, ar, m_pInputTables, "CAsciiTable", withLists);
         ReadTypedList(this, ar, m_pExportTables, "CAsciiExportTable", withLists);
         return;
     }
-    // A store version this class cannot write leaves only the version, which readers skip as unknown.
-    ar << m_nStoreVersion;
-    if (m_nStoreVersion != 1)
-        return;
-    GetFields().Serialize(ar, *this);
     WriteTypedList(ar, m_pInputTables, withLists);
     WriteTypedList(ar, m_pExportTables, withLists);
 }

@@ -59,23 +59,7 @@ CProjekt::~CProjekt()
 void CProjekt::Serialize(CArchive& ar)
 {
     CTreeEntry::Serialize(ar);
-    if (ar.IsLoading())
-    {
-        int version = 0;
-        ar >> version;
-        if (WithLists(ar))
-            ResetToDefaults();
-        if (version != 1)
-            return;
-        if (theNoUpdateFlag == 1)
-            m_nStoreVersion = version;
-        GetFields().Serialize(ar, *this);
-        return;
-    }
-    // A store version this class cannot write leaves only the version, which readers skip as unknown.
-    ar << m_nStoreVersion;
-    if (m_nStoreVersion == 1)
-        GetFields().Serialize(ar, *this);
+    SerializeFields(ar, m_nStoreVersion);
 }
 
 BOOL CProjekt::AcceptSpider(CSpider* visitor)

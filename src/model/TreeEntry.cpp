@@ -6,6 +6,7 @@
 #include "foundation/Interface.h"
 #include "foundation/Lock.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/ShellServices.h"
 #include "model/CurrentEntry.h"
 #include "model/DataNote.h"
 #include "model/DocumentView.h"
@@ -290,6 +291,29 @@ void CTreeEntry::ReplacePlaceholders(CString& text)
 BOOL CTreeEntry::SetProperty(const CString& name, const CString& value)
 {
     return GetFields().SetProperty(*this, name, value);
+}
+
+BOOL CTreeEntry::SerializeFields(CArchive& ar, int& storeVersion)
+{
+    if (ar.IsStoring())
+    {
+        ar << storeVersion;
+        if (storeVersion != 1)
+            return FALSE;
+    }
+    else
+    {
+        int version = 0;
+        ar >> version;
+        if (WithLists(ar))
+            ResetToDefaults();
+        if (version != 1)
+            return FALSE;
+        if (theNoUpdateFlag == 1)
+            storeVersion = version;
+    }
+    GetFields().Serialize(ar, *this);
+    return TRUE;
 }
 
 tinyxml2::XMLElement* CTreeEntry::NewXmlElementWithFields(tinyxml2::XMLNode* parent, const CString& elementName)

@@ -282,6 +282,11 @@ public:
     void AddExpandPlaceholder(ITreeControl* control, HTREEITEM item);
 
 protected:
+    // The archive form of the entry's own part for a type with the one archive version 1: the version (storing
+    // the store version, which a reader skips as unknown when it is another), then the declared fields.
+    // Loading resets a full archive's entry first, and with the switch "NOUPDATE" the version read becomes the
+    // store version. TRUE when the fields were read or written, so that the type's child lists follow.
+    BOOL SerializeFields(CArchive& ar, int& storeVersion);
     // The XML form of the entry's own part: a new element under the name (with "TypeOf" when the name is not
     // the type name) holding the declared fields. The caller adds its child lists and inserts the element.
     tinyxml2::XMLElement* NewXmlElementWithFields(tinyxml2::XMLNode* parent, const CString& elementName);

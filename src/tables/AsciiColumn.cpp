@@ -61,26 +61,14 @@ CAsciiColumn::~CAsciiColumn()
 void CAsciiColumn::Serialize(CArchive& ar)
 {
     CTreeEntry::Serialize(ar);
+    if (!SerializeFields(ar, m_nStoreVersion))
+        return;
     const BOOL withLists = WithLists(ar);
     if (ar.IsLoading())
     {
-        if (withLists)
-            ResetToDefaults();
-        int version = 0;
-        ar >> version;
-        if (version != 1)
-            return;
-        if (theNoUpdateFlag == 1)
-            m_nStoreVersion = version;
-        GetFields().Serialize(ar, *this);
         ReadTypedList(this, ar, &m_formats, "CAbstractColumnFormat", withLists);
         return;
     }
-    // A store version this class cannot write leaves only the version, which readers skip as unknown.
-    ar << m_nStoreVersion;
-    if (m_nStoreVersion != 1)
-        return;
-    GetFields().Serialize(ar, *this);
     WriteTypedList(ar, &m_formats, withLists);
 }
 
