@@ -23,62 +23,6 @@ EntryField::EntryField(Kind kind, const CString& name, Member member)
         m_stored = FALSE;
 }
 
-EntryField EntryField::XmlName(const CString& name) const
-{
-    EntryField field = *this;
-    field.m_xmlName = name;
-    return field;
-}
-
-EntryField EntryField::PropertyName(const CString& name) const
-{
-    EntryField field = *this;
-    field.m_propertyName = name;
-    return field;
-}
-
-EntryField EntryField::Resets() const
-{
-    EntryField field = *this;
-    field.m_reset = TRUE;
-    return field;
-}
-
-EntryField EntryField::SetBy(BOOL (*isSet)(const CString&)) const
-{
-    EntryField field = *this;
-    field.m_isSet = isSet;
-    return field;
-}
-
-EntryField EntryField::ArchivedAs01() const
-{
-    EntryField field = *this;
-    field.m_archivedAs01 = TRUE;
-    return field;
-}
-
-EntryField EntryField::PropertyOnly() const
-{
-    EntryField field = *this;
-    field.m_stored = FALSE;
-    return field;
-}
-
-EntryField EntryField::NoProperty() const
-{
-    EntryField field = *this;
-    field.m_property = FALSE;
-    return field;
-}
-
-EntryField EntryField::Since(int version) const
-{
-    EntryField field = *this;
-    field.m_since = version;
-    return field;
-}
-
 void EntryField::Store(CArchive& ar, const CObject& object) const
 {
     switch (m_kind)

@@ -24,7 +24,8 @@
 //   Int       int          archive as int;       XML attribute, left out when equal to the default
 //   Flag      int/BOOL     archive as int as it stands (ArchivedAs01: as 0 or 1); XML attribute "Y"/"N",
 //                          left out when equal to the default; property "1"/"0", set by IsYes (or SetBy)
-//   Double    double       archive as double;    XML attribute with the given decimals; property the same
+//   Double    double       archive as double;    XML attribute with the given decimals and a decimal comma;
+//                          property with the same decimals
 //   Date      COleDateTime archive as date;      XML attribute only when valid; property the display date
 //   Filename  CFilename    archive and XML as its text
 //   Version   int          a property only (the class version counters)
@@ -33,6 +34,11 @@
 // the version head, child lists and anything else a type stores stay in the type's Serialize. The XML form
 // also takes them in declared order; placeholders "[Name]" are replaced in declared order. ResetToDefaults
 // puts back the default of the fields marked Resets and leaves the others as they are.
+//
+// CTreeEntry answers GetProperty, SetProperty and ReplacePlaceholders from GetFields, and its SerializeFields,
+// NewXmlElementWithFields and ReadXmlFieldsFrom do the field part of the stored forms; the column formats get
+// all of it from CAbstractColumnFormat. A type with a rule of its own (a field stored only in some places, a
+// list stored before the fields) keeps its override, calls the kit there and adds the special case.
 
 #include <initializer_list>
 #include <variant>
@@ -123,20 +129,20 @@ public:
     static EntryField DataNoteId() { return EntryField(Kind::DataNoteId, "DataNoteId", {}); }
 
     // --- the rules of a field where it departs from its kind --------------------------------------------
-    EntryField XmlName(const CString& name) const;
-    EntryField PropertyName(const CString& name) const;
+    EntryField XmlName(const CString& name) const { return With(&EntryField::m_xmlName, name); }
+    EntryField PropertyName(const CString& name) const { return With(&EntryField::m_propertyName, name); }
     // ResetToDefaults puts back the default.
-    EntryField Resets() const;
+    EntryField Resets() const { return With(&EntryField::m_reset, TRUE); }
     // A Flag that the property texts accepted by isSet set (instead of IsYes).
-    EntryField SetBy(BOOL (*isSet)(const CString&)) const;
+    EntryField SetBy(BOOL (*isSet)(const CString&)) const { return With(&EntryField::m_isSet, isSet); }
     // A Flag written into the archive as 0 or 1 and read back as FALSE or TRUE.
-    EntryField ArchivedAs01() const;
+    EntryField ArchivedAs01() const { return With(&EntryField::m_archivedAs01, TRUE); }
     // Only in the property list, not in the archive or XML form.
-    EntryField PropertyOnly() const;
+    EntryField PropertyOnly() const { return With(&EntryField::m_stored, FALSE); }
     // Only in the archive and XML forms, not in the property list.
-    EntryField NoProperty() const;
+    EntryField NoProperty() const { return With(&EntryField::m_property, FALSE); }
     // The archive version that brought the field; it is read and written from that version on.
-    EntryField Since(int version) const;
+    EntryField Since(int version) const { return With(&EntryField::m_since, version); }
 
     Kind GetKind() const { return m_kind; }
     const CString& GetXmlName() const { return m_xmlName; }
@@ -160,6 +166,14 @@ private:
                                 COleDateTime CObject::*, CFilename CObject::*>;
 
     EntryField(Kind kind, const CString& name, Member member);
+    // A copy with one rule changed.
+    template <class V, class A>
+    EntryField With(V EntryField::*rule, A value) const
+    {
+        EntryField field = *this;
+        field.*rule = value;
+        return field;
+    }
     int IntDefault() const { return m_intDefaultFrom ? m_intDefaultFrom() : m_intDefault; }
     template <class V>
     V& Value(CObject& object) const
