@@ -1,6 +1,6 @@
 # The two everyday commands. Both install whatever Debian packages are missing first.
 #   make run    builds the program and starts it on the example project
-#   make check  builds everything with the sanitizers and runs every test
+#   make check  builds everything with the sanitizers, runs every test and checks the format of changed files
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS seconds
 
 JOBS ?= $(shell nproc)
@@ -19,7 +19,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: all deps run check build-release build-check bench fuzz build-fuzz clean format print-ccache-dir
+.PHONY: all deps run check check-format build-release build-check bench fuzz build-fuzz clean format print-ccache-dir
 
 all: build-release
 
@@ -39,6 +39,11 @@ build-check: deps
 
 check: build-check
 	cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
+	@bash scripts/check-format.sh
+
+# The C++ files changed against main (on main: those of the last commit) must follow .clang-format.
+check-format: deps
+	@bash scripts/check-format.sh
 
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON

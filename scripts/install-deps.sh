@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache pkg-config make
+  g++ cmake ninja-build ccache pkg-config make git clang-format
   libwxgtk3.2-dev wx3.2-i18n
   libcairo2-dev poppler-utils
   libtinyxml2-dev libpcre2-dev libutf8proc-dev libzip-dev

@@ -1,26 +1,18 @@
-// Quorvel's entry point. The command line is read before any GUI code runs, so the unattended
-// conversion and the self-tests work on machines without a display.
+// Quorvel's entry point. The command line is read before any GUI code runs, so the unattended conversion and the
+// self-tests work on machines without a display. The window lives in a module beside the executable that is
+// loaded only when the program opens its window.
 
-#include <clocale>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include <wx/app.h>
-#include <wx/image.h>
-#include <wx/uilocale.h>
-
-#include "controls/GuiPorts.h"
+#include "app/WindowEntry.h"
 #include "foundation/CommandLine.h"
 #include "foundation/MessagePump.h"
-#include "foundation/ShellServices.h"
-#include "model/TreeDocument.h"
-#include "platform/UserInterface.h"
 #include "shell/CommandLineArgs.h"
-#include "shell/MainApp.h"
-#include "shell/Options.h"
-#include "shell/SelfTestRunner.h"
-#include "shell/views/FrameParts.h"
-#include "shell/views/MainFrame.h"
-#include "shell/views/Options_Dialog.h"
 
 namespace
 {
@@ -31,48 +23,36 @@ bool DisplayAvailable()
     return (x && *x) || (wayland && *wayland);
 }
 
-// The project window, the log pane and the options dialog that the main frame shows.
-void InstallFrameParts()
+// The folder of the running executable, with a trailing "/"; empty when the system does not say.
+std::string ExecutableFolder()
 {
-    InstallDocumentWindowFactories();
-    CMainFrame::SetOptionsDialogRunner([](wxWindow* parent)
-                                       { return ShowOptionsDialog(&theOptions, parent) != FALSE; });
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return {};
+    const std::string exe(path, static_cast<std::size_t>(length));
+    return exe.substr(0, exe.rfind('/') + 1);
 }
 
-class CQuorvelApp : public wxApp
+int RunWindow(int argc, char** argv)
 {
-public:
-    bool OnInit() override
+    const std::string module = ExecutableFolder() + QUORVEL_WINDOW_MODULE;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    if (!handle)
     {
-        wxUILocale::UseDefault();
-        // Number texts are written by our own code; keep the C library's numbers neutral.
-        std::setlocale(LC_NUMERIC, "C");
-        wxInitAllImageHandlers();
-        // Message boxes, the clipboard, progress windows and every wait now go through wx.
-        InstallGuiPorts();
-        theApp.InitCore();
-        // Each failing self-test shows its message; the start-up goes on whatever the results.
-        if (HasSwitch("Test"))
-            RunSelfTests(GetUserInterface());
-        theNoUpdateFlag = HasSwitch("NOUPDATE") ? 1 : 0;
-        InstallFrameParts();
-        auto* frame = new CMainFrame();
-        SetTopWindow(frame);
-        frame->Show();
-        frame->StartUp();
-        return true;
+        std::fprintf(stderr, "Das Programmfenster konnte nicht geladen werden: %s\n", dlerror());
+        return 1;
     }
-
-    int OnExit() override
+    auto entry = reinterpret_cast<QuorvelWindowEntry>(dlsym(handle, QUORVEL_WINDOW_ENTRY));
+    if (!entry)
     {
-        theApp.CloseAllDocuments();
-        RemoveGuiPorts();
-        return theApp.ExitInstance(wxApp::OnExit());
+        std::fprintf(stderr, "Das Programmfenster %s ist unvollständig: %s\n", module.c_str(), dlerror());
+        return 1;
     }
-};
+    // The module stays loaded until the process ends: its static objects live as long as the program.
+    return entry(argc, argv);
+}
 }  // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(CQuorvelApp);
 
 int main(int argc, char** argv)
 {
@@ -82,5 +62,5 @@ int main(int argc, char** argv)
     int code = RunWithoutWindows(args, DisplayAvailable());
     if (code >= 0)
         return code;
-    return wxEntry(argc, argv);
+    return RunWindow(argc, argv);
 }

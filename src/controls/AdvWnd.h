@@ -10,7 +10,7 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/Types.h"
 
 class CadvWnd : public wxWindow

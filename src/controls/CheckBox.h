@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "foundation/Signal.h"
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/String.h"
 
 class CCheckBox : public wxControl

@@ -4,6 +4,7 @@
 
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
+#include "controls/FocusControlHolder.h"
 #include "controls/LogFont.h"
 #include "controls/WxConvert.h"
 #include "controls/WxDC.h"
@@ -13,7 +14,6 @@
 #include "foundation/ResourceText.h"
 #include "foundation/SystemFolders.h"
 #include "foundation/WholeFileText.h"
-#include "model/views/TreeFormView.h"
 #include "platform/UserInterface.h"
 
 namespace
@@ -61,7 +61,7 @@ BOOL CCodeEditor::Create(wxWindow* parent, int controlId, const wxPoint& pos, co
 void CCodeEditor::OnSetFocus(wxFocusEvent& event)
 {
     // The view remembers its focused control so it can give the focus back when the tree hands it over.
-    if (auto* view = dynamic_cast<CTreeFormView*>(GetParent()))
+    if (auto* view = dynamic_cast<IFocusControlHolder*>(GetParent()))
         view->SetFocusControl(this);
     event.Skip();
 }

@@ -5,7 +5,7 @@
 #include <wx/dc.h>
 #include <wx/image.h>
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/String.h"
 #include "platform/Types.h"
 

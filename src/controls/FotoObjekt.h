@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/String.h"
 
 class CFotoKennzeichnung

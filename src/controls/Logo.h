@@ -7,7 +7,7 @@
 
 #include <wx/dc.h>
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/String.h"
 
 // Where the logo's pieces go for an origin and a scale; every length is scaled and truncated where the

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/String.h"
 
 // Finds the PNG picture with the resource id, loads it and returns its rectangle (0, 0, width, height) in

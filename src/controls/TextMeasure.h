@@ -1,7 +1,7 @@
 #pragma once
 // How large a text is in a given font on the screen; buttons are sized with it.
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/String.h"
 
 // Width and height in pixels of the text in that face at that point size, written to size and returned.

@@ -5,7 +5,7 @@
 
 #include <wx/control.h>
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/Types.h"
 
 class CTransparentStatic : public wxControl

@@ -4,7 +4,7 @@
 
 #include <wx/html/htmlwin.h>
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/String.h"
 #include "platform/Types.h"
 

@@ -1,6 +1,7 @@
 #include "controls/WxUserInterface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -11,10 +12,11 @@
 
 #include "controls/WxConvert.h"
 #include "foundation/DateFormat.h"
-#include "shell/views/FehlerFenster.h"
 
 namespace
 {
+CWxUserInterface::ErrorWindowFunction s_errorWindow = nullptr;
+
 wxWindow* DialogParent()
 {
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
@@ -136,10 +138,19 @@ int CWxUserInterface::MessageBox(const CString& text, const CString& caption, UI
     return answer;
 }
 
+CWxUserInterface::ErrorWindowFunction CWxUserInterface::SetErrorWindow(ErrorWindowFunction show)
+{
+    return std::exchange(s_errorWindow, show);
+}
+
 int CWxUserInterface::ReportError(const CString& message, const CString& detail, int kind)
 {
     // The detail is the error window's caption; the kind tells whether it closes by itself.
-    return ShowErrorWindow(message, detail, kind);
+    if (s_errorWindow)
+        return s_errorWindow(message, detail, kind);
+    CErrorReportDialog dialog(DialogParent(), MakeErrorRecord(message, detail, kind));
+    dialog.ShowModal();
+    return 1;
 }
 
 BOOL CWxUserInterface::AskYesNo(const CString& question, const CString& caption, BOOL defaultAnswer)

@@ -29,6 +29,13 @@ public:
 class CWxUserInterface : public IUserInterface
 {
 public:
+    // Shows one error and returns once its window is closed.
+    using ErrorWindowFunction = int (*)(const CString& message, const CString& title, int autoClose);
+
+    // The program's error window lives with the shell's views, which install it here when the program starts;
+    // until then errors go to a CErrorReportDialog. Returns the function installed before.
+    static ErrorWindowFunction SetErrorWindow(ErrorWindowFunction show);
+
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
     int ReportError(const CString& message, const CString& detail, int kind) override;
     BOOL AskYesNo(const CString& question, const CString& caption, BOOL defaultAnswer) override;

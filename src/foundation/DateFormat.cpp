@@ -8,7 +8,7 @@
 #include "foundation/DateParse.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/ResourceText.h"
-#include "script/Scanner.h"
+#include "foundation/Scanner.h"
 
 REGISTER_SELFTEST(CTest_Datumsfunktionen, Test_Datumsfunktionen)
 

@@ -10,7 +10,7 @@
 #include "foundation/DateLocale.h"
 #include "foundation/FieldSplitter.h"
 #include "foundation/NumberFormat.h"
-#include "script/Scanner.h"
+#include "foundation/Scanner.h"
 
 namespace
 {

@@ -1,6 +1,8 @@
 #pragma once
-// The one splitter for delimited text. Input tables split whole files into lines and lines into cells with it,
-// so its rules decide how every input file reads:
+// The splitter for delimited text held in memory: the CSV file class splits its lines into fields with it, the
+// whole-file text and the output of child processes are cut into lines, the search path into folders and typed
+// dates and times into their parts. Input tables read their files with their own reader (tables/TableFileReader.h),
+// which splits a file as it streams in. The rules:
 //  - a double quote opens a quoted part only as the first character of a field; inside it every character,
 //    the separator included, belongs to the field, and the next double quote closes it (both quotes are dropped,
 //    the field goes on after the closing one); doubled quotes are no escape;

@@ -6,8 +6,8 @@
 
 #include "foundation/ArraySort.h"
 #include "foundation/DateLocale.h"
+#include "foundation/GermanCase.h"
 #include "foundation/NumberFormat.h"
-#include "script/GermanCase.h"
 
 namespace
 {

@@ -92,13 +92,13 @@ bool IsDigit(char c)
 }
 
 // Decimal exponent of the leading significant digit of digits "intPart.fracPart" scaled by 10^exponent.
-long long Magnitude(const std::string& intPart, const std::string& fracPart, long long exponent)
+long long Magnitude(std::string_view intPart, std::string_view fracPart, long long exponent)
 {
     std::size_t lead = intPart.find_first_not_of('0');
-    if (lead != std::string::npos)
+    if (lead != std::string_view::npos)
         return static_cast<long long>(intPart.size() - lead) + exponent;
     std::size_t fracLead = fracPart.find_first_not_of('0');
-    if (fracLead == std::string::npos)
+    if (fracLead == std::string_view::npos)
         return std::numeric_limits<long long>::min();
     return -static_cast<long long>(fracLead) + exponent;
 }
@@ -114,21 +114,26 @@ double ReadNumber(std::string_view text, char decimal, char thousands)
         negative = text[i] == '-';
         ++i;
     }
-    std::string intPart;
-    while (i < text.size() && (IsDigit(text[i]) || (text[i] == thousands && !intPart.empty())))
+    // The digits are gathered as "int.frac" into one buffer the thread keeps: a conversion reads millions of
+    // numbers, and none of them should cost an allocation.
+    thread_local std::string clean;
+    clean.clear();
+    while (i < text.size() && (IsDigit(text[i]) || (text[i] == thousands && !clean.empty())))
     {
         if (text[i] != thousands)
-            intPart += text[i];
+            clean += text[i];
         ++i;
     }
-    std::string fracPart;
+    const std::size_t intLength = clean.size();
+    clean += '.';
     if (i < text.size() && text[i] == decimal)
     {
         ++i;
         while (i < text.size() && IsDigit(text[i]))
-            fracPart += text[i++];
+            clean += text[i++];
     }
-    if (intPart.empty() && fracPart.empty())
+    const std::size_t fracLength = clean.size() - intLength - 1;
+    if (intLength == 0 && fracLength == 0)
         return 0.0;
 
     long long exponent = 0;
@@ -149,13 +154,25 @@ double ReadNumber(std::string_view text, char decimal, char thousands)
             exponent = -exponent;
     }
 
-    std::string clean = (intPart.empty() ? std::string("0") : intPart) + "." + fracPart;
+    if (intLength == 0)
+        clean.insert(clean.begin(), '0');
+    const std::size_t digitsBegin = intLength == 0 ? 1 : 0;
     if (hasExponent)
-        clean += "e" + std::to_string(exponent);
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, exponent).ptr;
+        clean += 'e';
+        clean.append(digits, end);
+    }
     double value = 0.0;
     auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value);
     if (result.ec == std::errc::result_out_of_range)
+    {
+        const std::string_view all(clean);
+        const std::string_view intPart = all.substr(digitsBegin, intLength);
+        const std::string_view fracPart = all.substr(digitsBegin + intLength + 1, fracLength);
         value = Magnitude(intPart, fracPart, exponent) > 0 ? std::numeric_limits<double>::max() : 0.0;
+    }
     return negative ? -value : value;
 }
 }  // namespace
@@ -184,11 +201,11 @@ CString GetUserLocaleName()
     return g_localeName;
 }
 
-double StreamToDouble(const CString& text, bool useUserLocale)
+double StreamToDouble(std::string_view text, bool useUserLocale)
 {
     if (useUserLocale)
-        return ReadNumber(text.view(), GetLocaleDecimalSeparator(), GuessThousandsSeparator());
-    return ReadNumber(text.view(), '.', ',');
+        return ReadNumber(text, GetLocaleDecimalSeparator(), GuessThousandsSeparator());
+    return ReadNumber(text, '.', ',');
 }
 
 void ResetLocaleCache()

@@ -7,6 +7,8 @@
 #include "platform/SelfTest.h"
 #include "platform/String.h"
 
+#include <string_view>
+
 // The user's decimal separator, read from the environment once and kept.
 char GetLocaleDecimalSeparator();
 // "." when the user's decimal separator is ",", otherwise ",".
@@ -16,7 +18,15 @@ CString GetUserLocaleName();
 // Reads a number the way an input stream reads a double: leading white space skipped, thousands separators
 // accepted in the integer part, reading stops at the first character that cannot continue the number, 0 when
 // the text does not begin with one. English conventions unless useUserLocale is set.
-double StreamToDouble(const CString& text, bool useUserLocale);
+double StreamToDouble(std::string_view text, bool useUserLocale);
+inline double StreamToDouble(const CString& text, bool useUserLocale)
+{
+    return StreamToDouble(text.view(), useUserLocale);
+}
+inline double StreamToDouble(const char* text, bool useUserLocale)
+{
+    return StreamToDouble(std::string_view(text), useUserLocale);
+}
 
 // Forgets the kept conventions so that the next call reads the environment again (tests change it).
 void ResetLocaleCache();

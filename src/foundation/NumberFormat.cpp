@@ -1,5 +1,6 @@
 #include "foundation/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -51,18 +52,24 @@ int ReadLong(std::string_view text, int base)
     return static_cast<int>(negative ? -value : value);
 }
 
-// The C library's fixed-point form with "." and the given number of decimals.
-std::string FixedText(double value, int decimals)
+// Room for 309 integer digits, sign, point and up to 340 decimals.
+constexpr std::size_t kFixedTextCapacity = 340 + 360;
+
+// The C library's fixed-point form with "." and the given number of decimals, into buffer; its length.
+std::size_t FixedTextInto(char (&buffer)[kFixedTextCapacity], double value, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
     if (decimals > 340)
         decimals = 340;  // beyond this every double has only zeros left
-    // Room for 309 integer digits, sign, point and the decimals, on the stack: a number costs no allocation
-    // unless its text is long.
-    char buffer[340 + 360];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
+    const auto result = std::to_chars(buffer, buffer + kFixedTextCapacity, value, std::chars_format::fixed, decimals);
+    return static_cast<std::size_t>(result.ptr - buffer);
+}
+
+std::string FixedText(double value, int decimals)
+{
+    char buffer[kFixedTextCapacity];
+    return std::string(buffer, FixedTextInto(buffer, value, decimals));
 }
 
 CString SeparatorOrUser(const CString& separator)
@@ -174,15 +181,59 @@ COLORREF HexToColor(const CString& text)
     return red + green * 256 + blue * 65536;
 }
 
-CString DoubleStr(double value, int decimals, const CString& separator)
+namespace
 {
-    CString sep = SeparatorOrUser(separator);
+// The fixed-point text with its "." replaced by the separator, without the minus sign of a value that reads back
+// as 0 ("-0.00", also "-inf", which reads as no number at all).
+CString DoubleStrGeneral(double value, int decimals, const CString& sep)
+{
     CString text(FixedText(value, decimals));
     text.Replace(".", sep);
     text.Replace(",", sep);
     if (StrToDouble(text) == 0 && text.Left(1) == "-")
         text = text.Mid(1);
     return text;
+}
+}  // namespace
+
+void DoubleStrInto(std::string& out, double value, int decimals, char separator)
+{
+    char buffer[kFixedTextCapacity];
+    const std::size_t length = FixedTextInto(buffer, value, decimals);
+    std::string_view text(buffer, length);
+    // A plain number reads back as 0 exactly when all its digits are 0. Other texts ("inf", "nan") take the
+    // general path, which reads them back.
+    bool zero = true;
+    bool plain = true;
+    for (std::size_t i = text.starts_with('-') ? 1 : 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c >= '1' && c <= '9')
+            zero = false;
+        else if (c != '0' && c != '.')
+            plain = false;
+    }
+    if (!plain)
+    {
+        out = DoubleStrGeneral(value, decimals, CString(std::string_view(&separator, 1))).str();
+        return;
+    }
+    if (zero && text.starts_with('-'))
+        text.remove_prefix(1);
+    out.assign(text);
+    std::replace(out.begin(), out.end(), '.', separator);
+}
+
+CString DoubleStr(double value, int decimals, const CString& separator)
+{
+    CString sep = SeparatorOrUser(separator);
+    if (sep == "," || sep == ".")
+    {
+        std::string text;
+        DoubleStrInto(text, value, decimals, sep[0]);
+        return CString(std::move(text));
+    }
+    return DoubleStrGeneral(value, decimals, sep);
 }
 
 CString DoubleStrPoint(double value, int decimals, const CString& separator)
@@ -305,15 +356,18 @@ CString TimeTextStr(const CString& text)
     return IntStr(hour, 2) + ":" + IntStr(minute, 2);
 }
 
-double StrToDouble(const CString& text)
+double StrToDouble(std::string_view text)
 {
-    CString work = text;
-    int a = work.ReverseFind('.');
-    int b = work.ReverseFind(',');
-    if (a > 0 && b > 0)
-        work.Remove(a > b ? ',' : '.');
-    work.Replace(',', '.');
-    return StreamToDouble(work, false);
+    // A buffer the thread keeps: the conversion reads millions of numbers through here.
+    thread_local std::string work;
+    work.assign(text);
+    const std::size_t a = work.rfind('.');
+    const std::size_t b = work.rfind(',');
+    // Of "." and ",", the one that comes last is the decimal separator, unless either stands first.
+    if (a != std::string::npos && a > 0 && b != std::string::npos && b > 0)
+        std::erase(work, a > b ? ',' : '.');
+    std::replace(work.begin(), work.end(), ',', '.');
+    return StreamToDouble(std::string_view(work), false);
 }
 
 int StrToInt(const CString& text)

@@ -6,6 +6,9 @@
 #include "platform/SelfTest.h"
 #include "platform/String.h"
 
+#include <string>
+#include <string_view>
+
 // "0" is put in front (in front of a minus sign too) until the text has minDigits characters.
 CString IntStr(int value, int minDigits);
 CString IntToStr(int value);
@@ -24,6 +27,8 @@ double HexToDouble(const CString& text);
 COLORREF HexToColor(const CString& text);
 
 CString DoubleStr(double value, int decimals, const CString& separator = CString());
+// DoubleStr with the separator "," or "." into a buffer the caller reuses (the conversion's hot path).
+void DoubleStrInto(std::string& out, double value, int decimals, char separator);
 // DoubleStr with thousands separators: "," as separator gives "." for thousands, anything else "." and ",".
 CString DoubleStrPoint(double value, int decimals, const CString& separator = CString());
 // Trailing zeros and a trailing separator dropped; empty for 0.
@@ -45,7 +50,15 @@ CString HoursToTimeStr(double hours, BOOL withSeconds);
 CString TimeTextStr(const CString& text);
 
 // Reads "1.234,56" and "1,234.56" alike: of "." and ",", the one that comes last is the decimal separator.
-double StrToDouble(const CString& text);
+double StrToDouble(std::string_view text);
+inline double StrToDouble(const CString& text)
+{
+    return StrToDouble(text.view());
+}
+inline double StrToDouble(const char* text)
+{
+    return StrToDouble(std::string_view(text));
+}
 // Leading blanks and a sign accepted; reading stops at the first non-digit; clamped to the int range.
 int StrToInt(const CString& text);
 // Digits, signs and at most one decimal separator of the string table's language.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/NumberFormat.h"
 #include "foundation/Placeholders.h"
@@ -25,6 +26,7 @@ struct CompiledPattern
 {
     pcre2_code* code = nullptr;  // null when the pattern did not compile
     uint32_t groupCount = 0;
+    bool jit = false;  // compiled to machine code
     CString message;
     int offset = -1;
 
@@ -57,7 +59,7 @@ std::shared_ptr<const CompiledPattern> CompileUncached(const std::string& patter
         return result;
     }
     // Without JIT the interpreter does the same work, only slower.
-    pcre2_jit_compile(result->code, PCRE2_JIT_COMPLETE);
+    result->jit = pcre2_jit_compile(result->code, PCRE2_JIT_COMPLETE) == 0;
     pcre2_pattern_info(result->code, PCRE2_INFO_CAPTURECOUNT, &result->groupCount);
     return result;
 }
@@ -175,6 +177,11 @@ public:
 private:
     int Run(std::string_view subject, std::size_t offset, uint32_t options)
     {
+        // The machine code is entered directly: pcre2_match would check the subject and the options again for
+        // every value before it gets there.
+        if (m_compiled->jit && !(options & PCRE2_NO_JIT))
+            return pcre2_jit_match(m_compiled->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
+                                   offset, options & ~PCRE2_NO_UTF_CHECK, m_data, nullptr);
         return pcre2_match(m_compiled->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), offset,
                            options, m_data, nullptr);
     }
@@ -211,37 +218,64 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Expands a replacement format for the current match of the matcher.
-void AppendFormatted(std::string& out, std::string_view format, const Matcher& matcher, std::string_view subject,
-                     std::size_t previousEnd, const MatchSpan& span)
+// A replacement format read once into its parts: literal text, and "$&", "$`", "$'" and "$n" references.
+struct FormatPart
 {
+    enum Kind
+    {
+        Literal,
+        Whole,
+        Before,
+        After,
+        Group
+    };
+    Kind kind = Literal;
+    std::string literal;
+    uint32_t group = 0;
+};
+
+std::vector<FormatPart> ParseFormat(std::string_view format)
+{
+    std::vector<FormatPart> parts;
+    const auto literal = [&parts](char c)
+    {
+        if (parts.empty() || parts.back().kind != FormatPart::Literal)
+            parts.emplace_back();
+        parts.back().literal += c;
+    };
+    const auto reference = [&parts](FormatPart::Kind kind, uint32_t group = 0)
+    {
+        parts.emplace_back();
+        parts.back().kind = kind;
+        parts.back().group = group;
+    };
     for (std::size_t i = 0; i < format.size(); ++i)
     {
         char c = format[i];
         if (c != '$' || i + 1 == format.size())
         {
-            out += c;
+            literal(c);
             continue;
         }
         char next = format[i + 1];
         if (next == '$')
         {
-            out += '$';
+            literal('$');
             ++i;
         }
         else if (next == '&')
         {
-            out += subject.substr(span.begin, span.end - span.begin);
+            reference(FormatPart::Whole);
             ++i;
         }
         else if (next == '`')
         {
-            out += subject.substr(previousEnd, span.begin - previousEnd);
+            reference(FormatPart::Before);
             ++i;
         }
         else if (next == '\'')
         {
-            out += subject.substr(span.end);
+            reference(FormatPart::After);
             ++i;
         }
         else if (IsDigit(next))
@@ -253,11 +287,39 @@ void AppendFormatted(std::string& out, std::string_view format, const Matcher& m
                 group = group * 10 + static_cast<uint32_t>(format[i + 1] - '0');
                 ++i;
             }
-            out += matcher.Group(subject, group);
+            reference(FormatPart::Group, group);
         }
         else
         {
-            out += c;
+            literal(c);
+        }
+    }
+    return parts;
+}
+
+// Expands a parsed replacement format for the current match of the matcher.
+void AppendFormatted(std::string& out, const std::vector<FormatPart>& format, const Matcher& matcher,
+                     std::string_view subject, std::size_t previousEnd, const MatchSpan& span)
+{
+    for (const FormatPart& part : format)
+    {
+        switch (part.kind)
+        {
+            case FormatPart::Literal:
+                out += part.literal;
+                break;
+            case FormatPart::Whole:
+                out += subject.substr(span.begin, span.end - span.begin);
+                break;
+            case FormatPart::Before:
+                out += subject.substr(previousEnd, span.begin - previousEnd);
+                break;
+            case FormatPart::After:
+                out += subject.substr(span.end);
+                break;
+            case FormatPart::Group:
+                out += matcher.Group(subject, part.group);
+                break;
         }
     }
 }
@@ -289,6 +351,10 @@ struct CRegExReplacer::Impl
     CRegExError error;
     Matcher matcher;
     std::string prepared;  // the subject, when it had to be prepared
+    // The format of the last Replace, read into its parts: a column applies one format to every value.
+    std::string format;
+    std::vector<FormatPart> formatParts;
+    bool formatParsed = false;
 };
 
 CRegExReplacer::CRegExReplacer(const CString& pattern) : m_impl(std::make_unique<Impl>(pattern)) {}
@@ -328,6 +394,13 @@ bool CRegExReplacer::Replace(std::string_view text, std::string_view format, boo
         m_impl->prepared = PrepareSubject(CString(text));
         subject = m_impl->prepared;
     }
+    if (!m_impl->formatParsed || format != m_impl->format)
+    {
+        m_impl->format.assign(format);
+        m_impl->formatParts = ParseFormat(format);
+        m_impl->formatParsed = true;
+    }
+    const std::vector<FormatPart>& formatParts = m_impl->formatParts;
     std::size_t copied = 0;  // end of the text already handled
     std::size_t offset = 0;
     uint32_t options = 0;
@@ -342,7 +415,7 @@ bool CRegExReplacer::Replace(std::string_view text, std::string_view format, boo
         }
         if (!onlyReplacements)
             out.append(subject, copied, span.begin - copied);
-        AppendFormatted(out, format, matcher, subject, copied, span);
+        AppendFormatted(out, formatParts, matcher, subject, copied, span);
         copied = span.end;
         offset = span.end;
         // After an empty match the next one may not be empty at the same place, or the search would stand still.

@@ -1,12 +1,23 @@
 #include "foundation/ResourceText.h"
 
 #include <string>
+#include <utility>
 
-#include "shell/StringTable.h"
+namespace
+{
+// A plain pointer is initialised before any constructor runs, so the shell's installer may come at any point of the
+// start-up.
+StringTableLookup s_lookup = nullptr;
+}  // namespace
+
+StringTableLookup SetStringTableLookup(StringTableLookup lookup)
+{
+    return std::exchange(s_lookup, lookup);
+}
 
 CString LoadStr(UINT id)
 {
-    const char* text = FindStringTableText(id);
+    const char* text = s_lookup ? s_lookup(id) : nullptr;
     return text ? CString(text) : CString();
 }
 

@@ -3,7 +3,13 @@
 
 #include "platform/String.h"
 
-// The string table's text with that id, or an empty text when there is none.
+// Finds the string table's text for an id, or answers null when the table has no such id.
+using StringTableLookup = const char* (*)(UINT id);
+// The string table lives with the shell, above this library: the shell installs its lookup here when the program
+// starts. Returns the lookup installed before.
+StringTableLookup SetStringTableLookup(StringTableLookup lookup);
+
+// The string table's text with that id, or an empty text when there is none (or no table is installed).
 CString LoadStr(UINT id);
 CString IfStr(BOOL condition, const CString& ifTrue, const CString& ifFalse);
 // "1" or "0".

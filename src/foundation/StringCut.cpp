@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/GermanCase.h"
 #include "platform/ObArray.h"
-#include "script/GermanCase.h"
 
 namespace
 {

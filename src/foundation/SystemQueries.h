@@ -2,7 +2,7 @@
 // Questions about the machine (processor load and core count, read from /proc/stat and the C library), the
 // test for the German texts, and a family of functions that turn a value into its usual text.
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/OleDateTime.h"
 #include "platform/SelfTest.h"
 #include "platform/String.h"

@@ -4,8 +4,8 @@
 // The layout owns its items.
 
 #include "layout/AbstractLayout.h"
-#include "layout/Geometry.h"
 #include "layout/LayoutItem.h"
+#include "platform/Geometry.h"
 #include "platform/ObArray.h"
 
 enum ELayoutFrameStyle

@@ -2,7 +2,7 @@
 // CDC: the drawing calls the layouts make when they paint their frames, so the core draws without a GUI
 // toolkit. The GUI implements it over a real device context (src/controls/WxDC.h).
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/String.h"
 #include "platform/Types.h"
 

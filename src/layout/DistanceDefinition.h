@@ -1,7 +1,7 @@
 #pragma once
 // Four distances around a rectangle: the margins of layouts and layout items.
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 
 class CDistanceDefinition
 {

@@ -1,9 +1,9 @@
 #include "layout/TextDocument.h"
 
+#include "foundation/Scanner.h"
 #include "layout/TextDocumentContext.h"
 #include "layout/TextFragmentText.h"
 #include "layout/TextParagraph.h"
-#include "script/Scanner.h"
 
 CTextDocument::CTextDocument() = default;
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "layout/Geometry.h"
+#include "platform/Geometry.h"
 
 class CTransform2D
 {

@@ -26,6 +26,11 @@ void LogModelMessage(const CString& text)
 void LogModelEvent(const CString& type, const CString& text)
 {
     WriteLog(type.IsEmpty() ? text : type + ": " + text);
+    LogModelEventWithoutFile(type, text);
+}
+
+void LogModelEventWithoutFile(const CString& type, const CString& text)
+{
     if (Sink())
         Sink()(type, text);
 }

@@ -8,11 +8,11 @@
 #include "model/EntryCommands.h"
 #include "model/EntryFields.h"
 #include "model/NewChildEntry.h"
+#include "model/StartExport.h"
 #include "model/TreeDocument.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
 #include "shell/TreeEntryFactory.h"
-#include "tables/StartExport.h"
 
 IMPLEMENT_SERIAL(CProjekt, CTreeEntry, 1)
 REGISTER_TREE_ENTRY(CProjekt, "Projekt");

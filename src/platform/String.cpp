@@ -2,11 +2,12 @@
 
 #include <utf8proc.h>
 
+#include <locale.h>
 #include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <locale.h>
 
 namespace
 {
@@ -442,6 +443,15 @@ bool IsValidUtf8(std::string_view text)
     std::size_t pos = 0;
     while (pos < text.size())
     {
+        // Runs of ASCII, the common case, are passed eight bytes at a time.
+        std::uint64_t word = 0;
+        while (pos + sizeof word <= text.size() &&
+               (std::memcpy(&word, text.data() + pos, sizeof word), (word & 0x8080808080808080ULL) == 0))
+            pos += sizeof word;
+        while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
+            ++pos;
+        if (pos == text.size())
+            break;
         std::size_t start = pos;
         if (DecodeUtf8At(text, pos) == 0xFFFD &&
             !(pos - start == 3 && text.substr(start, 3) == std::string_view("\xEF\xBF\xBD")))

@@ -1,7 +1,7 @@
 #pragma once
 // The scanner of the report page script: a CScanner that also skips "//" and "/* */" comments.
 
-#include "script/Scanner.h"
+#include "foundation/Scanner.h"
 
 class CBerichtScan : public CScanner
 {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "script/GermanCase.h"
-#include "script/Scanner.h"
+#include "foundation/GermanCase.h"
+#include "foundation/Scanner.h"
 
 BOOL CompareScannerTokens(const CScanner& a, const CScanner& b, BOOL ignoreCase)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The scanner of the expression language: a CScanner that also skips "//" and "/* */" comments.
 
-#include "script/Scanner.h"
+#include "foundation/Scanner.h"
 
 class CScriptscanner : public CScanner
 {

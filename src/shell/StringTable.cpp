@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "foundation/ResourceText.h"
+
 namespace
 {
 struct StringTableRow
@@ -11,7 +13,8 @@ struct StringTableRow
     const char* text;
 };
 
-// Kept sorted by id: looked up by binary search.
+// Kept sorted by id: looked up by binary search. Several short rows share a line, which clang-format would undo.
+// clang-format off
 constexpr StringTableRow kRows[] = {
     {5003, "Programm gestartet"}, {5010, "Hilfedatei nicht gefunden."},
     {5013, "Quorvel-Datei XML\nQuorvel\nQuorvel\nQuorvel (*.quorv)\n.quorv\nQuorvel\nQuorvel"},
@@ -67,6 +70,7 @@ constexpr StringTableRow kRows[] = {
     {31540, "Microsoft Word ist auf diesem System nicht verfügbar."},
     {31541, "Microsoft Outlook ist auf diesem System nicht verfügbar."},
 };
+// clang-format on
 
 constexpr bool IsSortedById()
 {
@@ -86,3 +90,13 @@ const char* FindStringTableText(UINT id)
         return nullptr;
     return it->text;
 }
+
+namespace
+{
+// LoadStr in the foundation reads this table; it is installed while the static objects are built, before main runs.
+const bool s_stringTableInstalled = []
+{
+    SetStringTableLookup(&FindStringTableText);
+    return true;
+}();
+}  // namespace

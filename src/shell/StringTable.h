@@ -1,6 +1,6 @@
 #pragma once
 // The program's one string table: every text the program shows or compares by id lives here.
-// LoadStr (foundation) reads it; ids without a text answer nothing.
+// The table installs itself as the lookup of LoadStr (foundation); ids without a text answer nothing.
 
 #include "platform/Types.h"
 

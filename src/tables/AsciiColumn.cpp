@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "foundation/NumberFormat.h"
@@ -366,12 +367,25 @@ void CAsciiColumn::FormatThroughChain(std::string_view value, CString& result, C
 
 BOOL CAsciiColumn::OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* handled)
 {
-    CSourceValues values(GetSourceReference());
-    visitor->Sources().Gather(this, values);
-    const int count = visitor->ValuesToConvert(values.GetCount());
+    // Shared with a deferred column's producer, which reads the values while the file is written.
+    auto values = std::make_shared<CSourceValues>(GetSourceReference());
+    visitor->Sources().Gather(this, *values);
+    const int count = visitor->ValuesToConvert(values->GetCount());
     const int column = visitor->GetColumnCounter();
     if (!HasFormats())
-        visitor->Cells().SetColumnValues(column, values, count);
+        visitor->Cells().SetColumnValues(column, *values, count);
+    else if (count > 0 && visitor->GetDeferFormatting())
+    {
+        // Patterns are checked now, so a column that cannot work fails the table before anything is written.
+        PrepareFormats();
+        visitor->Cells().DeferColumn(column, count,
+                                     [this, values, cursor = CSourceValues::Cursor(*values), result = CString(),
+                                      scratch = CString()](int row) mutable -> std::string_view
+                                     {
+                                         FormatCell(cursor.Next(), row, result, scratch);
+                                         return result.view();
+                                     });
+    }
     else if (count > 0)
     {
         PrepareFormats();
@@ -379,7 +393,7 @@ BOOL CAsciiColumn::OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* ha
         // step by step would copy it again and again.
         std::size_t sampleBytes = 0;
         int sampled = 0;
-        values.ForEach(
+        values->ForEach(
             [&](std::string_view value)
             {
                 sampleBytes += value.size();
@@ -391,17 +405,10 @@ BOOL CAsciiColumn::OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* ha
         CString result;
         CString scratch;
         int row = 0;
-        values.ForEach(
+        values->ForEach(
             [&](std::string_view value)
             {
-                try
-                {
-                    FormatThroughChain(value, result, scratch);
-                }
-                catch (const CColumnValueError& error)
-                {
-                    throw CColumnFormatError(error.MessageAtRow(row + 1));
-                }
+                FormatCell(value, row, result, scratch);
                 visitor->Cells().SetCell(column, row++, result.view());
             },
             count);
@@ -409,6 +416,18 @@ BOOL CAsciiColumn::OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* ha
     visitor->FinishColumn(m_strName);
     *handled = TRUE;
     return TRUE;
+}
+
+void CAsciiColumn::FormatCell(std::string_view value, int row, CString& result, CString& scratch)
+{
+    try
+    {
+        FormatThroughChain(value, result, scratch);
+    }
+    catch (const CColumnValueError& error)
+    {
+        throw CColumnFormatError(error.MessageAtRow(row + 1));
+    }
 }
 
 CAbstractColumnFormat* CAsciiColumn::AddNewFormat(const CString& typeName)

@@ -82,6 +82,8 @@ public:
     // One value through the whole chain, in list order. result and scratch are buffers the caller keeps
     // across values; the output is in result.
     void FormatThroughChain(std::string_view value, CString& result, CString& scratch);
+    // FormatThroughChain for the value of a row (0-based), its failure named with the row.
+    void FormatCell(std::string_view value, int row, CString& result, CString& scratch);
 
     // Creates a default format of the type ("ColumnFormatText" ...) in front of the chain and selects it.
     // Null when the document is closed or its pending edits cannot be committed.

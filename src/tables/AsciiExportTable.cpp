@@ -8,14 +8,15 @@
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/EntryFields.h"
+#include "model/ModelLog.h"
 #include "model/NewChildEntry.h"
+#include "model/StartExport.h"
 #include "model/TreeControl.h"
 #include "model/TreeDocument.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
 #include "platform/CodePageConv.h"
 #include "platform/File.h"
-#include "shell/LogManager.h"
 #include "shell/TreeEntryFactory.h"
 #include "shell/TreeImageList.h"
 #include "tables/AsciiColumn.h"
@@ -25,7 +26,6 @@
 #include "tables/GetAsciiTables.h"
 #include "tables/OutputTextFile.h"
 #include "tables/SelectColumnContent.h"
-#include "tables/StartExport.h"
 
 IMPLEMENT_SERIAL(CAsciiExportTable, CTreeEntry, 1)
 REGISTER_TREE_ENTRY(CAsciiExportTable, "AsciiExportTable");
@@ -129,6 +129,8 @@ void CAsciiExportTable::WriteExportFile()
     {
         // A column whose formats cannot work (an invalid pattern) fails the table before anything is written.
         CSelectColumnContent content;
+        // Formatted cells are converted as they are written, so no column is kept whole in memory.
+        content.SetDeferFormatting(true);
         CollectContent(content);
         COutputTextFile file(output, m_nCodePage);
         // A line starts without separator; every field after the first is preceded by one.
@@ -160,10 +162,10 @@ void CAsciiExportTable::WriteExportFile()
     }
     catch (const CException& error)
     {
-        theLog.AddEvent("Fehler", " Datei " + CString(output) + " nicht erstellt: " + error.GetErrorText());
+        LogModelEventWithoutFile("Fehler", " Datei " + CString(output) + " nicht erstellt: " + error.GetErrorText());
         throw;
     }
-    theLog.AddEvent("Export", " Datei " + CString(output) + " erstellt.");
+    LogModelEventWithoutFile("Export", " Datei " + CString(output) + " erstellt.");
 }
 
 void CAsciiExportTable::OnExportCheck(CExportCheckAsciiTable* visitor)

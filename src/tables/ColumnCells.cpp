@@ -21,6 +21,8 @@ std::string_view CColumnCells::Cell(int column, int row) const
     const Column& col = m_columns[column];
     if (row >= col.count)
         return {};
+    if (col.producer)
+        return col.producer(row);
     if (!col.runs.empty())
     {
         // Rows grow with the run index, so the run is found by a binary search over the starts.
@@ -66,11 +68,22 @@ void CColumnCells::SetColumnValues(int column, const CSourceValues& values, int 
     UpdateRowCount(col);
 }
 
+void CColumnCells::DeferColumn(int column, int count, CellProducer producer)
+{
+    Column& col = ColumnAt(column);
+    col = Column();
+    col.count = std::max(count, 0);
+    col.producer = std::move(producer);
+    UpdateRowCount(col);
+}
+
 void CColumnCells::SetCell(int column, int row, std::string_view text)
 {
     if (row < 0)
         throw std::out_of_range("negative row");
     Column& col = ColumnAt(column);
+    if (col.producer)
+        throw std::logic_error("a deferred column takes no cells");
     if (!col.runs.empty() || row < col.count)
     {
         // Rare: turn the column into own texts, then rebuild it with the cell exchanged.

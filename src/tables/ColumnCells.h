@@ -4,8 +4,12 @@
 // in one buffer. Row count and width follow the rules of a table filled cell by cell: the row count is that
 // of the longest column, the width reaches to the last column that holds any value, and a missing cell
 // reads as "".
+//
+// For writing a file, a formatted column can also be deferred: it then holds no texts at all, and a producer
+// converts each cell when the writer asks for it. A deferred column is read once, row by row from the first.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +35,10 @@ public:
     void SetCell(int column, int row, std::string_view text);
     // Room for rows cells of own text in the column (textBytes in all), which it fills front to back.
     void ReserveColumn(int column, int rows, std::size_t textBytes);
+    // Gives the column count cells that producer(row) converts on demand; rows are asked for in order, each once,
+    // and the view it answers stays valid until its next call.
+    using CellProducer = std::function<std::string_view(int row)>;
+    void DeferColumn(int column, int count, CellProducer producer);
     void RemoveAll();
     // A copy as a plain table (previews).
     void CopyTo(CStringTable& table) const;
@@ -42,6 +50,7 @@ private:
         std::vector<int> runStart;             // first row of each run
         std::string text;                      // own texts, back to back
         std::vector<std::uint32_t> ends;       // end of each own text
+        CellProducer producer;                 // converts the cells of a deferred column
         int count = 0;
     };
 

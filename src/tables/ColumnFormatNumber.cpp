@@ -71,3 +71,12 @@ CString CColumnFormatNumber::FormatValue(CString value)
             return CString();
     }
 }
+
+void CColumnFormatNumber::FormatValueInto(const CString& value, CString& out)
+{
+    // The plain form without thousands separators is written straight into the reused buffer.
+    if (m_nFormatOption == 0)
+        DoubleStrInto(out.str(), StrToDouble(value), m_nNachkommastellen, ',');
+    else
+        out = FormatValue(value);
+}

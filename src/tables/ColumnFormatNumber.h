@@ -27,6 +27,7 @@ public:
 
     CString GetFormatName() const override;
     CString FormatValue(CString value) override;
+    void FormatValueInto(const CString& value, CString& out) override;
     UINT GetContextMenuId() const override { return 11074; }
 
     virtual CString GetName() const { return m_strName; }

@@ -1,9 +1,9 @@
 #include "tables/ColumnFormatText.h"
 
+#include "foundation/GermanCase.h"
 #include "foundation/ResourceText.h"
 #include "model/EntryFields.h"
 #include "platform/Archive.h"
-#include "script/GermanCase.h"
 #include "shell/TreeEntryFactory.h"
 #include "shell/TreeImageList.h"
 

@@ -28,6 +28,11 @@ public:
     int GetColumnCounter() const { return m_nColumnCounter; }
     void SetColumnCounter(int counter) { m_nColumnCounter = counter; }
 
+    // Whether formatted columns defer their conversion to the writer (see CColumnCells::DeferColumn) instead of
+    // keeping every converted text: the file export sets it, the previews do not.
+    bool GetDeferFormatting() const { return m_bDeferFormatting; }
+    void SetDeferFormatting(bool defer) { m_bDeferFormatting = defer; }
+
     // How many of n source values a column converts: the last one is left out when the flag is set.
     int ValuesToConvert(int n) const { return m_nLetzteZeileNichtKonvertieren && n > 0 ? n - 1 : n; }
     // The column's part of the answer: its name, the counter moved on.
@@ -43,4 +48,5 @@ private:
     CSourceIndex m_sources;
     int m_nColumnCounter = 0;
     int m_nLetzteZeileNichtKonvertieren = 0;
+    bool m_bDeferFormatting = false;
 };

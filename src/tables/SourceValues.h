@@ -48,6 +48,32 @@ public:
             for (int row = run.firstRow; row < run.firstRow + run.rowCount && left > 0; ++row, --left)
                 f(run.cells->Cell(run.column, row));
     }
+    // Reads the values one after the other, as ForEach does, for a caller that takes them one at a time.
+    class Cursor
+    {
+    public:
+        explicit Cursor(const CSourceValues& values) : m_values(&values) {}
+        // The next value; empty past the last one.
+        std::string_view Next()
+        {
+            const std::vector<Run>& runs = m_values->m_runs;
+            while (m_run < runs.size() && m_offset >= runs[m_run].rowCount)
+            {
+                ++m_run;
+                m_offset = 0;
+            }
+            if (m_run >= runs.size())
+                return {};
+            const Run& run = runs[m_run];
+            return run.cells->Cell(run.column, run.firstRow + m_offset++);
+        }
+
+    private:
+        const CSourceValues* m_values;
+        std::size_t m_run = 0;
+        int m_offset = 0;
+    };
+
     // All values as texts (for the previews).
     void GetValues(CStringArray& values) const;
 

@@ -53,56 +53,69 @@ public:
         m_base = m_cells.TextBegin();
         const auto* p = reinterpret_cast<const unsigned char*>(text.data());
         const auto* const end = p + text.size();
+        // The tables are read through locals: the text written could alias any member, which would make the
+        // compiler load them again for every byte.
+        const char(*const utf8)[4] = m_utf8;
+        const unsigned char* const length = m_length;
+        const bool* splits = m_splits[m_inQuotes];
         for (; p < end; ++p)
         {
             const unsigned char c = *p;
-            if (!m_splits[m_inQuotes][c]) [[likely]]
+            if (!splits[c]) [[likely]]
             {
-                std::memcpy(out, m_utf8[c], 4);
-                out += m_length[c];
+                std::memcpy(out, utf8[c], 4);
+                out += length[c];
                 continue;
             }
-            if (c == '\r')
-                continue;
-            if (m_inQuotes)
+            out = Split(c, out);
+            splits = m_splits[m_inQuotes];
+        }
+        m_cells.SetTextEnd(out);
+    }
+
+    // A byte that leaves the plain copy: ends a field or a line, opens or closes quotes, or is copied after all.
+    char* Split(unsigned char c, char* out)
+    {
+        if (c == '\r')
+            return out;
+        if (m_inQuotes)
+        {
+            m_inQuotes = false;  // the closing double quote
+            return out;
+        }
+        if (c == '\n')
+        {
+            EndLine(out);
+        }
+        else if (c == static_cast<unsigned char>(m_sep))
+        {
+            ++m_lineSplits;
+            EndCell(out);
+        }
+        else if (c == '"' && FieldIsEmpty(out))
+        {
+            m_inQuotes = true;
+        }
+        else if (c == ' ' && PastLimit(out))
+        {
+            if (m_lineChars + m_lineSplits > m_limit)
             {
-                m_inQuotes = false;  // the closing double quote
-                continue;
+                EndCell(out);
+                m_cells.EndRow();
+                StartLine(out);
             }
-            if (c == '\n')
-            {
-                EndLine(out);
-            }
-            else if (c == static_cast<unsigned char>(m_sep))
+            else
             {
                 ++m_lineSplits;
                 EndCell(out);
             }
-            else if (c == '"' && FieldIsEmpty(out))
-            {
-                m_inQuotes = true;
-            }
-            else if (c == ' ' && PastLimit(out))
-            {
-                if (m_lineChars + m_lineSplits > m_limit)
-                {
-                    EndCell(out);
-                    m_cells.EndRow();
-                    StartLine(out);
-                }
-                else
-                {
-                    ++m_lineSplits;
-                    EndCell(out);
-                }
-            }
-            else
-            {
-                std::memcpy(out, m_utf8[c], 4);
-                out += m_length[c];
-            }
         }
-        m_cells.SetTextEnd(out);
+        else
+        {
+            std::memcpy(out, m_utf8[c], 4);
+            out += m_length[c];
+        }
+        return out;
     }
 
     void Finish()
@@ -178,7 +191,7 @@ private:
     bool m_singleByte = false;
     char m_utf8[256][4] = {};
     unsigned char m_length[256] = {};
-    bool m_splits[2][256] = {};  // the bytes that end the plain copy, outside and inside quotes
+    bool m_splits[2][256] = {};    // the bytes that end the plain copy, outside and inside quotes
     const char* m_base = nullptr;  // the table's text while a block is fed
     // Offsets into the table's text: where the line and the field start and up to where each was counted.
     std::size_t m_lineStart = 0;

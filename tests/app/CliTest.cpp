@@ -1,13 +1,10 @@
 // Runs the real program binary in a fresh folder, without a display, as a script or CI would.
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -253,14 +250,9 @@ TEST(CliUnattended, ADestinationThatIsNoRegularFileIsRefusedAndALinkIsWrittenThr
     EXPECT_EQ(qvtest::ReadFile(dir / "echt" / "ziel.csv"), kOutput);
 
     ASSERT_EQ(::mkfifo((dir / "pipe.csv").c_str(), 0600), 0);
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(sock, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
     const std::string socketPath = (dir / "sock.csv").string();
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::strcpy(address.sun_path, socketPath.c_str());
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const qvtest::SocketFile socket(socketPath);
+    ASSERT_TRUE(socket.IsBound());
     struct Case
     {
         std::string dest;
@@ -276,7 +268,6 @@ TEST(CliUnattended, ADestinationThatIsNoRegularFileIsRefusedAndALinkIsWrittenThr
                                   " ist keine gewöhnliche Datei, sondern " + c.kind + ", und wird nicht ersetzt.\n")
             << Describe(result);
     }
-    ::close(sock);
     EXPECT_TRUE(fs::is_fifo(dir / "pipe.csv"));
     EXPECT_TRUE(fs::is_socket(dir / "sock.csv"));
     EXPECT_TRUE(HiddenEntries(dir.Path()).empty());

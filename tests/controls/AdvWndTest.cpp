@@ -7,8 +7,8 @@
 
 #include "controls/AdvWnd.h"
 #include "controls/ControlIds.h"
-#include "controls/WindowShot.h"
 #include "controls/WxDC.h"
+#include "support/ScreenShot.h"
 
 namespace
 {

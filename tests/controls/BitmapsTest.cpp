@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
 
 #include <wx/image.h>
@@ -43,8 +42,7 @@ std::vector<unsigned char> TwoColourBmp(uint32_t usedColors = 2)
 std::string WriteFile(const qvtest::TempDir& dir, const char* name, const std::vector<unsigned char>& data)
 {
     const std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    qvtest::WriteFile(path, data);
     return path;
 }
 

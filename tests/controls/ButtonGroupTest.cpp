@@ -11,10 +11,10 @@
 #include "controls/LeftButton.h"
 #include "controls/LinkButton.h"
 #include "controls/ResourceBitmaps.h"
-#include "controls/WindowShot.h"
 #include "controls/WxDC.h"
 #include "foundation/NumberFormat.h"
 #include "layout/ColorTable.h"
+#include "support/ScreenShot.h"
 
 namespace
 {

@@ -2,15 +2,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <memory>
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
@@ -35,6 +32,7 @@
 #include "layout/VerticalLayout.h"
 #include "platform/Menu.h"
 #include "platform/UserInterface.h"
+#include "support/ScreenShot.h"
 
 namespace
 {
@@ -380,21 +378,7 @@ private:
 std::filesystem::path SaveDialogScreenshot(wxWindow* window, const std::string& name)
 {
     window->Update();
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetX(), rect.GetY());
-    }
-    std::error_code error;
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "test-output";
-    std::filesystem::create_directories(folder, error);
-    const std::filesystem::path file = folder / (name + ".png");
-    bitmap.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG);
-    std::cout << "Screenshot: " << file.string() << std::endl;
-    return file;
+    return qvtest::SaveScreenShot(window, name);
 }
 }  // namespace
 

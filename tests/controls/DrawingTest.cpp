@@ -12,6 +12,7 @@
 #include "controls/TransparentBitmap.h"
 #include "controls/TransparentStatic.h"
 #include "layout/ColorTable.h"
+#include "support/ScreenShot.h"
 
 namespace
 {
@@ -26,11 +27,6 @@ wxImage Render(int width, int height, const wxColour& background, const std::fun
         draw(dc);
     }
     return bitmap.ConvertToImage();
-}
-
-wxColour PixelAt(const wxImage& image, int x, int y)
-{
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 }  // namespace
 
@@ -56,19 +52,19 @@ TEST(DrawingTest, RoundedBoxAndBracketFrame)
 {
     const wxImage box =
         Render(100, 60, *wxWHITE, [](wxDC& dc) { DrawRoundedBox(&dc, 10, 10, 90, 50, RGB(255, 0, 0)); });
-    const wxColour inside = PixelAt(box, 50, 30);
+    const wxColour inside = qvtest::PixelAt(box, 50, 30);
     EXPECT_GT(inside.Red(), 200);
     EXPECT_LT(inside.Green(), 160);  // the fill lets some of the white through
     EXPECT_GT(inside.Green(), 40);
-    EXPECT_EQ(PixelAt(box, 5, 5), *wxWHITE);
+    EXPECT_EQ(qvtest::PixelAt(box, 5, 5), *wxWHITE);
     DrawRoundedBox(nullptr, 0, 0, 10, 10, 0);
 
     const wxImage frame =
         Render(100, 60, *wxWHITE, [](wxDC& dc) { DrawBracketFrame(dc, 10, 12, 90, 50, RGB(0, 0, 255)); });
-    EXPECT_EQ(PixelAt(frame, 50, 10).Blue(), 255);
-    EXPECT_LT(PixelAt(frame, 50, 10).Red(), 128);
+    EXPECT_EQ(qvtest::PixelAt(frame, 50, 10).Blue(), 255);
+    EXPECT_LT(qvtest::PixelAt(frame, 50, 10).Red(), 128);
     // Open at the bottom.
-    EXPECT_EQ(PixelAt(frame, 50, 50), *wxWHITE);
+    EXPECT_EQ(qvtest::PixelAt(frame, 50, 50), *wxWHITE);
 }
 
 TEST(DrawingTest, TransparentBitmaps)
@@ -85,14 +81,14 @@ TEST(DrawingTest, TransparentBitmaps)
     const COLORREF magenta = RGB(255, 0, 255);
     const wxImage half =
         Render(8, 8, *wxBLUE, [&](wxDC& dc) { EXPECT_TRUE(DrawTransparentBitmap(dc, bitmap, 2, 2, magenta)); });
-    EXPECT_EQ(PixelAt(half, 2, 3), *wxBLUE);
-    EXPECT_EQ(PixelAt(half, 5, 3), *wxGREEN);
-    EXPECT_EQ(PixelAt(half, 7, 7), *wxBLUE);
+    EXPECT_EQ(qvtest::PixelAt(half, 2, 3), *wxBLUE);
+    EXPECT_EQ(qvtest::PixelAt(half, 5, 3), *wxGREEN);
+    EXPECT_EQ(qvtest::PixelAt(half, 7, 7), *wxBLUE);
 
     // Without the transparent colour the bitmap is a plain copy; made only of it, it leaves the target alone.
     const wxImage copy =
         Render(8, 8, *wxBLUE, [&](wxDC& dc) { DrawTransparentBitmap(dc, bitmap, 0, 0, RGB(1, 2, 3)); });
-    EXPECT_EQ(PixelAt(copy, 0, 0), wxColour(255, 0, 255));
+    EXPECT_EQ(qvtest::PixelAt(copy, 0, 0), wxColour(255, 0, 255));
     wxBitmap allMagenta(4, 4, 24);
     {
         wxMemoryDC dc(allMagenta);
@@ -101,7 +97,7 @@ TEST(DrawingTest, TransparentBitmaps)
     }
     const wxImage untouched =
         Render(8, 8, *wxBLUE, [&](wxDC& dc) { DrawTransparentBitmap(dc, allMagenta, 0, 0, magenta); });
-    EXPECT_EQ(PixelAt(untouched, 1, 1), *wxBLUE);
+    EXPECT_EQ(qvtest::PixelAt(untouched, 1, 1), *wxBLUE);
 
     RegisterResourceBitmap(4711, bitmap);
     Render(8, 8, *wxBLUE,
@@ -157,7 +153,7 @@ TEST(TransparentStaticTest, PaintsBackgroundAndText)
         return count;
     };
     const wxImage empty = Render(120, 20, *wxWHITE, [&](wxDC& dc) { label->Paint(dc); });
-    EXPECT_EQ(PixelAt(empty, 60, 10), wxColour(0, 128, 0));
+    EXPECT_EQ(qvtest::PixelAt(empty, 60, 10), wxColour(0, 128, 0));
     EXPECT_EQ(dark(empty), 0);
     label->SetLabel("Kunde");
     EXPECT_EQ(label->GetLabel(), "Kunde");
@@ -209,7 +205,7 @@ TEST(LogoTest, WaveFlagAddsTheHalo)
     EXPECT_EQ(withoutWave, 0);
     EXPECT_GT(withWave, 100);
     // A bar is black, a column gold, and the curve dark red at its lowest point.
-    EXPECT_EQ(PixelAt(plain, 204, 40), *wxBLACK);
-    EXPECT_EQ(PixelAt(plain, 204, 210), wxColour(240, 200, 0));
-    EXPECT_EQ(PixelAt(plain, 220, 100), wxColour(208, 0, 40));
+    EXPECT_EQ(qvtest::PixelAt(plain, 204, 40), *wxBLACK);
+    EXPECT_EQ(qvtest::PixelAt(plain, 204, 210), wxColour(240, 200, 0));
+    EXPECT_EQ(qvtest::PixelAt(plain, 220, 100), wxColour(208, 0, 40));
 }

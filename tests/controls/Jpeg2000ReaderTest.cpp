@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -99,11 +98,6 @@ bool Encode(const Shape& shape, const std::string& path)
     return ok;
 }
 
-std::vector<char> ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 }  // namespace
 
 TEST(Jpeg2000Reader, DecodesEveryComponentLayoutToEightBits)
@@ -120,7 +114,7 @@ TEST(Jpeg2000Reader, DecodesEveryComponentLayoutToEightBits)
         SCOPED_TRACE(shape.name);
         const std::string path = (dir / shape.name).string();
         ASSERT_TRUE(Encode(shape, path));
-        const std::vector<char> bytes = ReadAll(path);
+        const std::string bytes = qvtest::ReadFile(path);
         EXPECT_TRUE(IsJpeg2000(bytes.data(), bytes.size()));
 
         wxImage fromMemory;
@@ -156,7 +150,8 @@ TEST(Jpeg2000Reader, DamagedDataFailsWithoutPicture)
     qvtest::TempDir dir;
     const std::string path = (dir / "good.jp2").string();
     ASSERT_TRUE(Encode({"good", OPJ_CODEC_JP2, 3, 8, false, 1}, path));
-    const std::vector<char> good = ReadAll(path);
+    const std::string file = qvtest::ReadFile(path);
+    const std::vector<char> good(file.begin(), file.end());
 
     std::vector<char> garbled = good;
     for (size_t i = 40; i < garbled.size(); ++i)
@@ -189,12 +184,9 @@ TEST(Jpeg2000Reader, PictureWindowShowsJpeg2000AndFallsBackOnDamage)
     qvtest::TempDir dir;
     const std::string good = (dir / "bild.jp2").string();
     ASSERT_TRUE(Encode({"bild", OPJ_CODEC_JP2, 3, 8, false, 1}, good));
-    std::vector<char> bytes = ReadAll(good);
+    const std::string bytes = qvtest::ReadFile(good);
     const std::string bad = (dir / "kaputt.jp2").string();
-    {
-        std::ofstream out(bad, std::ios::binary);
-        out.write(bytes.data(), 60);
-    }
+    qvtest::WriteFile(bad, bytes.substr(0, 60));
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Bild", wxPoint(0, 0), wxSize(300, 200));
     auto* display = new CBitmapDisplay;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -123,8 +122,8 @@ TEST(MngReader, DamagedDataFailsWithoutPictureAndTheWindowFallsBack)
     qvtest::TempDir dir;
     const std::string good = (dir / "film.mng").string();
     const std::string bad = (dir / "kaputt.mng").string();
-    std::ofstream(good, std::ios::binary).write(reinterpret_cast<const char*>(mng.data()), mng.size());
-    std::ofstream(bad, std::ios::binary).write(reinterpret_cast<const char*>(badCrc.data()), badCrc.size());
+    qvtest::WriteFile(good, mng);
+    qvtest::WriteFile(bad, badCrc);
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Film", wxPoint(0, 0), wxSize(300, 200));
     auto* display = new CBitmapDisplay;

@@ -11,16 +11,11 @@
 #include "controls/ExcelFrameItem.h"
 #include "controls/PreviewGrid.h"
 #include "foundation/NumberFormat.h"
+#include "support/ScreenShot.h"
 #include "tables/TextCells.h"
 
 namespace
 {
-wxColour PixelAt(const wxBitmap& bitmap, int x, int y)
-{
-    const wxImage image = bitmap.ConvertToImage();
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
-
 const wxColour kGrey(0xD2, 0xD2, 0xD2);
 }  // namespace
 
@@ -34,12 +29,12 @@ TEST(PreviewGridTest, HeadingsAreGreyWithAWhiteLineBetweenNeighbours)
         CPreviewGrid::DrawHeaderRect(dc, wxRect(0, 0, 50, 20));
         CPreviewGrid::DrawHeaderRect(dc, wxRect(50, 0, 50, 20));
     }
-    EXPECT_EQ(PixelAt(bitmap, 0, 0), kGrey);
-    EXPECT_EQ(PixelAt(bitmap, 48, 10), kGrey);
-    EXPECT_EQ(PixelAt(bitmap, 49, 0), *wxWHITE);
-    EXPECT_EQ(PixelAt(bitmap, 49, 19), *wxWHITE);
-    EXPECT_EQ(PixelAt(bitmap, 50, 10), kGrey);
-    EXPECT_EQ(PixelAt(bitmap, 99, 10), *wxWHITE);
+    EXPECT_EQ(qvtest::PixelAt(bitmap, 0, 0), kGrey);
+    EXPECT_EQ(qvtest::PixelAt(bitmap, 48, 10), kGrey);
+    EXPECT_EQ(qvtest::PixelAt(bitmap, 49, 0), *wxWHITE);
+    EXPECT_EQ(qvtest::PixelAt(bitmap, 49, 19), *wxWHITE);
+    EXPECT_EQ(qvtest::PixelAt(bitmap, 50, 10), kGrey);
+    EXPECT_EQ(qvtest::PixelAt(bitmap, 99, 10), *wxWHITE);
 }
 
 TEST(PreviewGridTest, FrameItemCentresItsTextOnGrey)
@@ -55,12 +50,12 @@ TEST(PreviewGridTest, FrameItemCentresItsTextOnGrey)
         dc.SetTextForeground(*wxBLACK);
         CExcelFrameItem::DrawValue(dc, wxRect(0, 0, 100, 20), "W");
     }
-    EXPECT_EQ(PixelAt(bitmap, 2, 2), kGrey);
-    EXPECT_EQ(PixelAt(bitmap, 97, 17), kGrey);
+    EXPECT_EQ(qvtest::PixelAt(bitmap, 2, 2), kGrey);
+    EXPECT_EQ(qvtest::PixelAt(bitmap, 97, 17), kGrey);
     int dark = 0;
     for (int x = 40; x < 60; ++x)
         for (int y = 2; y < 18; ++y)
-            dark += PixelAt(bitmap, x, y).Red() < 0x80 ? 1 : 0;
+            dark += qvtest::PixelAt(bitmap, x, y).Red() < 0x80 ? 1 : 0;
     EXPECT_GT(dark, 5) << "the letter is drawn in the middle";
 }
 

@@ -7,7 +7,7 @@
 
 #include "controls/ResourceBitmaps.h"
 #include "controls/SXButton.h"
-#include "controls/WindowShot.h"
+#include "support/ScreenShot.h"
 
 namespace
 {

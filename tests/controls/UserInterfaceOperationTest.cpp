@@ -6,7 +6,7 @@
 
 #include "controls/UserInterfaceOperation.h"
 #include "controls/UserInterfaceWnd.h"
-#include "controls/WindowShot.h"
+#include "support/ScreenShot.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "controls/ControlIds.h"
 #include "controls/WebBrowser2.h"
-#include "controls/WindowShot.h"
+#include "support/ScreenShot.h"
 
 TEST(WebBrowser2Test, CreatesAChildThatShowsHtml)
 {

@@ -112,10 +112,9 @@ TEST(ChildProcessTest, FindProgramInPathTakesOnlyExecutableFiles)
 {
     qvtest::TempDir dir;
     fs::create_directory(dir / "bin");
-    qvtest::WriteFile(dir / "bin" / "tool", "#!/bin/sh\n");
+    qvtest::WriteExecutable(dir / "bin" / "tool", "#!/bin/sh\n");
     qvtest::WriteFile(dir / "bin" / "plain", "text");
     fs::create_directory(dir / "bin" / "folder");
-    chmod((dir / "bin" / "tool").c_str(), 0755);
     chmod((dir / "bin" / "folder").c_str(), 0755);
     std::string path = "/no/such:" + (dir / "bin").string();
     qvtest::ScopedEnv env("PATH", path.c_str());

@@ -11,12 +11,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Writes a file, making its folders first.
-void Put(const fs::path& path, const std::string& content)
-{
-    fs::create_directories(path.parent_path());
-    qvtest::WriteFile(path, content);
-}
 
 struct FolderCase
 {
@@ -138,7 +132,7 @@ TEST(DirectoryTest, CreateMakesTheWholeFolderAlsoWithADotInItsName)
     EXPECT_TRUE(CDirectory(folder + "/").Exists());
     EXPECT_TRUE(folder.Create());  // existing already
 
-    Put(dir / "file", "x");
+    qvtest::PutFile(dir / "file", "x");
     EXPECT_FALSE(CDirectory(CString((dir / "file" / "sub").string())).Create());
     EXPECT_FALSE(CDirectory("x:\\Daten").Create());
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -72,11 +71,9 @@ TEST(ExecProgTest, ShellOpenJoinsFolderAndFileForTheOpener)
     fs::create_directory(dir / "data");
     qvtest::WriteFile(dir / "data" / "a.txt", "x");
     const fs::path record = dir / "opened";
-    qvtest::WriteFile(dir / "bin" / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + record.string() +
-                                                    ".tmp\"\n"
-                                                    "mv \"" +
-                                                    record.string() + ".tmp\" \"" + record.string() + "\"\n");
-    chmod((dir / "bin" / "xdg-open").c_str(), 0755);
+    const std::string temporary = record.string() + ".tmp";
+    qvtest::WriteExecutable(dir / "bin" / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + temporary + "\"\nmv \"" +
+                                                          temporary + "\" \"" + record.string() + "\"\n");
     std::string searchPath = (dir / "bin").string() + ":/usr/bin:/bin";
     qvtest::ScopedEnv path("PATH", searchPath.c_str());
 

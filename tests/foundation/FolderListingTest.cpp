@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "foundation/FolderListing.h"
-#include "foundation/Unzip.h"
 #include "foundation/ProgressWindow.h"
+#include "foundation/Unzip.h"
+#include "support/TestProcess.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -30,15 +31,6 @@ std::vector<std::string> NamesOf(const Array& paths, const fs::path& folder)
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::vector<std::string> Tree(const fs::path& root)
-{
-    std::vector<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        paths.push_back(fs::relative(entry.path(), root).generic_string() + (entry.is_directory() ? "/" : ""));
-    std::sort(paths.begin(), paths.end());
-    return paths;
 }
 
 void SetModified(const fs::path& path, time_t when)
@@ -131,7 +123,7 @@ TEST(FolderListing, CopyTreeCopiesDottedFoldersAndHonoursNewerMode)
     SetModified(target / "b.txt", 2000000000);
 
     EXPECT_TRUE(CopyTree(CDirectory(source.c_str()), CDirectory(target.c_str()), 1));
-    EXPECT_EQ(Tree(target), Tree(source));
+    EXPECT_EQ(qvtest::FolderTree(target), qvtest::FolderTree(source));
     EXPECT_EQ(ReadFile(target / "a.txt"), "neu-a");
     EXPECT_EQ(ReadFile(target / "b.txt"), "neuer-b");
     EXPECT_EQ(ReadFile(target / "Version1.2" / "tief" / "c.csv"), "c");
@@ -147,7 +139,8 @@ TEST(FolderListing, CopyTreeIntoItsOwnSubfolderEnds)
     fs::create_directories(source / "u");
     WriteFile(source / "u" / "f.txt", "f");
     EXPECT_TRUE(CopyTree(CDirectory(source.c_str()), CDirectory((source / "u" / "kopie").c_str()), 0));
-    EXPECT_EQ(Tree(source), (std::vector<std::string>{"u/", "u/f.txt", "u/kopie/", "u/kopie/u/", "u/kopie/u/f.txt"}));
+    EXPECT_EQ(qvtest::FolderTree(source),
+              (std::vector<std::string>{"u/", "u/f.txt", "u/kopie/", "u/kopie/u/", "u/kopie/u/f.txt"}));
 }
 
 TEST(FolderListing, ScanFolderFiltersByExtensionText)

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "foundation/NumberFormat.h"
@@ -89,6 +90,8 @@ TEST(NumberFormat, DecimalTexts)
         {1234567, 0, ",", "1234567", "1234567", "1234567"},
         {1234.5678, 4, ".", "1234.5678", "1,234.5678", "1234.5678"},
         {1234.5, 1, "x", "1234x5", "1,234.5", "1234x5"},
+        {-0.001, 2, ".", "0.00", "0.00", ""},
+        {-0.4, 0, ",", "0", "0", ""},
     };
     for (const Case& c : cases)
     {
@@ -99,6 +102,9 @@ TEST(NumberFormat, DecimalTexts)
     }
     EXPECT_EQ(EuroStr(1234.5), "1234,50 Euro");
     EXPECT_EQ(DoubleStr(1e300, 2, ".").GetLength(), 304);
+    // Texts that are no plain number read back as 0, so they lose their minus sign too.
+    EXPECT_EQ(DoubleStr(-std::numeric_limits<double>::infinity(), 2, ","), "inf");
+    EXPECT_EQ(DoubleStr(std::numeric_limits<double>::infinity(), 2, "."), "inf");
 }
 
 TEST(NumberFormat, UserSeparatorIsUsedWhenNoneIsGiven)

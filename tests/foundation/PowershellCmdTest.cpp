@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "foundation/PowershellCmd.h"
@@ -42,8 +40,7 @@ TEST(PowershellCmdTest, WithoutPwshEveryLineFailsAtOnce)
 TEST(PowershellCmdTest, AnswersLoseTheirPromptsAndErrorsAreKeptApart)
 {
     qvtest::TempDir bin;
-    qvtest::WriteFile(bin / "pwsh", kFakePwsh);
-    chmod((bin / "pwsh").c_str(), 0755);
+    qvtest::WriteExecutable(bin / "pwsh", kFakePwsh);
     std::string searchPath = bin.Path().string() + ":/usr/bin:/bin";
     qvtest::ScopedEnv path("PATH", searchPath.c_str());
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "foundation/ProcessStart.h"
@@ -13,8 +11,7 @@ namespace
 {
 void WriteScript(const fs::path& path, const std::string& body)
 {
-    qvtest::WriteFile(path, "#!/bin/sh\n" + body);
-    chmod(path.c_str(), 0755);
+    qvtest::WriteExecutable(path, "#!/bin/sh\n" + body);
 }
 
 // A temporary folder of its own, so that the test sees every file the capture leaves behind (folders of

@@ -13,12 +13,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Writes a file, making its folders first.
-void Put(const fs::path& path, const std::string& content)
-{
-    fs::create_directories(path.parent_path());
-    qvtest::WriteFile(path, content);
-}
 
 TEST(SystemFoldersTest, UserFoldersFollowTheXdgSettings)
 {
@@ -35,8 +29,8 @@ TEST(SystemFoldersTest, UserFoldersFollowTheXdgSettings)
     EXPECT_EQ(GetDesktopFolder(), (dir / "home" / "Desktop").string());
     EXPECT_EQ(GetPersonalFolder(), (dir / "home" / "Documents").string());
 
-    Put(dir / "config" / "user-dirs.dirs",
-        "# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"/srv/Dokumente/\"\n");
+    qvtest::PutFile(dir / "config" / "user-dirs.dirs",
+                    "# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"/srv/Dokumente/\"\n");
     EXPECT_EQ(GetDesktopFolder(), (dir / "home" / "Schreibtisch").string());
     EXPECT_EQ(GetPersonalFolder(), "/srv/Dokumente");
 }

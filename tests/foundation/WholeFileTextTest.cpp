@@ -12,10 +12,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-CString P(const fs::path& path)
-{
-    return CString(path.string());
-}
 
 bool OnlyFileIn(const qvtest::TempDir& dir, const std::string& name)
 {
@@ -30,13 +26,13 @@ TEST(WholeFileTextTest, ReadTextFileMakesEveryLineEndALineFeed)
     qvtest::TempDir dir;
     qvtest::WriteFile(dir / "in.txt", "a\r\nb\n\rc\rd\n");
     CString text = "untouched";
-    ASSERT_TRUE(ReadTextFile(P(dir / "in.txt"), &text, 0, FALSE));
+    ASSERT_TRUE(ReadTextFile(qvtest::PathString(dir / "in.txt"), &text, 0, FALSE));
     EXPECT_EQ(text, "a\nb\nc\nd\n");
 
     CString kept = "kept";
-    EXPECT_FALSE(ReadTextFile(P(dir / "missing.txt"), &kept, 0, FALSE));
+    EXPECT_FALSE(ReadTextFile(qvtest::PathString(dir / "missing.txt"), &kept, 0, FALSE));
     EXPECT_EQ(kept, "kept");
-    EXPECT_FALSE(ReadTextFile(P(dir.Path()), &kept, 0, FALSE));
+    EXPECT_FALSE(ReadTextFile(qvtest::PathString(dir.Path()), &kept, 0, FALSE));
 }
 
 TEST(WholeFileTextTest, ReadTextFileWithUtf8KeepsTextAndMarksBrokenBytes)
@@ -44,7 +40,7 @@ TEST(WholeFileTextTest, ReadTextFileWithUtf8KeepsTextAndMarksBrokenBytes)
     qvtest::TempDir dir;
     qvtest::WriteFile(dir / "u.txt", "Größe\xff");
     CString text;
-    ASSERT_TRUE(ReadTextFile(P(dir / "u.txt"), &text, 0, TRUE));
+    ASSERT_TRUE(ReadTextFile(qvtest::PathString(dir / "u.txt"), &text, 0, TRUE));
     EXPECT_EQ(text, "Größe\xEF\xBF\xBD");
 }
 
@@ -53,7 +49,7 @@ TEST(WholeFileTextTest, ReadTextFileLinesGivesALastEmptyLineAfterAFinalLineFeed)
     qvtest::TempDir dir;
     qvtest::WriteFile(dir / "l.txt", "eins\r\n\"zwei\"\r\n");
     CStringArray lines;
-    ASSERT_TRUE(ReadTextFileLines(P(dir / "l.txt"), &lines));
+    ASSERT_TRUE(ReadTextFileLines(qvtest::PathString(dir / "l.txt"), &lines));
     ASSERT_EQ(lines.GetSize(), 3);
     EXPECT_EQ(lines[0], "eins");
     EXPECT_EQ(lines[1], "zwei");
@@ -61,7 +57,7 @@ TEST(WholeFileTextTest, ReadTextFileLinesGivesALastEmptyLineAfterAFinalLineFeed)
 
     CStringArray untouched;
     untouched.Add("x");
-    EXPECT_FALSE(ReadTextFileLines(P(dir / "missing"), &untouched));
+    EXPECT_FALSE(ReadTextFileLines(qvtest::PathString(dir / "missing"), &untouched));
     EXPECT_EQ(untouched.GetSize(), 1);
 }
 
@@ -81,7 +77,7 @@ TEST(WholeFileTextTest, WriteTextFileLineEnds)
     for (const auto& c : cases)
     {
         CString text = c.text;
-        ASSERT_TRUE(WriteTextFile(P(dir / "out.txt"), &text, c.lf, FALSE));
+        ASSERT_TRUE(WriteTextFile(qvtest::PathString(dir / "out.txt"), &text, c.lf, FALSE));
         EXPECT_EQ(qvtest::ReadFile(dir / "out.txt"), c.expected);
     }
     EXPECT_TRUE(OnlyFileIn(dir, "out.txt")) << "a temporary file was left behind";
@@ -93,12 +89,12 @@ TEST(WholeFileTextTest, WriteFailuresAreReportedAndKeepTheOldFile)
     CString text = "x";
     CStringArray lines;
     lines.Add("x");
-    EXPECT_FALSE(WriteTextFile(P(dir / "no" / "such" / "folder.txt"), &text, TRUE, FALSE));
-    EXPECT_FALSE(WriteLines(P(dir / "no" / "such" / "folder.txt"), &lines));
+    EXPECT_FALSE(WriteTextFile(qvtest::PathString(dir / "no" / "such" / "folder.txt"), &text, TRUE, FALSE));
+    EXPECT_FALSE(WriteLines(qvtest::PathString(dir / "no" / "such" / "folder.txt"), &lines));
 
     // A folder in the way cannot be replaced by a file.
     fs::create_directory(dir / "busy");
-    EXPECT_FALSE(WriteTextFile(P(dir / "busy"), &text, TRUE, FALSE));
+    EXPECT_FALSE(WriteTextFile(qvtest::PathString(dir / "busy"), &text, TRUE, FALSE));
     EXPECT_TRUE(fs::is_directory(dir / "busy"));
     EXPECT_TRUE(OnlyFileIn(dir, "busy"));
 }
@@ -110,7 +106,7 @@ TEST(WholeFileTextTest, WriteLinesEndsEveryLineWithCrLf)
     lines.Add("a");
     lines.Add("");
     lines.Add("b\nc");
-    ASSERT_TRUE(WriteLines(P(dir / "lines.txt"), &lines));
+    ASSERT_TRUE(WriteLines(qvtest::PathString(dir / "lines.txt"), &lines));
     EXPECT_EQ(qvtest::ReadFile(dir / "lines.txt"), "a\r\n\r\nb\r\nc\r\n");
 }
 
@@ -120,7 +116,7 @@ TEST(WholeFileTextTest, RewritingKeepsTheFilesPermissions)
     qvtest::WriteFile(dir / "p.txt", "old");
     fs::permissions(dir / "p.txt", fs::perms::owner_read | fs::perms::owner_write);
     CString text = "new";
-    ASSERT_TRUE(WriteTextFile(P(dir / "p.txt"), &text, TRUE, FALSE));
+    ASSERT_TRUE(WriteTextFile(qvtest::PathString(dir / "p.txt"), &text, TRUE, FALSE));
     EXPECT_EQ(fs::status(dir / "p.txt").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -134,20 +130,20 @@ TEST(WholeFileTextTest, CopyFileIfNewerCopiesOnlyOverAnOlderTarget)
     const auto sourceTime = fs::last_write_time(source);
 
     fs::last_write_time(target, sourceTime);
-    EXPECT_TRUE(CopyFileIfNewer(P(source), P(target)));
+    EXPECT_TRUE(CopyFileIfNewer(qvtest::PathString(source), qvtest::PathString(target)));
     EXPECT_EQ(qvtest::ReadFile(target), "old") << "same modification time: nothing to copy";
 
     fs::last_write_time(target, sourceTime - std::chrono::hours(1));
-    EXPECT_TRUE(CopyFileIfNewer(P(source), P(target)));
+    EXPECT_TRUE(CopyFileIfNewer(qvtest::PathString(source), qvtest::PathString(target)));
     EXPECT_EQ(qvtest::ReadFile(target), "new");
     EXPECT_EQ(fs::last_write_time(target), sourceTime) << "the copy keeps the source's time";
 
     fs::remove(target);
-    EXPECT_TRUE(CopyFileIfNewer(P(source), P(target)));
+    EXPECT_TRUE(CopyFileIfNewer(qvtest::PathString(source), qvtest::PathString(target)));
     EXPECT_EQ(qvtest::ReadFile(target), "new");
 
-    EXPECT_TRUE(CopyFileIfNewer(P(source), P(source)));
-    EXPECT_FALSE(CopyFileIfNewer(P(dir / "missing"), P(target)));
+    EXPECT_TRUE(CopyFileIfNewer(qvtest::PathString(source), qvtest::PathString(source)));
+    EXPECT_FALSE(CopyFileIfNewer(qvtest::PathString(dir / "missing"), qvtest::PathString(target)));
 }
 
 TEST(WholeFileTextTest, FileExistsTakesWildcardsInTheName)
@@ -165,12 +161,12 @@ TEST(WholeFileTextTest, FileExistsTakesWildcardsInTheName)
         {"*.*", TRUE},         {"sub", TRUE},   {"missing", FALSE},    {"d*1*", TRUE},   {"data?.csv", FALSE},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FileExists(P(dir / c.name)), c.expected) << c.name;
-    EXPECT_FALSE(FileExists(P(dir / "nofolder" / "*.csv")));
+        EXPECT_EQ(FileExists(qvtest::PathString(dir / c.name)), c.expected) << c.name;
+    EXPECT_FALSE(FileExists(qvtest::PathString(dir / "nofolder" / "*.csv")));
     EXPECT_FALSE(FileExists(""));
 
-    EXPECT_TRUE(PathExists(P(dir / "sub")));
-    EXPECT_TRUE(PathExists(P(dir / "data[1].csv")));
-    EXPECT_FALSE(PathExists(P(dir / "*.csv")));
+    EXPECT_TRUE(PathExists(qvtest::PathString(dir / "sub")));
+    EXPECT_TRUE(PathExists(qvtest::PathString(dir / "data[1].csv")));
+    EXPECT_FALSE(PathExists(qvtest::PathString(dir / "*.csv")));
 }
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "foundation/Unzip.h"
 #include "foundation/Zip.h"
+#include "support/TestProcess.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -41,15 +42,6 @@ std::vector<std::string> Names(CUnzip& unzip)
     return names;
 }
 
-// The relative paths of everything below a folder, sorted.
-std::vector<std::string> Tree(const fs::path& root)
-{
-    std::vector<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        paths.push_back(fs::relative(entry.path(), root).generic_string() + (entry.is_directory() ? "/" : ""));
-    std::sort(paths.begin(), paths.end());
-    return paths;
-}
 }  // namespace
 
 TEST(ZipArchivePaths, SafeRelativePathRefusesEverythingThatLeavesTheFolder)
@@ -130,8 +122,9 @@ TEST(ZipArchive, HostileEntryNamesExtractNothingOutsideTheTarget)
     EXPECT_FALSE(unzip.ExtractFile("gut.txt", "../umbenannt"));
     EXPECT_FALSE(unzip.ExtractFile("gut.txt", absolute.c_str()));
 
-    EXPECT_EQ(Tree(dir.Path()), (std::vector<std::string>{"boese.zip", "ziel/", "ziel/Sub/", "ziel/Sub/c.csv",
-                                                          "ziel/gut.txt", "ziel/ordner/"}));
+    EXPECT_EQ(qvtest::FolderTree(dir.Path()),
+              (std::vector<std::string>{"boese.zip", "ziel/", "ziel/Sub/", "ziel/Sub/c.csv", "ziel/gut.txt",
+                                        "ziel/ordner/"}));
     EXPECT_EQ(ReadFile(target / "Sub" / "c.csv"), "6");
 }
 

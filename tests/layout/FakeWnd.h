@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "layout/DC.h"
-#include "layout/Geometry.h"
 #include "layout/Wnd.h"
+#include "platform/Geometry.h"
 
 namespace qvtest
 {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "foundation/Scanner.h"
 #include "layout/TextDocument.h"
 #include "layout/TextDocumentContext.h"
 #include "layout/TextFragmentText.h"
 #include "layout/TextParagraph.h"
-#include "script/Scanner.h"
 
 namespace
 {

@@ -1,15 +1,12 @@
 #include "platform/FileReplacement.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -101,14 +98,9 @@ TEST(FileReplacementTest, WhatIsNoRegularFileIsRefusedAndLeftAsItWas)
 {
     qvtest::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(sock, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
     const std::string socketPath = (dir / "sock").string();
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::strcpy(address.sun_path, socketPath.c_str());
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const qvtest::SocketFile socket(socketPath);
+    ASSERT_TRUE(socket.IsBound());
     fs::create_directories(dir / "folder");
     fs::create_symlink("fifo", dir / "link-to-fifo");
 
@@ -153,7 +145,6 @@ TEST(FileReplacementTest, WhatIsNoRegularFileIsRefusedAndLeftAsItWas)
                                                     ", und wird nicht ersetzt."));
         }
     }
-    ::close(sock);
     EXPECT_TRUE(S_ISFIFO(ModeOf(dir / "fifo")));
     EXPECT_TRUE(S_ISSOCK(ModeOf(dir / "sock")));
     EXPECT_TRUE(S_ISLNK(ModeOf(dir / "link-to-fifo")));

@@ -9,10 +9,6 @@
 
 namespace
 {
-CString PathOf(const std::filesystem::path& path)
-{
-    return CString(path.string());
-}
 
 // The cause of the exception the call raises, or -1 when it raises none.
 template <typename F>
@@ -66,7 +62,7 @@ TEST(CFile, OpenFailuresNameTheFile)
     CString name;
     EXPECT_EQ(FileFailure([&] { CFile file((dir / "missing.txt").c_str(), CFile::modeRead); }, &name),
               CFileException::fileNotFound);
-    EXPECT_EQ(name, PathOf(dir / "missing.txt"));
+    EXPECT_EQ(name, qvtest::PathString(dir / "missing.txt"));
     // The standard report shows the text in an error box.
     CScriptedUserInterface ui;
     IUserInterface* before = SetUserInterface(&ui);
@@ -80,7 +76,7 @@ TEST(CFile, OpenFailuresNameTheFile)
 TEST(CFile, ReadWriteSeekAndLength)
 {
     qvtest::TempDir dir;
-    CString path = PathOf(dir / "data.bin");
+    CString path = qvtest::PathString(dir / "data.bin");
     CFile file;
     ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeReadWrite | CFile::typeBinary));
     EXPECT_EQ(file.GetFilePath(), path);
@@ -194,7 +190,7 @@ TEST(CFile, StatusRemoveAndRename)
 
     CString name;
     EXPECT_EQ(FileFailure([&] { CFile::Remove((dir / "a.quorv").c_str()); }, &name), CFileException::fileNotFound);
-    EXPECT_EQ(name, PathOf(dir / "a.quorv"));
+    EXPECT_EQ(name, qvtest::PathString(dir / "a.quorv"));
     EXPECT_EQ(FileFailure([&] { CFile::Remove(dir.Path().c_str()); }), CFileException::accessDenied);
 }
 

@@ -94,9 +94,13 @@ TEST(CString, CaseMappingCoversUmlautsAndKeepsSharpS)
     EXPECT_GT(CString("abcd").CompareNoCase("ABC"), 0);
     EXPECT_EQ(CString("b").Compare("a"), 1);
     // Invalid bytes survive case mapping untouched.
-    CString broken("a\xFF" "b");
+    CString broken(
+        "a\xFF"
+        "b");
     broken.MakeUpper();
-    EXPECT_EQ(broken, "A\xFF" "B");
+    EXPECT_EQ(broken,
+              "A\xFF"
+              "B");
 }
 
 TEST(CString, ReverseKeepsMultibyteCharacters)
@@ -149,13 +153,31 @@ TEST(CodePoints, ValidationRejectsMalformedSequences)
         const char* bytes;
         bool valid;
     } cases[] = {
-        {"plain", true},          {"\xC3\xA4", true},      {"\xEF\xBF\xBD", true},  {"\xC3", false},
-        {"\xC0\xAF", false},      {"\xE0\x80\xAF", false}, {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false},
-        {"\x80", false},          {"a\xFF", false},
+        {"plain", true},
+        {"\xC3\xA4", true},
+        {"\xEF\xBF\xBD", true},
+        {"\xC3", false},
+        {"\xC0\xAF", false},
+        {"\xE0\x80\xAF", false},
+        {"\xED\xA0\x80", false},
+        {"\xF4\x90\x80\x80", false},
+        {"\x80", false},
+        {"a\xFF", false},
+        // Long runs of ASCII are passed in words; what follows them is still checked.
+        {"0123456789abcdefghij\xFF", false},
+        {"01234567\xC3\xA4"
+         "0123456789",
+         true},
+        {"01234567\xC3"
+         "0123456789",
+         false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
-    EXPECT_EQ(SanitizeUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(SanitizeUtf8("a\xFF"
+                           "b"),
+              "a\xEF\xBF\xBD"
+              "b");
     std::string out;
     AppendUtf8(out, 0xD800);
     EXPECT_EQ(out, "\xEF\xBF\xBD");

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/GermanCase.h"
+#include "foundation/Scanner.h"
 #include "platform/File.h"
 #include "script/BerichtScan.h"
-#include "script/GermanCase.h"
-#include "script/Scanner.h"
 #include "script/ScannerTokens.h"
 #include "script/Scriptscanner.h"
 #include "support/TestSupport.h"

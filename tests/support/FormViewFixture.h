@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "platform/UserInterface.h"
 #include "shell/views/FormViewRegistry.h"
 #include "shell/views/StandardFormViews.h"
+#include "support/TestSupport.h"
 
 namespace qvtest
 {
@@ -36,15 +37,12 @@ public:
         frame->Show();
     }
 
-    // A new folder for the test's files under the temporary folder, named after the test; CloseDocument removes it.
-    void MakeFolder(const std::string& prefix, const std::string& testName = CurrentTestName())
+    // A new folder for the test's files under the temporary folder; CloseDocument removes it.
+    void MakeFolder()
     {
-        folder = std::filesystem::temp_directory_path() /
-                 (prefix + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + testName);
-        std::filesystem::create_directories(folder);
+        m_folder = std::make_unique<TempDir>();
+        folder = m_folder->Path();
     }
-
-    static std::string CurrentTestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
     // The registered view of the entry in the frame, laid out; null when the entry's view is no TView.
     template <typename TView>
@@ -84,11 +82,8 @@ public:
         frame = nullptr;
         wxTheApp->ProcessIdle();
         SetUserInterface(m_previousUi);
-        if (!folder.empty())
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
+        m_folder.reset();
+        folder.clear();
     }
 
     std::filesystem::path folder;
@@ -100,5 +95,6 @@ public:
 private:
     IUserInterface* m_previousUi = nullptr;
     std::vector<CTreeFormView*> m_views;
+    std::unique_ptr<TempDir> m_folder;
 };
 }  // namespace qvtest

@@ -1,6 +1,6 @@
 #pragma once
 // Test helpers beyond TestSupport.h: a program started in the background, a limit on the size of written
-// files, and the names in a folder.
+// files, the names in a folder and a socket file.
 
 #include <filesystem>
 #include <memory>
@@ -56,4 +56,22 @@ StartedProgram StartProgram(const std::string& program, const std::vector<std::s
                             const std::filesystem::path& workDir, const std::vector<std::string>& envChanges = {});
 // The names in a folder, sorted, so that a file left behind shows in a failure message.
 std::vector<std::string> FolderNames(const std::filesystem::path& folder);
+// The paths of everything below a folder relative to it, folders with a trailing "/", sorted.
+std::vector<std::string> FolderTree(const std::filesystem::path& root);
+
+// A Unix socket bound to a path for the lifetime of the object, so that the path names a socket: a file that is
+// no regular file. The socket file stays when the object goes.
+class SocketFile
+{
+public:
+    explicit SocketFile(const std::filesystem::path& path);
+    ~SocketFile();
+    SocketFile(const SocketFile&) = delete;
+    SocketFile& operator=(const SocketFile&) = delete;
+    // False when the socket could not be made or bound (a path too long for a socket address, say).
+    bool IsBound() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
 }  // namespace qvtest

@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,16 +200,59 @@ std::vector<std::string> FolderNames(const std::filesystem::path& folder)
     return names;
 }
 
+std::vector<std::string> FolderTree(const std::filesystem::path& root)
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        paths.push_back(std::filesystem::relative(entry.path(), root).generic_string() +
+                        (entry.is_directory() ? "/" : ""));
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+SocketFile::SocketFile(const std::filesystem::path& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string text = path.string();
+    if (text.size() >= sizeof address.sun_path)
+        return;
+    std::strcpy(address.sun_path, text.c_str());
+    m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+    {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+SocketFile::~SocketFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
 void WriteFile(const std::filesystem::path& path, const std::string& content)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
 }
 
+void WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
+{
+    WriteFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
 void PutFile(const std::filesystem::path& path, const std::string& content)
 {
     std::filesystem::create_directories(path.parent_path());
     WriteFile(path, content);
+}
+
+void WriteExecutable(const std::filesystem::path& path, const std::string& content)
+{
+    WriteFile(path, content);
+    ::chmod(path.c_str(), 0755);
 }
 
 CString PathString(const std::filesystem::path& path)

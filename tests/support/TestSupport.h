@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the test executables: temporary folders, environment overrides and running the
-// real program binary.
+// Helpers shared by the test executables: temporary folders, environment overrides, running the real program
+// binary and writing and reading files.
 
 #include <filesystem>
 #include <string>
@@ -54,8 +54,11 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& content);
+void WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
 // Writes a file, making its folders first.
 void PutFile(const std::filesystem::path& path, const std::string& content);
+// Writes a file that its owner, group and others may run (a shell script, a stand-in for a program).
+void WriteExecutable(const std::filesystem::path& path, const std::string& content);
 // The path as the program's own string type, as the file functions under test take it.
 CString PathString(const std::filesystem::path& path);
 }  // namespace qvtest

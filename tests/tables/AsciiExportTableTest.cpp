@@ -29,6 +29,7 @@
 #include "tables/AsciiTable.h"
 #include "tables/ColumnFormatRegularExpression.h"
 #include "tables/ColumnFormatText.h"
+#include "tables/ColumnTestFormats.h"
 #include "tables/JobCheckToExport.h"
 #include "tables/TableReadError.h"
 
@@ -94,24 +95,38 @@ TEST(AsciiExportTableTest, ShapesOfRows)
         int letzteZeile;
         int header;
         const char* expected;
+        const char* expectedFormatted;  // with a format that appends "!" on column B
     };
     const Case cases[] = {
         // A first cell that is empty starts the line with the separator; a value with the separator stays.
-        {"A;B\n;x\n\"1;2\";y\n", 0, 0, ";x\n1;2;y\n"},
-        {"A;B\n1;a\n2;b\n3;c\n", 1, 0, "1;a\n2;b\n"},
+        {"A;B\n;x\n\"1;2\";y\n", 0, 0, ";x\n1;2;y\n", ";x!\n1;2;y!\n"},
+        {"A;B\n1;a\n2;b\n3;c\n", 1, 0, "1;a\n2;b\n", "1;a!\n2;b!\n"},
         // Columns of different lengths: the shorter gives empty fields.
-        {"A;B\n1;a\n2\n3\n", 0, 1, "A;B\n1;a\n2;\n3;\n"},
+        {"A;B\n1;a\n2\n3\n", 0, 1, "A;B\n1;a\n2;\n3;\n", "A;B\n1;a!\n2;!\n3;!\n"},
+        // The same with the columns swapped and the last row left out.
+        {"B;A\n1;a\n2\n3\n", 1, 0, "a;1\n;2\n", "a;1!\n;2!\n"},
     };
     for (const Case& c : cases)
     {
-        ExportFixture f;
-        f.Input(c.input);
-        f.Column("A", "In.A");
-        f.Column("B", "In.B");
-        f.output->SetLetzteZeileDerDateiNichtKonvertieren(c.letzteZeile);
-        f.output->SetCreateHeader(c.header);
-        f.output->WriteExportFile();
-        EXPECT_EQ(f.Written(), c.expected) << c.input;
+        // Formatted cells are converted while the file is written; the result must be the same as for cells
+        // kept whole.
+        for (const bool formatted : {false, true})
+        {
+            ExportFixture f;
+            f.Input(c.input);
+            f.Column("A", "In.A");
+            f.Column("B", "In.B");
+            if (formatted)
+            {
+                auto* column = static_cast<CAsciiColumn*>(f.output->GetColumns()->GetAt(1));
+                CObArray* formats = &column->GetFormats();
+                (new columntest::CSuffixFormat("!"))->AddToList(&formats, column, FALSE);
+            }
+            f.output->SetLetzteZeileDerDateiNichtKonvertieren(c.letzteZeile);
+            f.output->SetCreateHeader(c.header);
+            f.output->WriteExportFile();
+            EXPECT_EQ(f.Written(), formatted ? c.expectedFormatted : c.expected) << c.input << formatted;
+        }
     }
 }
 

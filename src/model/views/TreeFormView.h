@@ -21,6 +21,7 @@
 
 #include <wx/scrolwin.h>
 
+#include "controls/FocusControlHolder.h"
 #include "foundation/Signal.h"
 #include "layout/VerticalLayout.h"
 #include "model/DocumentView.h"
@@ -32,7 +33,7 @@ class CToTop;
 class CTreeDocument;
 class CTreeEntry;
 
-class CTreeFormView : public wxScrolledWindow, public IDocumentView
+class CTreeFormView : public wxScrolledWindow, public IDocumentView, public IFocusControlHolder
 {
 public:
     // Hands the signals of the view's slot to OnSignalValue. The view owns it, so the count is bookkeeping only.
@@ -96,7 +97,7 @@ public:
     virtual void SetModified(BOOL modified) { m_bModified = modified; }
     // The control that gets the keyboard focus when the project tree hands it over.
     virtual wxWindow* GetFocusControl() const { return m_pFocusControl; }
-    virtual void SetFocusControl(wxWindow* control) { m_pFocusControl = control; }
+    void SetFocusControl(wxWindow* control) override { m_pFocusControl = control; }
     virtual BOOL IsInitializing() const { return m_bInitializing; }
     virtual void SetInitializing(BOOL initializing) { m_bInitializing = initializing; }
     // The project tree view that shows this view; receives the view's document commands.

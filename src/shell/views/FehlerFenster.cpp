@@ -1,5 +1,6 @@
 #include "shell/views/FehlerFenster.h"
 
+#include "controls/WxUserInterface.h"
 #include "foundation/DateFormat.h"
 #include "platform/OleDateTime.h"
 #include "shell/views/FehlerFenster_Dialog.h"
@@ -49,3 +50,14 @@ int ShowErrorWindow(const CString& message, const CString& title, int autoClose)
     record.ShowModal(nullptr);
     return 1;
 }
+
+namespace
+{
+// Every error the user interface reports is shown in this window; the controls below the shell know it only
+// through the function installed here while the static objects are built.
+const bool s_errorWindowInstalled = []
+{
+    CWxUserInterface::SetErrorWindow(&ShowErrorWindow);
+    return true;
+}();
+}  // namespace

@@ -24,7 +24,7 @@
 #include "layout/GridLayout.h"
 #include "layout/HorizontalLayout.h"
 #include "layout/LayoutLayout.h"
-#include "shell/LogManager.h"
+#include "model/ModelLog.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/TextCells.h"
@@ -327,7 +327,7 @@ void CAsciiTable_Dialog::ReportUnreadableFile(int readError)
         return;
     m_strReportedFailure = failure;
     if (!failure.IsEmpty())
-        theLog.AddEvent("Fehler", failure);
+        LogModelEventWithoutFile("Fehler", failure);
 }
 
 void CAsciiTable_Dialog::TakeNamesFromPreview()

@@ -2,7 +2,6 @@
 
 #include <wx/frame.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/AktionButton.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/RegisteredCommand.h"
@@ -19,6 +18,7 @@
 #include "shell/views/FormViewRegistry.h"
 #include "shell/views/StandardFormViews.h"
 #include "support/FormViewFixture.h"
+#include "support/ScreenShot.h"
 
 namespace
 {

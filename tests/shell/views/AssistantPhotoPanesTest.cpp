@@ -4,7 +4,6 @@
 #include <wx/dcscreen.h>
 #include <wx/print.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/WxConvert.h"
 #include "shell/AssTipp.h"
 #include "shell/PaneServices.h"
@@ -12,6 +11,7 @@
 #include "shell/views/Assistent_1.h"
 #include "shell/views/PaneTestSupport.h"
 #include "shell/views/Photo_1.h"
+#include "support/ScreenShot.h"
 #include "support/TestSupport.h"
 
 // An action that names itself, for the assistant list.

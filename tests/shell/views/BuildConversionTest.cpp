@@ -16,7 +16,6 @@
 #include <wx/display.h>
 #include <wx/ribbon/buttonbar.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/PreviewGrid.h"
@@ -34,6 +33,7 @@
 #include "shell/views/MainFrame.h"
 #include "shell/views/MainFrameFixture.h"
 #include "shell/views/ProjectTree.h"
+#include "support/ScreenShot.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"

@@ -4,7 +4,6 @@
 
 #include <wx/frame.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/WxConvert.h"
 #include "foundation/DateFormat.h"
 #include "foundation/DateParse.h"
@@ -15,6 +14,7 @@
 #include "shell/LogSignalParameter.h"
 #include "shell/views/DockLog.h"
 #include "shell/views/LogCtrl.h"
+#include "support/ScreenShot.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"

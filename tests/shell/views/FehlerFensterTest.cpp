@@ -4,12 +4,12 @@
 
 #include <wx/app.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/MemoEdit.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/WxConvert.h"
 #include "shell/views/FehlerFenster.h"
 #include "shell/views/FehlerFenster_Dialog.h"
+#include "support/ScreenShot.h"
 
 namespace
 {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/WxConvert.h"
 #include "model/DataNote.h"
 #include "shell/PaneServices.h"
@@ -8,6 +7,7 @@
 #include "shell/views/Netzwerkprotokoll_1.h"
 #include "shell/views/PaneTestSupport.h"
 #include "shell/views/Versionsinformation_1.h"
+#include "support/ScreenShot.h"
 
 namespace
 {

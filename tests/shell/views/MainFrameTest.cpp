@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/image.h>
 #include <wx/ribbon/buttonbar.h>
@@ -35,6 +32,7 @@
 #include "shell/views/MDIChildProjectTreeWithFormular.h"
 #include "shell/views/MainFrame.h"
 #include "shell/views/MainFrameFixture.h"
+#include "support/ScreenShot.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
@@ -88,21 +86,7 @@ fs::path SaveScreenshot(wxWindow* window, const std::string& name)
         wxTheApp->ProcessIdle();
         wxMilliSleep(30);
     }
-
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetX(), rect.GetY());
-    }
-    std::error_code error;
-    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path() / "test-output";
-    fs::create_directories(folder, error);
-    const fs::path file = folder / (name + ".png");
-    bitmap.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG);
-    std::cout << "Screenshot: " << file.string() << std::endl;
-    return file;
+    return qvtest::SaveScreenShot(window, name);
 }
 
 class MainFrameTest : public mainframetest::MainFrameFixture

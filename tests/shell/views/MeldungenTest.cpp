@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/WxConvert.h"
 #include "model/CurrentEntry.h"
 #include "platform/UserInterface.h"
 #include "shell/PaneServices.h"
 #include "shell/views/Meldungen.h"
 #include "shell/views/PaneTestSupport.h"
+#include "support/ScreenShot.h"
 
 namespace
 {

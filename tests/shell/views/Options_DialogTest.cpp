@@ -6,7 +6,6 @@
 #include <wx/dialog.h>
 #include <wx/notebook.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
 #include "controls/ControlIds.h"
 #include "controls/GuiPorts.h"
@@ -14,6 +13,7 @@
 #include "shell/Options.h"
 #include "shell/ProfileSettings.h"
 #include "shell/views/Options_Dialog.h"
+#include "support/ScreenShot.h"
 
 namespace
 {

@@ -4,9 +4,6 @@
 #include <wx/splitter.h>
 #include <wx/treectrl.h>
 
-#include <filesystem>
-#include <iostream>
-
 #include "controls/WxConvert.h"
 #include "model/CurrentEntry.h"
 #include "model/DocTemplate.h"
@@ -20,6 +17,7 @@
 #include "shell/views/ProjectTree.h"
 #include "shell/views/ProjectWindowFixture.h"
 #include "shell/views/ProjectWindowMessages.h"
+#include "support/ScreenShot.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
@@ -315,18 +313,6 @@ TEST_F(ProjectTreeTest, Screenshot)
     wxYield();
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    const wxRect rect = frame->GetScreenRect();
-    wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetX(), rect.GetY());
-    }
-    std::error_code error;
-    const auto folderPath = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "test-output";
-    std::filesystem::create_directories(folderPath, error);
-    const auto file = folderPath / "ProjectTree.png";
-    EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG));
-    std::cout << "Screenshot: " << file.string() << std::endl;
+    EXPECT_FALSE(qvtest::SaveScreenShot(frame, "ProjectTree").empty());
 }
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "platform/UserInterface.h"
 #include "shell/Registrations.h"
 #include "shell/views/ProjectWindowFixture.h"
+#include "support/TestSupport.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/JobCheckToExport.h"
@@ -44,10 +44,6 @@ public:
     {
         RegisterClipboardFormats();
         m_previousUi = SetUserInterface(&ui);
-        folderPath = std::filesystem::temp_directory_path() /
-                     ("quorvel_viewupdates_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folderPath);
         csvPath = (folderPath / "kunden.csv").string();
         WriteInput("Nr;Name\n1;Meier\n2;Huber\n");
         ASSERT_NO_FATAL_FAILURE(OpenDocument());
@@ -73,11 +69,9 @@ public:
         CloseWindow();
         SetUserInterface(m_previousUi);
         GetClipboard().Empty();
-        std::error_code ignored;
-        std::filesystem::remove_all(folderPath, ignored);
     }
 
-    void WriteInput(const std::string& text) { std::ofstream(csvPath, std::ios::binary | std::ios::trunc) << text; }
+    void WriteInput(const std::string& text) { qvtest::WriteFile(csvPath, text); }
 
     CAsciiColumn* AddColumn(const CString& name, const CString& source)
     {
@@ -163,7 +157,8 @@ public:
 
     CScriptedUserInterface ui;
     IUserInterface* m_previousUi = nullptr;
-    std::filesystem::path folderPath;
+    qvtest::TempDir folder;
+    const std::filesystem::path folderPath = folder.Path();
     std::string csvPath;
     CAsciiTable* input = nullptr;
     CAsciiExportTable* exportTable = nullptr;
@@ -263,7 +258,7 @@ TEST_F(ViewUpdatesTest, AColumnViewFollowsItsRenameAndTheAutomaticConversion)
 TEST_F(ViewUpdatesTest, AnInputViewShowsAFileNameTypedOrLeftInItsField)
 {
     const std::string otherPath = (folderPath / "orte.csv").string();
-    std::ofstream(otherPath) << "Ort;Land;Kreis\nBonn;D;K\n";
+    qvtest::WriteFile(otherPath, "Ort;Land;Kreis\nBonn;D;K\n");
     struct Case
     {
         const char* what;

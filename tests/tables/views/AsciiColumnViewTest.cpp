@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +27,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(OpenDocument("Spalte", wxSize(700, 420)));
-        MakeFolder("quorvel_columnview_");
+        MakeFolder();
         const std::string csv = (folder / "kunden.csv").string();
-        std::ofstream(csv) << "Nr;Name;Ort\n1;Meier;Bonn\n2;Huber;Köln\n";
+        qvtest::WriteFile(csv, "Nr;Name;Ort\n1;Meier;Bonn\n2;Huber;Köln\n");
         CProjekt* project = document->GetProjekt();
         auto* table = new CAsciiTable;
         table->SetName("Kunden");

@@ -1,15 +1,14 @@
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
 #include "controls/PreviewGrid.h"
 #include "model/Projekt.h"
 #include "support/FormViewFixture.h"
+#include "support/ScreenShot.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
@@ -24,9 +23,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(OpenDocument("Export", wxSize(700, 520)));
-        MakeFolder("quorvel_exportview_");
+        MakeFolder();
         const std::string csv = (folder / "ein.csv").string();
-        std::ofstream(csv) << "a1;b1\na2;b2\na3;b3\n";
+        qvtest::WriteFile(csv, "a1;b1\na2;b2\na3;b3\n");
         CProjekt* project = document->GetProjekt();
         auto* input = new CAsciiTable;
         input->SetName("Ein");

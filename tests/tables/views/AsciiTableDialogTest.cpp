@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 
-#include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
 #include "controls/DialogUtilities.h"
 #include "controls/ExcelFrameItem.h"
@@ -15,6 +14,7 @@
 #include "controls/PreviewGrid.h"
 #include "model/Projekt.h"
 #include "support/FormViewFixture.h"
+#include "support/ScreenShot.h"
 #include "tables/AsciiTable.h"
 #include "tables/views/AsciiTable_Dialog.h"
 
@@ -27,9 +27,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(OpenDocument("Tabelle", wxSize(700, 420)));
-        MakeFolder("quorvel_tableview_");
+        MakeFolder();
         csvPath = (folder / "kunden.csv").string();
-        std::ofstream(csvPath) << "Nr;Name;Ort\n1;Meier;Bonn\n2;Huber;Koeln\n";
+        qvtest::WriteFile(csvPath, "Nr;Name;Ort\n1;Meier;Bonn\n2;Huber;Koeln\n");
         table = new CAsciiTable;
         table->SetName("Kunden");
         table->SetHasHeader(FALSE);
@@ -173,7 +173,7 @@ TEST_F(AsciiTableDialogTest, NamesTypedIntoTheNamesRowBecomeColumnNamesAndOthers
     // A narrower file must not drop the names of the columns it no longer shows.
     table->GetColumnNames().Add("Reserve");
     const std::string narrow = (folder / "schmal.csv").string();
-    std::ofstream(narrow) << "1\n2\n";
+    qvtest::WriteFile(narrow, "1\n2\n");
     TypeFilename(narrow);
     EXPECT_EQ(grid->GetNumberCols(), 2);
     grid->SetCellValue(0, 1, "Nummer");
@@ -187,7 +187,7 @@ TEST_F(AsciiTableDialogTest, NamesTypedIntoTheNamesRowBecomeColumnNamesAndOthers
 
 TEST_F(AsciiTableDialogTest, ChoosingACodePageRereadsTheFileInIt)
 {
-    std::ofstream(csvPath) << "Ort\nKöln\n";
+    qvtest::WriteFile(csvPath, "Ort\nKöln\n");
     TypeFilename(csvPath);
     auto* codepages = dynamic_cast<wxChoice*>(view->GetDlgItem(CAsciiTable_Dialog::kCodepageCombo));
     ASSERT_NE(codepages, nullptr);
@@ -262,7 +262,7 @@ TEST_F(AsciiTableDialogTest, ARereadFileReplacesThePreviewWhichKeepsItsCellsUnti
     frame->Update();
 
     // A shorter file after that: the rows beyond it go.
-    std::ofstream(csvPath) << "x\n";
+    qvtest::WriteFile(csvPath, "x\n");
     view->RefreshPreview();
     ASSERT_EQ(grid->GetNumberRows(), 2);
     ASSERT_EQ(grid->GetNumberCols(), 2);

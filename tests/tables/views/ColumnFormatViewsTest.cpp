@@ -8,13 +8,13 @@
 #include <wx/frame.h>
 
 #include "../../controls/EditTestSupport.h"
-#include "../../controls/WindowShot.h"
 #include "controls/CheckBox.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/PreviewGrid.h"
 #include "foundation/ResourceText.h"
 #include "model/Projekt.h"
 #include "support/FormViewFixture.h"
+#include "support/ScreenShot.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
@@ -40,10 +40,10 @@ const char* const kSourceValues[] = {"Ja", "1234,5", "31.01.2022", "Mueller 42"}
 class ColumnFormatViewFixture : public qvtest::FormViewFixture
 {
 public:
-    void SetUp(const std::string& name)
+    void SetUpDocument()
     {
         ASSERT_NO_FATAL_FAILURE(OpenDocument("Format", wxSize(620, 460)));
-        MakeFolder("quorvel_formatview_", name);
+        MakeFolder();
         const std::string csv = (folder / "ein.csv").string();
         {
             std::ofstream out(csv);
@@ -219,7 +219,7 @@ const FormatViewCase kFormatViewCases[] = {
 class ColumnFormatViewsTest : public ::testing::TestWithParam<FormatViewCase>, public ColumnFormatViewFixture
 {
 protected:
-    void SetUp() override { ColumnFormatViewFixture::SetUp(GetParam().name); }
+    void SetUp() override { SetUpDocument(); }
     void TearDown() override { CloseDocument(); }
 };
 
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(All, ColumnFormatViewsTest, ::testing::ValuesIn(kFormat
 class ColumnFormatViewTest : public ::testing::Test, public ColumnFormatViewFixture
 {
 protected:
-    void SetUp() override { ColumnFormatViewFixture::SetUp(CurrentTestName()); }
+    void SetUp() override { SetUpDocument(); }
     void TearDown() override { CloseDocument(); }
 };
 

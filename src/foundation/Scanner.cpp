@@ -1,4 +1,4 @@
-#include "script/Scanner.h"
+#include "foundation/Scanner.h"
 
 #include <cerrno>
 #include <cstdio>

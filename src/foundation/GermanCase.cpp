@@ -1,4 +1,4 @@
-#include "script/GermanCase.h"
+#include "foundation/GermanCase.h"
 
 // The string's own casing maps every letter by its code point, the umlauts included, and leaves "ß" alone.
 
