@@ -21,6 +21,7 @@ public:
     BOOL Remove(CTreeEntry* entry);
     // Calls the action for every entry in order; returns the count.
     int ForEach(const std::function<void(CTreeEntry*)>& action);
+    void VisitEntry(CTreeEntry* entry) override { Append(entry); }
 
 private:
     CObArray m_entries;

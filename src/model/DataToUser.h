@@ -12,6 +12,8 @@ public:
 
     virtual int GetValue() const { return m_nValue; }
     virtual void SetValue(int value) { m_nValue = value; }
+    // The entry goes to its document's OnDataToUser.
+    BOOL VisitEntryFirst(CTreeEntry* entry) override;
 
 private:
     int m_nValue;

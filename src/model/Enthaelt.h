@@ -16,6 +16,11 @@ public:
     virtual void SetFound(int value) { m_nFound = value; }
     virtual CTreeEntry* GetSought() const { return m_pSought; }
     virtual void SetSought(CTreeEntry* value) { m_pSought = value; }
+    void VisitEntry(CTreeEntry* entry) override
+    {
+        if (GetSought() == entry)
+            SetFound(1);
+    }
 
 private:
     int m_nFound;

@@ -32,11 +32,7 @@ constexpr LPARAM kHintBeforeDragMove = 11;
 // Entry class name -> the classes its child lists may hold.
 std::map<std::string, std::vector<std::string>>& ChildClasses()
 {
-    static std::map<std::string, std::vector<std::string>> classes = {
-        {"CFolder", {"CAsciiTable", "CAsciiExportTable"}},
-        {"CAsciiExportTable", {"CAsciiColumn"}},
-        {"CAsciiColumn", {"CAbstractColumnFormat"}},
-    };
+    static std::map<std::string, std::vector<std::string>> classes;
     return classes;
 }
 
@@ -384,7 +380,7 @@ BOOL DropAsChild(COleDataObject* dataObject, CTreeEntry* entry, UINT format, BOO
 }
 
 BOOL InsertChildFromDataObject(CTreeEntry* container, COleDataObject* dataObject, int index,
-                               std::initializer_list<CClipboardChildList> children, const char* ownFormat)
+                               const std::vector<CClipboardChildList>& children, const char* ownFormat)
 {
     if (!container || !dataObject)
         return FALSE;
@@ -403,7 +399,7 @@ BOOL InsertChildFromDataObject(CTreeEntry* container, COleDataObject* dataObject
                               container->GetOwnerList(), index, EntryClipboardFormat(ownFormat));
 }
 
-BOOL PasteEntryFromClipboard(CTreeEntry* entry, const char* ownFormat, std::initializer_list<const char*> childFormats)
+BOOL PasteEntryFromClipboard(CTreeEntry* entry, const char* ownFormat, const std::vector<const char*>& childFormats)
 {
     if (!entry)
         return FALSE;
@@ -421,7 +417,7 @@ BOOL PasteEntryFromClipboard(CTreeEntry* entry, const char* ownFormat, std::init
 }
 
 BOOL DropOntoEntry(CTreeEntry* entry, COleDataObject* dataObject, CDocument* document, const char* ownFormat,
-                   std::initializer_list<const char*> childFormats)
+                   const std::vector<const char*>& childFormats)
 {
     if (!entry || !dataObject)
         return FALSE;
@@ -446,7 +442,7 @@ BOOL DropOntoEntry(CTreeEntry* entry, COleDataObject* dataObject, CDocument* doc
 }
 
 BOOL CanInsertEntryFromDataObject(CTreeEntry* entry, COleDataObject* dataObject,
-                                  std::initializer_list<std::pair<const char*, const char*>> formatsAndClasses)
+                                  const std::vector<std::pair<const char*, const char*>>& formatsAndClasses)
 {
     if (!entry)
         return FALSE;

@@ -16,6 +16,7 @@
 // one) pastes nothing, leaves the tree as it was and answers FALSE; no exception leaves these functions.
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "model/TreeEntry.h"
@@ -33,9 +34,8 @@ extern int TreeMoveInProgress;
 UINT EntryClipboardFormat(const char* formatName);
 
 // Declares which entry classes may appear inside the clipboard form of an entry class (its child lists),
-// by runtime-class name; a class derived from a listed one is accepted as well. The types of this subsystem and
-// of the tables are known already; other types register theirs at start-up. Reading an entry creates no object
-// of any other class.
+// by runtime-class name; a class derived from a listed one is accepted as well. Every entry type enters its own
+// through its registration (model/TreeEntryFactory.h). Reading an entry creates no object of any other class.
 void RegisterClipboardChildClasses(const char* className, std::initializer_list<const char*> childClassNames);
 
 // --- writing and reading -----------------------------------------------------------------------------------
@@ -98,18 +98,18 @@ struct CClipboardChildList
 // Without any child format the data object goes to the container's parent as a sibling paste with the own
 // format. FALSE when nothing was inserted.
 BOOL InsertChildFromDataObject(CTreeEntry* container, COleDataObject* dataObject, int index,
-                               std::initializer_list<CClipboardChildList> children, const char* ownFormat);
+                               const std::vector<CClipboardChildList>& children, const char* ownFormat);
 // The context-menu paste: behind the entry with its own format, else as a child with each child format in order.
-BOOL PasteEntryFromClipboard(CTreeEntry* entry, const char* ownFormat, std::initializer_list<const char*> childFormats);
+BOOL PasteEntryFromClipboard(CTreeEntry* entry, const char* ownFormat, const std::vector<const char*>& childFormats);
 // The drop onto an entry: its own format goes right behind it in the parent's list, else the child formats go
 // to index 0 of their lists. FALSE when nothing was inserted.
 BOOL DropOntoEntry(CTreeEntry* entry, COleDataObject* dataObject, CDocument* document, const char* ownFormat,
-                   std::initializer_list<const char*> childFormats);
+                   const std::vector<const char*>& childFormats);
 // Whether the entry can take the data object: the (format, class) pairs are asked in order with the entry as
 // target and its parent as parent; the first that decides answers. FALSE for a closed document or refused
 // pending edits.
 BOOL CanInsertEntryFromDataObject(CTreeEntry* entry, COleDataObject* dataObject,
-                                  std::initializer_list<std::pair<const char*, const char*>> formatsAndClasses);
+                                  const std::vector<std::pair<const char*, const char*>>& formatsAndClasses);
 
 // The entry's data source on the clipboard. FALSE when the entry could not be written.
 BOOL CopyEntryToClipboard(CTreeEntry* entry);

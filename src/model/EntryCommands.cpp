@@ -1,12 +1,15 @@
 #include "model/EntryCommands.h"
 
 #include <memory>
+#include <vector>
 
 #include "foundation/MenuFunctions.h"
 #include "foundation/ResourceText.h"
 #include "foundation/ShellServices.h"
+#include "model/EntryClipboard.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
+#include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
 #include "platform/Exception.h"
 #include "platform/Menu.h"
@@ -25,7 +28,7 @@ BOOL IsRunTimeItem(UINT id)
 }
 }  // namespace
 
-void BuildEntryContextMenu(CMenu& menu, std::initializer_list<std::pair<UINT, const char*>> items)
+void BuildEntryContextMenu(CMenu& menu, const std::vector<std::pair<UINT, const char*>>& items)
 {
     menu.RemoveAll();
     auto popup = std::make_unique<CMenu>();
@@ -38,6 +41,91 @@ void BuildEntryContextMenu(CMenu& menu, std::initializer_list<std::pair<UINT, co
     }
     menu.AppendSubMenu(std::move(popup), "&Popupmenü");
     TidyMenu(&menu);
+}
+
+void BuildSharedContextMenu(CMenu& menu, UINT copyCommand, ContextMenuItems ownItems)
+{
+    std::vector<std::pair<UINT, const char*>> items;
+    if (copyCommand != 0)
+        items = {{copyCommand, "Kopieren"}, {copyCommand + 1, "Löschen"}, {copyCommand + 2, "Einfügen"}};
+    items.insert(items.end(), ownItems.begin(), ownItems.end());
+    BuildEntryContextMenu(menu, items);
+}
+
+BOOL RunSharedEntryCommand(CTreeEntry* entry, UINT copyCommand, UINT commandId)
+{
+    if (copyCommand == 0)
+        return FALSE;
+    if (commandId == copyCommand)
+        entry->CopyToClipboard();
+    else if (commandId == copyCommand + 1)
+        DeleteEntryWithConfirmation(entry);
+    else if (commandId == copyCommand + 2)
+        entry->PasteFromClipboard();
+    else
+        return FALSE;
+    return TRUE;
+}
+
+namespace
+{
+// A child's clipboard format: its class name without the leading C.
+const char* ChildFormat(const TreeEntryChild& child)
+{
+    return child.className + 1;
+}
+
+std::vector<const char*> ChildFormats(const TreeEntryType& type)
+{
+    std::vector<const char*> formats;
+    for (const TreeEntryChild& child : type.children)
+        formats.push_back(ChildFormat(child));
+    return formats;
+}
+}  // namespace
+
+BOOL InsertRegisteredEntryFromDataObject(CTreeEntry* entry, const TreeEntryType& type, COleDataObject* dataObject,
+                                         int index)
+{
+    // The lists are the entry's own members, which live as long as the entry; a paste reaches them by address.
+    std::vector<CObArray*> lists;
+    lists.reserve(type.children.size());
+    std::vector<CClipboardChildList> children;
+    for (const TreeEntryChild& child : type.children)
+    {
+        lists.push_back(entry->GetChildList(child.listName));
+        children.push_back({ChildFormat(child), child.className, &lists.back()});
+    }
+    const CString ownFormat = entry->GetTypeName();
+    return InsertChildFromDataObject(entry, dataObject, index, children, ownFormat);
+}
+
+BOOL DropOntoRegisteredEntry(CTreeEntry* entry, const TreeEntryType& type, COleDataObject* dataObject,
+                             CDocument* document)
+{
+    const CString ownFormat = entry->GetTypeName();
+    return DropOntoEntry(entry, dataObject, document, ownFormat, ChildFormats(type));
+}
+
+void PasteRegisteredEntryFromClipboard(CTreeEntry* entry, const TreeEntryType& type)
+{
+    const CString ownFormat = entry->GetTypeName();
+    PasteEntryFromClipboard(entry, ownFormat, ChildFormats(type));
+}
+
+BOOL CanInsertIntoRegisteredEntry(CTreeEntry* entry, const TreeEntryType& type, COleDataObject* dataObject)
+{
+    std::vector<std::pair<const char*, const char*>> formatsAndClasses;
+    for (const TreeEntryChild& child : type.children)
+        formatsAndClasses.emplace_back(ChildFormat(child), child.className);
+    const CString ownFormat = entry->GetTypeName();
+    formatsAndClasses.emplace_back(ownFormat, entry->GetRuntimeClass()->m_lpszClassName);
+    return CanInsertEntryFromDataObject(entry, dataObject, formatsAndClasses);
+}
+
+COleDataSource* CreateRegisteredDataSource(CTreeEntry* entry)
+{
+    return CreateEntryDataSource(entry, EntryClipboardFormat(entry->GetTypeName()));
 }
 
 BOOL DeleteEntryWithConfirmation(CTreeEntry* entry)

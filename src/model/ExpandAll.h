@@ -2,6 +2,7 @@
 // Refills every entry's item in the tree control with its children.
 
 #include "model/Spider.h"
+#include "model/TreeEntry.h"
 
 class ITreeControl;
 
@@ -14,6 +15,11 @@ public:
 
     virtual ITreeControl* GetTreeControl() const { return m_pTreeControl; }
     virtual void SetTreeControl(ITreeControl* value) { m_pTreeControl = value; }
+    BOOL VisitEntryFirst(CTreeEntry* entry) override
+    {
+        entry->RefillTreeChildren(GetTreeControl());
+        return TRUE;
+    }
 
 private:
     ITreeControl* m_pTreeControl;

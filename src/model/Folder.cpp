@@ -9,13 +9,15 @@
 #include "model/EntryFields.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeDocument.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
 #include "platform/MemFile.h"
-#include "shell/TreeEntryFactory.h"
 
 IMPLEMENT_SERIAL(CFolder, CTreeEntry, 1)
-REGISTER_TREE_ENTRY(CFolder, "Folder");
+REGISTER_TREE_ENTRY(CFolder, .typeName = "Folder", .image = 11043, .copyCommand = CFolder::kCmdCopy,
+                    .children = {{"CAsciiTable", "AsciiTable"}, {"CAsciiExportTable", "AsciiExportTable"}},
+                    .editorView = "CFolder_Dialog");
 
 int CFolder::s_nImageIndex = 0;
 
@@ -144,12 +146,7 @@ CString CFolder::GetChildListName(CObArray* list)
 
 CMenu* CFolder::LoadContextMenu()
 {
-    BuildEntryContextMenu(m_menu, {{kCmdCopy, "Kopieren"},
-                                   {kCmdDelete, "Löschen"},
-                                   {kCmdPaste, "Einfügen"},
-                                   {kCmdNewTable, "Neue Tabelle"},
-                                   {kCmdNewExportTable, "Neue Export-Tabelle"}});
-    return &m_menu;
+    return LoadEntryContextMenu({{kCmdNewTable, "Neue Tabelle"}, {kCmdNewExportTable, "Neue Export-Tabelle"}});
 }
 
 void CFolder::AttachToDocument(CDocument* document)
@@ -164,15 +161,6 @@ int CFolder::OnContextCommand(UINT commandId)
     CTreeEntry::OnContextCommand(commandId);
     switch (commandId)
     {
-        case kCmdCopy:
-            CopyToClipboard();
-            break;
-        case kCmdDelete:
-            DeleteEntryWithConfirmation(this);
-            break;
-        case kCmdPaste:
-            PasteFromClipboard();
-            break;
         case kCmdNewTable:
         {
             NewChildEntry scope(this, &m_pInputTables, kInputList, TRUE);
@@ -252,49 +240,6 @@ BOOL CFolder::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
     m_keptXml.Restore(element);
     parent->InsertEndChild(element);
     return TRUE;
-}
-
-// --- clipboard, paste and drop ------------------------------------------------------------------------------
-
-BOOL CFolder::InsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::InsertFromDataObject(dataObject, index))
-        return TRUE;
-    return InsertChildFromDataObject(
-        this, dataObject, index,
-        {{"AsciiTable", "CAsciiTable", &m_pInputTables}, {"AsciiExportTable", "CAsciiExportTable", &m_pExportTables}},
-        "Folder");
-}
-
-BOOL CFolder::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
-{
-    if (CTreeEntry::DropDataObject(dataObject, effect, document))
-        return TRUE;
-    return DropOntoEntry(this, dataObject, document, "Folder", {"AsciiTable", "AsciiExportTable"});
-}
-
-void CFolder::PasteFromClipboard()
-{
-    PasteEntryFromClipboard(this, "Folder", {"AsciiTable", "AsciiExportTable"});
-}
-
-void CFolder::CopyToClipboard()
-{
-    CopyEntryToClipboard(this);
-}
-
-BOOL CFolder::CanInsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
-        return TRUE;
-    return CanInsertEntryFromDataObject(
-        this, dataObject,
-        {{"AsciiTable", "CAsciiTable"}, {"AsciiExportTable", "CAsciiExportTable"}, {"Folder", "CFolder"}});
-}
-
-COleDataSource* CFolder::CreateDataSource()
-{
-    return CreateEntryDataSource(this, EntryClipboardFormat("Folder"));
 }
 
 CFolder* CFolder::ReadFromClipboard(COleDataObject* dataObject)

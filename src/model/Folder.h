@@ -4,7 +4,6 @@
 
 #include "model/TreeEntry.h"
 #include "model/XmlKeptElements.h"
-#include "platform/Menu.h"
 
 class CFolder : public CTreeEntry
 {
@@ -47,15 +46,6 @@ public:
     const EntryFieldList& GetFields() const override;
     BOOL ReadXml(tinyxml2::XMLElement* element) override;
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
-    CString GetFormViewClass() const override { return "CFolder_Dialog"; }
-    CString GetTypeName() const override { return "Folder"; }
-    // Clipboard, paste and drop.
-    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
-    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
-    void PasteFromClipboard() override;
-    void CopyToClipboard() override;
-    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
-    COleDataSource* CreateDataSource() override;
     // A CFolder read from the data object's "Folder" block; null without one or when the block cannot be read.
     static CFolder* ReadFromClipboard(COleDataObject* dataObject);
 
@@ -72,6 +62,8 @@ public:
     int GetStoreVersion() const { return m_nStoreVersion; }
 
     // The image index the shell gives the type when it fills the tree's image list.
+    // TODO: nothing sets it, so the tree shows image 0 here instead of the registered image; dropping this
+    // override (and the member) lets the registration's image show, a visible change to decide on.
     static int s_nImageIndex;
 
 private:
@@ -80,7 +72,6 @@ private:
     CObArray* m_pInputTables;
     CObArray* m_pExportTables;
     CString m_strName;
-    CMenu m_menu;
     int m_nCurrentVersion = 0;
     int m_nStoreVersion = 1;
     CXmlKeptElements m_keptXml;

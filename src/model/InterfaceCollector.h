@@ -4,6 +4,7 @@
 // into its subtree. Subclasses keep this class's id, so entries recognise them all alike.
 
 #include "model/Spider.h"
+#include "model/TreeEntry.h"
 
 class CObject;
 
@@ -16,6 +17,14 @@ public:
     virtual void SetStopInterfaceId(int id) { m_nStopInterfaceId = id; }
     virtual void AddInterface(CObject* found) = 0;
     virtual int GetInterfaceId() const = 0;
+    BOOL VisitEntryFirst(CTreeEntry* entry) override
+    {
+        if (CObject* found = entry->QueryInterface(GetInterfaceId()))
+            AddInterface(found);
+        if (GetStopInterfaceId() != 0)
+            return entry->QueryInterface(GetStopInterfaceId()) ? FALSE : TRUE;
+        return TRUE;
+    }
 
 private:
     int m_nStopInterfaceId = 0;

@@ -2,7 +2,7 @@
 
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
-#include "shell/TreeEntryFactory.h"
+#include "model/TreeEntryFactory.h"
 
 NewChildEntry::NewChildEntry(CTreeEntry* parent, CObArray** list, const CString& typeName, int append)
     : m_pParent(parent), m_ppList(list), m_nAppend(append)

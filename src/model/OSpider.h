@@ -18,6 +18,7 @@ public:
     BOOL Call(CTreeEntry* entry) const { return m_callable(entry); }
     const Callable& GetCallable() const { return m_callable; }
     void SetCallable(Callable callable) { m_callable = std::move(callable); }
+    BOOL VisitEntryFirst(CTreeEntry* entry) override { return Call(entry); }
 
 private:
     Callable m_callable;

@@ -17,6 +17,10 @@ public:
     BOOL Call(CTreeEntry* entry) const { return m_callable(entry); }
     const Callable& GetCallable() const { return m_callable; }
     void SetCallable(Callable callable) { m_callable = std::move(callable); }
+    std::optional<BOOL> VisitEntry(CTreeEntry* entry) override
+    {
+        return Call(entry) ? std::nullopt : std::optional<BOOL>(FALSE);
+    }
 
 private:
     Callable m_callable;

@@ -3,6 +3,7 @@
 // stop interface ends the climb.
 
 #include "model/ToTop.h"
+#include "model/TreeEntry.h"
 
 class CObject;
 
@@ -15,6 +16,14 @@ public:
     virtual void SetStopInterfaceId(int id) { m_nStopInterfaceId = id; }
     virtual void AddInterface(CObject* found) = 0;
     virtual int GetInterfaceId() const = 0;
+    std::optional<BOOL> VisitEntry(CTreeEntry* entry) override
+    {
+        if (CObject* found = entry->QueryInterface(GetInterfaceId()))
+            AddInterface(found);
+        if (GetStopInterfaceId() != 0 && entry->QueryInterface(GetStopInterfaceId()))
+            return FALSE;
+        return std::nullopt;
+    }
 
 private:
     int m_nStopInterfaceId = 0;

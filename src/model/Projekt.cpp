@@ -10,12 +10,16 @@
 #include "model/NewChildEntry.h"
 #include "model/StartExport.h"
 #include "model/TreeDocument.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
 
 IMPLEMENT_SERIAL(CProjekt, CTreeEntry, 1)
-REGISTER_TREE_ENTRY(CProjekt, "Projekt");
+REGISTER_TREE_ENTRY(CProjekt, .typeName = "Projekt", .image = 10004, .copyCommand = CProjekt::kCmdCopy,
+                    .children = {{"CFolder", "Folder"},
+                                 {"CAsciiTable", "AsciiTable"},
+                                 {"CAsciiExportTable", "AsciiExportTable"}},
+                    .editorView = "CProjekt_Dialog");
 
 int CProjekt::s_nImageIndex = 0;
 
@@ -153,14 +157,10 @@ CString CProjekt::GetChildListName(CObArray* list)
 
 CMenu* CProjekt::LoadContextMenu()
 {
-    BuildEntryContextMenu(m_menu, {{kCmdCopy, "Kopieren"},
-                                   {kCmdDelete, "Löschen"},
-                                   {kCmdPaste, "Einfügen"},
-                                   {kCmdNewFolder, "Neuer Tabellenordner"},
-                                   {0, nullptr},
-                                   {kCmdNewTable, "Neue Tabelle"},
-                                   {kCmdNewExportTable, "Neue Export-Tabelle"}});
-    return &m_menu;
+    return LoadEntryContextMenu({{kCmdNewFolder, "Neuer Tabellenordner"},
+                                 {0, nullptr},
+                                 {kCmdNewTable, "Neue Tabelle"},
+                                 {kCmdNewExportTable, "Neue Export-Tabelle"}});
 }
 
 void CProjekt::AttachToDocument(CDocument* document)
@@ -179,15 +179,6 @@ int CProjekt::OnContextCommand(UINT commandId)
     int append = FALSE;
     switch (commandId)
     {
-        case kCmdCopy:
-            CopyToClipboard();
-            return 0;
-        case kCmdDelete:
-            DeleteEntryWithConfirmation(this);
-            return 0;
-        case kCmdPaste:
-            PasteFromClipboard();
-            return 0;
         case kCmdNewFolder:
             list = &m_pFolders, typeName = kFolderList;
             break;
@@ -281,52 +272,6 @@ BOOL CProjekt::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
     m_keptXml.Restore(element);
     parent->InsertEndChild(element);
     return TRUE;
-}
-
-// --- clipboard, paste and drop ------------------------------------------------------------------------------
-
-BOOL CProjekt::InsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::InsertFromDataObject(dataObject, index))
-        return TRUE;
-    return InsertChildFromDataObject(this, dataObject, index,
-                                     {{"Folder", "CFolder", &m_pFolders},
-                                      {"AsciiTable", "CAsciiTable", &m_pInputTables},
-                                      {"AsciiExportTable", "CAsciiExportTable", &m_pExportTables}},
-                                     "Projekt");
-}
-
-BOOL CProjekt::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
-{
-    if (CTreeEntry::DropDataObject(dataObject, effect, document))
-        return TRUE;
-    return DropOntoEntry(this, dataObject, document, "Projekt", {"Folder", "AsciiTable", "AsciiExportTable"});
-}
-
-void CProjekt::PasteFromClipboard()
-{
-    PasteEntryFromClipboard(this, "Projekt", {"Folder", "AsciiTable", "AsciiExportTable"});
-}
-
-void CProjekt::CopyToClipboard()
-{
-    CopyEntryToClipboard(this);
-}
-
-BOOL CProjekt::CanInsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
-        return TRUE;
-    return CanInsertEntryFromDataObject(this, dataObject,
-                                        {{"Folder", "CFolder"},
-                                         {"AsciiTable", "CAsciiTable"},
-                                         {"AsciiExportTable", "CAsciiExportTable"},
-                                         {"Projekt", "CProjekt"}});
-}
-
-COleDataSource* CProjekt::CreateDataSource()
-{
-    return CreateEntryDataSource(this, EntryClipboardFormat("Projekt"));
 }
 
 CProjekt* CProjekt::ReadFromClipboard(COleDataObject* dataObject)

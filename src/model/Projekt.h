@@ -5,7 +5,6 @@
 
 #include "model/TreeEntry.h"
 #include "model/XmlKeptElements.h"
-#include "platform/Menu.h"
 
 class CProjekt : public CTreeEntry
 {
@@ -49,15 +48,6 @@ public:
     const EntryFieldList& GetFields() const override;
     BOOL ReadXml(tinyxml2::XMLElement* element) override;
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
-    CString GetFormViewClass() const override { return "CProjekt_Dialog"; }
-    CString GetTypeName() const override { return "Projekt"; }
-    // Clipboard, paste and drop.
-    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
-    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
-    void PasteFromClipboard() override;
-    void CopyToClipboard() override;
-    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
-    COleDataSource* CreateDataSource() override;
     // A CProjekt read from the data object's "Projekt" block; null without one or when the block cannot be read.
     static CProjekt* ReadFromClipboard(COleDataObject* dataObject);
 
@@ -80,6 +70,8 @@ public:
     int GetStoreVersion() const { return m_nStoreVersion; }
 
     // The image index the shell gives the type when it fills the tree's image list.
+    // TODO: nothing sets it, so the tree shows image 0 here instead of the registered image; dropping this
+    // override (and the member) lets the registration's image show, a visible change to decide on.
     static int s_nImageIndex;
 
 private:
@@ -87,7 +79,6 @@ private:
     CObArray* m_pInputTables;
     CObArray* m_pExportTables;
     CString m_strName;
-    CMenu m_menu;
     int m_nCurrentVersion = 0;
     int m_nStoreVersion = 1;
     CXmlKeptElements m_keptXml;

@@ -1,7 +1,8 @@
 #pragma once
 // CSpider: a visitor that travels down the project tree. An entry handed a visitor handles it and passes it
-// on to its children, so one call reaches a whole subtree. Entries recognise a visitor by its class id (one
-// integer compare) and only then cast it to its class.
+// on to its children, so one call reaches a whole subtree. An entry type recognises the visitors it has cases
+// for by their class id (AsVisitor, model/VisitorCast.h); what a visitor does at every entry alike it carries
+// itself (VisitEntry, VisitEntryFirst), so the entries' base knows no visitor.
 
 #include "model/IDCreator.h"
 #include "platform/String.h"
@@ -22,6 +23,16 @@ public:
     virtual CString GetName() const { return CString(); }
     // Every entry calls it on a visitor it receives, before it handles it.
     virtual void OnVisit() {}
+    // The visitor's case at every entry, run by CTreeEntry::AcceptSpider after the entry type's own cases;
+    // nothing in the base.
+    virtual void VisitEntry(CTreeEntry* entry) { (void)entry; }
+    // Its case before the entry's children are reached (CTreeEntry::AcceptSpiderCommon); FALSE keeps the
+    // visitor out of the entry's subtree. TRUE in the base.
+    virtual BOOL VisitEntryFirst(CTreeEntry* entry)
+    {
+        (void)entry;
+        return TRUE;
+    }
 
     // Whether a class-specific handler of the entry should act; TRUE.
     static BOOL IsTarget(CSpider* visitor, CTreeEntry* entry);

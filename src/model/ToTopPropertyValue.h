@@ -3,6 +3,7 @@
 // answers ("leerwert" stands for an empty value) and the request goes no higher.
 
 #include "model/ToTop.h"
+#include "model/TreeEntry.h"
 
 class CToTopPropertyValue : public CToTop
 {
@@ -18,6 +19,14 @@ public:
     virtual void SetPropertyName(const CString& value) { m_strPropertyName = value; }
     virtual CString GetValue() const { return m_strValue; }
     virtual void SetValue(const CString& value) { m_strValue = value; }
+    std::optional<BOOL> VisitEntry(CTreeEntry* entry) override
+    {
+        const CString value = entry->GetProperty(GetPropertyName());
+        if (value.IsEmpty())
+            return std::nullopt;
+        SetValue(value == "leerwert" ? CString() : value);
+        return TRUE;
+    }
 
 private:
     CString m_strPropertyName;

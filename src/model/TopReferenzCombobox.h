@@ -20,6 +20,8 @@ public:
     virtual void SetSecondText(const CString& value) { m_strSecondText = value; }
     virtual CStringArray* GetTargetList() const { return m_pTargetList; }
     virtual void SetTargetList(CStringArray* value) { m_pTargetList = value; }
+    // The names of every entry of the type below the root.
+    void VisitRoot(CTreeEntry* root) override;
 
 private:
     CString m_strTypeName;

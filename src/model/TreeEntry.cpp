@@ -11,16 +11,20 @@
 #include "model/DataNote.h"
 #include "model/DocumentView.h"
 #include "model/EntryClipboard.h"
+#include "model/EntryCommands.h"
 #include "model/EntryFields.h"
 #include "model/Notifications.h"
 #include "model/OSpider.h"
 #include "model/TreeAddBehind.h"
 #include "model/TreeAddChild.h"
 #include "model/TreeDocument.h"
+#include "model/TreeEntryFactory.h"
+#include "model/TreeImageList.h"
 #include "model/TreeMark.h"
 #include "model/TreeModify.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
+#include "platform/Menu.h"
 
 IMPLEMENT_SERIAL(CTreeEntry, CObject, 1)
 
@@ -114,7 +118,21 @@ CString CTreeEntry::GetDisplayName() const
 
 CMenu* CTreeEntry::LoadContextMenu()
 {
-    return nullptr;
+    return GetCopyCommandId() != 0 ? LoadEntryContextMenu({}) : nullptr;
+}
+
+CMenu* CTreeEntry::LoadEntryContextMenu(std::initializer_list<std::pair<UINT, const char*>> ownItems)
+{
+    if (!m_pContextMenu)
+        m_pContextMenu = std::make_unique<CMenu>();
+    BuildSharedContextMenu(*m_pContextMenu, GetCopyCommandId(), ownItems);
+    return m_pContextMenu.get();
+}
+
+UINT CTreeEntry::GetCopyCommandId() const
+{
+    const TreeEntryType* type = FindTreeEntryType(*this);
+    return type ? type->copyCommand : 0;
 }
 
 int CTreeEntry::GetStateFlag() const
@@ -129,8 +147,9 @@ void CTreeEntry::SetStateFlag(int flag)
 
 void CTreeEntry::OnInserted() {}
 
-int CTreeEntry::OnContextCommand(UINT)
+int CTreeEntry::OnContextCommand(UINT commandId)
 {
+    RunSharedEntryCommand(this, GetCopyCommandId(), commandId);
     return 0;
 }
 
@@ -141,12 +160,17 @@ void CTreeEntry::RaiseStateFlag()
     m_nStateFlag = 1;
 }
 
-BOOL CTreeEntry::DropDataObject(COleDataObject*, DROPEFFECT, CDocument*)
+BOOL CTreeEntry::DropDataObject(COleDataObject* dataObject, DROPEFFECT, CDocument* document)
 {
-    return FALSE;
+    const TreeEntryType* type = FindTreeEntryType(*this);
+    return type ? DropOntoRegisteredEntry(this, *type, dataObject, document) : FALSE;
 }
 
-void CTreeEntry::PasteFromClipboard() {}
+void CTreeEntry::PasteFromClipboard()
+{
+    if (const TreeEntryType* type = FindTreeEntryType(*this))
+        PasteRegisteredEntryFromClipboard(this, *type);
+}
 
 void CTreeEntry::CopyToClipboard()
 {
@@ -209,9 +233,10 @@ CTreeEntry* CTreeEntry::AdoptChild(CObject*)
     return nullptr;
 }
 
-BOOL CTreeEntry::InsertFromDataObject(COleDataObject*, int)
+BOOL CTreeEntry::InsertFromDataObject(COleDataObject* dataObject, int index)
 {
-    return FALSE;
+    const TreeEntryType* type = FindTreeEntryType(*this);
+    return type ? InsertRegisteredEntryFromDataObject(this, *type, dataObject, index) : FALSE;
 }
 
 CTreeEntry* CTreeEntry::GetPreviousShownChild(CTreeEntry*)
@@ -246,7 +271,7 @@ CString CTreeEntry::GetHelpPage() const
 
 int CTreeEntry::GetImageIndex() const
 {
-    return 0;
+    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CTreeEntry::GetToolTip() const
@@ -364,14 +389,15 @@ BOOL CTreeEntry::WriteXml(tinyxml2::XMLNode*, const CString&)
     return TRUE;
 }
 
-BOOL CTreeEntry::CanInsertFromDataObject(COleDataObject*, int)
+BOOL CTreeEntry::CanInsertFromDataObject(COleDataObject* dataObject, int)
 {
-    return FALSE;
+    const TreeEntryType* type = FindTreeEntryType(*this);
+    return type ? CanInsertIntoRegisteredEntry(this, *type, dataObject) : FALSE;
 }
 
 COleDataSource* CTreeEntry::CreateDataSource()
 {
-    return nullptr;
+    return FindTreeEntryType(*this) ? CreateRegisteredDataSource(this) : nullptr;
 }
 
 void CTreeEntry::SetDataNote(CDataNote* note)
@@ -400,12 +426,14 @@ void CTreeEntry::SetInsertingFlag(int flag)
 
 CString CTreeEntry::GetFormViewClass() const
 {
-    return "";
+    const TreeEntryType* type = FindTreeEntryType(*this);
+    return type ? type->editorView : "";
 }
 
 CString CTreeEntry::GetTypeName() const
 {
-    return "";
+    const TreeEntryType* type = FindTreeEntryType(*this);
+    return type ? type->typeName : "";
 }
 
 void CTreeEntry::PrepareMove() {}

@@ -13,10 +13,13 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "foundation/PropertySource.h"
 #include "model/TreeControl.h"
 #include "model/TreeEntryNotify.h"
+#include "platform/Menu.h"
 #include "platform/ObArray.h"
 #include "platform/Object.h"
 #include "platform/OleData.h"
@@ -28,7 +31,6 @@ class CDataNote;
 class CDocument;
 class EntryFieldList;
 class CInterface;
-class CMenu;
 class COleDataObject;
 class COleDataSource;
 class CPropertySort;
@@ -121,6 +123,7 @@ public:
     virtual CTreeEntry* GetPreviousShownChild(CTreeEntry* child);
     virtual CObArray* GetChildList(const CString& listName);
     virtual CString GetChildListName(CObArray* list);
+    // A registered type's menu holds its three shared commands (EntryCommands); null for a type without them.
     virtual CMenu* LoadContextMenu();
     // A copy without children; the caller owns it.
     virtual CTreeEntry* CloneShallow();
@@ -138,7 +141,11 @@ public:
     virtual void SetStateFlag(int flag);
     // Called after the entry was added to a list.
     virtual void OnInserted();
+    // The base runs the three shared commands of a registered type; 0.
     virtual int OnContextCommand(UINT commandId);
+    // The id of the context command "Kopieren" ("Löschen" and "Einfügen" follow); the registered one in the base,
+    // 0 for none.
+    virtual UINT GetCopyCommandId() const;
     virtual void OnCopyCreated();
     virtual void RaiseStateFlag();
     // The entry leaves the tree: listeners, selection, the document's id map, the ancestors.
@@ -170,6 +177,7 @@ public:
     virtual CString GetTreeLabel() const;
     virtual CString GetListLabel() const;
     virtual CString GetHelpPage() const;
+    // The image the type registered; 0 for none.
     virtual int GetImageIndex() const;
     virtual CString GetToolTip() const;
     // Lists paint the entry's row in this colour when it is not 0.
@@ -235,10 +243,10 @@ public:
     virtual void SetInsertingFlag(int flag);
     // From the root down, the list name and id of each entry (the root only its id). FALSE without note.
     virtual BOOL BuildStructurpath(CStringArray& path);
-    // The key under which the GUI finds the entry's editor view: the class name followed by "_Dialog";
-    // empty for an entry without editor view.
+    // The key under which the GUI finds the entry's editor view: the class name followed by "_Dialog", as the
+    // type registered it; empty for an entry without editor view.
     virtual CString GetFormViewClass() const;
-    // The class name without the leading C.
+    // The class name without the leading C, as the type registered it; empty for an unregistered class.
     virtual CString GetTypeName() const;
     // Called before a drag move.
     virtual void PrepareMove();
@@ -295,6 +303,8 @@ protected:
     // The tree insertion every entry type shown in the tree uses: one item with the label and image, last under
     // the parent; the children at once when asked for, otherwise a placeholder until the item is first opened.
     void InsertItemIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren);
+    // The context menu with the shared commands followed by the type's own items (id 0 is a separator).
+    CMenu* LoadEntryContextMenu(std::initializer_list<std::pair<UINT, const char*>> ownItems);
     // Hands the visitor to the AcceptSpider of every entry of the list, in list order.
     static void SpiderList(CObArray* list, CSpider* visitor);
     // Attaches every entry of the list to the document.
@@ -319,6 +329,7 @@ private:
     CTreeDocument* m_pDocument = nullptr;
     CListenerArray m_listenersA;
     CListenerArray m_listenersB;
+    std::unique_ptr<CMenu> m_pContextMenu;
 };
 
 // TRUE when the entry is the ancestor or lies below it; false when either is null.

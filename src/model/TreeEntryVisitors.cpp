@@ -1,116 +1,25 @@
-// How every tree entry receives, passes on and starts visitors and requests.
-#include "foundation/NumberFormat.h"
-#include "model/CollectTreeEntry.h"
-#include "model/CollectTreeReference.h"
-#include "model/DataNote.h"
-#include "model/DataToUser.h"
-#include "model/DeleteDataNote.h"
-#include "model/Enthaelt.h"
-#include "model/ExpandAll.h"
-#include "model/InterfaceCollector.h"
-#include "model/OSpider.h"
-#include "model/OToTop.h"
-#include "model/ParentInterfaceCollector.h"
-#include "model/PrepareMove.h"
+// How every tree entry receives, passes on and starts visitors and requests. What a visitor or request does at
+// every entry alike it carries itself (CSpider::VisitEntry, VisitEntryFirst, CToTop::VisitEntry, VisitRoot), so
+// this base knows none of them. As every case does, these skip an inactive visitor (model/VisitorCast.h).
 #include "foundation/ProgressWindow.h"
 #include "model/ProgressWndSpider.h"
-#include "model/ReCalculate.h"
-#include "model/ReferenzComboboxCache.h"
-#include "model/ToTopPropertyValue.h"
-#include "model/ToTopReplaceProperty.h"
-#include "model/TopReferenzCombobox.h"
-#include "model/TreeCheck.h"
+#include "model/ToTop.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
-#include "model/spAjaxChild.h"
-#include "model/spCollectReference.h"
-#include "model/spCopyCreated.h"
-#include "model/spCountElements.h"
 #include "platform/Exception.h"
-
-namespace
-{
-template <typename T>
-T* As(CSpider* visitor)
-{
-    return visitor->GetClassId() == T::ClassId() ? dynamic_cast<T*>(visitor) : nullptr;
-}
-
-template <typename T>
-T* As(CToTop* request)
-{
-    return request->GetClassId() == T::ClassId() ? dynamic_cast<T*>(request) : nullptr;
-}
-}  // namespace
 
 BOOL CTreeEntry::AcceptSpider(CSpider* visitor)
 {
     visitor->OnVisit();
-    if (As<CTreeCheck>(visitor))
-        Check(nullptr);
-    if (As<CReCalculate>(visitor))
-        Recalculate();
-    if (As<CPrepareMove>(visitor))
-        PrepareMove();
-    if (auto* counter = As<CspCountElements>(visitor))
-        counter->SetCount(counter->GetCount() + 1);
-    if (auto* collect = As<CspCollectReference>(visitor))
-    {
-        const int oldId = m_pDataNote ? m_pDataNote->GetId() : 0;
-        SetDataNote(nullptr);
-        AttachToDocument(collect->GetDocument());
-        EnsureDataNote();
-        const int newId = m_pDataNote ? m_pDataNote->GetId() : 0;
-        if (oldId != 0 && oldId != newId && collect->GetPairs())
-            collect->GetPairs()->Add(new CCollectTreeReference(newId, oldId));
-    }
-    if (As<CDeleteDataNote>(visitor))
-        SetDataNote(nullptr);
-    if (auto* contains = As<CEnthaelt>(visitor))
-    {
-        if (contains->GetSought() == this)
-            contains->SetFound(1);
-    }
-    if (As<CspCopyCreated>(visitor))
-        OnCopyCreated();
-    if (auto* collect = As<CCollectTreeEntry>(visitor))
-        collect->Append(this);
+    if (visitor->IsActive())
+        visitor->VisitEntry(this);
     return TRUE;
 }
 
 BOOL CTreeEntry::AcceptSpiderCommon(CSpider* visitor)
 {
     visitor->OnVisit();
-    if (auto* callable = As<COSpider>(visitor))
-    {
-        if (!callable->Call(this))
-            return FALSE;
-    }
-    if (auto* toUser = As<CDataToUser>(visitor))
-    {
-        if (CTreeDocument* document = FindDocument())
-            document->OnDataToUser(toUser->GetValue(), this);
-    }
-    if (auto* ajax = As<CspAjaxChild>(visitor))
-    {
-        if (m_pDataNote)
-        {
-            ajax->SetText(ajax->GetText() + "\n  {ID: \"" + IntToStr(m_pDataNote->GetId()) + "\", Bezeichnung: \"" +
-                          GetTreeLabel() + "\", icon:\"" + GetIconFile() +
-                          "\", NumberChilds:" + (HasChildren(FALSE) ? "1" : "0") + "},");
-        }
-        return FALSE;
-    }
-    if (auto* expand = As<CExpandAll>(visitor))
-        RefillTreeChildren(expand->GetTreeControl());
-    if (auto* collector = As<CInterfaceCollector>(visitor))
-    {
-        if (CObject* found = QueryInterface(collector->GetInterfaceId()))
-            collector->AddInterface(found);
-        if (collector->GetStopInterfaceId() != 0)
-            return QueryInterface(collector->GetStopInterfaceId()) ? FALSE : TRUE;
-    }
-    return TRUE;
+    return visitor->IsActive() ? visitor->VisitEntryFirst(this) : TRUE;
 }
 
 BOOL CTreeEntry::SpiderChildren(CSpider* visitor)
@@ -122,40 +31,15 @@ BOOL CTreeEntry::SpiderChildren(CSpider* visitor)
 BOOL CTreeEntry::AcceptToTop(CToTop* request)
 {
     request->OnVisit();
-    if (auto* callable = As<COToTop>(request))
+    if (request->IsActive())
     {
-        if (!callable->Call(this))
-            return FALSE;
-    }
-    if (auto* property = As<CToTopPropertyValue>(request))
-    {
-        const CString value = GetProperty(property->GetPropertyName());
-        if (!value.IsEmpty())
-        {
-            property->SetValue(value == "leerwert" ? CString() : value);
-            return TRUE;
-        }
-    }
-    if (auto* replace = As<CToTopReplaceProperty>(request))
-    {
-        CString text = replace->GetText();
-        ReplacePlaceholders(text);
-        replace->SetText(text);
-    }
-    if (auto* collector = As<CParentInterfaceCollector>(request))
-    {
-        if (CObject* found = QueryInterface(collector->GetInterfaceId()))
-            collector->AddInterface(found);
-        if (collector->GetStopInterfaceId() != 0 && QueryInterface(collector->GetStopInterfaceId()))
-            return FALSE;
+        if (const std::optional<BOOL> answer = request->VisitEntry(this))
+            return *answer;
     }
     if (m_pParent)
         return m_pParent->AcceptToTop(request);
-    if (auto* names = As<CTopReferenzCombobox>(request))
-    {
-        if (names->GetTargetList())
-            GetReferenceNames(names->GetTypeName(), this, *names->GetTargetList());
-    }
+    if (request->IsActive())
+        request->VisitRoot(this);
     return TRUE;
 }
 

@@ -6,8 +6,8 @@
 #include "foundation/StoredDate.h"
 #include "foundation/XmlText.h"
 #include "model/TreeEntry.h"
+#include "model/TreeEntryFactory.h"
 #include "platform/ObArray.h"
-#include "shell/TreeEntryFactory.h"
 
 using tinyxml2::XMLElement;
 

@@ -3,8 +3,8 @@
 #include <tinyxml2.h>
 
 #include "model/EntryFields.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
-#include "shell/TreeEntryFactory.h"
 
 using tinyxml2::XMLElement;
 

@@ -13,6 +13,8 @@ public:
 
     virtual CString GetText() const { return m_strText; }
     virtual void SetText(const CString& value) { m_strText = value; }
+    // Adds the entry's line; FALSE, so the visitor goes no deeper.
+    BOOL VisitEntryFirst(CTreeEntry* entry) override;
 
 private:
     CString m_strText;

@@ -21,6 +21,8 @@ public:
     virtual void SetDocument(CTreeDocument* value) { m_pDocument = value; }
     virtual CObArray* GetPairs() const { return m_pPairs; }
     virtual void SetPairs(CObArray* value) { m_pPairs = value; }
+    // The entry gets a fresh data note in the document; a changed id goes into the pairs.
+    void VisitEntry(CTreeEntry* entry) override;
 
 private:
     CTreeDocument* m_pDocument;

@@ -12,6 +12,7 @@ public:
 
     virtual int GetCount() const { return m_nCount; }
     virtual void SetCount(int value) { m_nCount = value; }
+    void VisitEntry(CTreeEntry*) override { SetCount(GetCount() + 1); }
 
 private:
     int m_nCount;

@@ -9,12 +9,12 @@
 #include "model/Document.h"
 #include "model/ModelLog.h"
 #include "model/TreeDocument.h"
+#include "model/TreeImageList.h"
 #include "platform/RegistryStore.h"
 #include "shell/FileAssociation.h"
 #include "shell/MultiDocTemplate.h"
 #include "shell/Registrations.h"
 #include "shell/RegistryDefaults.h"
-#include "shell/TreeImageList.h"
 
 CmainApp theApp;
 

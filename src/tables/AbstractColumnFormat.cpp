@@ -11,6 +11,7 @@
 #include "model/EntryFields.h"
 #include "model/Spider.h"
 #include "model/TreeDocument.h"
+#include "model/VisitorCast.h"
 #include "model/XmlFields.h"
 #include "model/spInitReferences.h"
 #include "platform/Archive.h"
@@ -129,7 +130,7 @@ BOOL CAbstractColumnFormat::AcceptSpider(CSpider* visitor)
     if (!AcceptSpiderCommon(visitor))
         return FALSE;
     // Formats hold no references; the conversion calls FormatValue directly, so no visitor needs an answer.
-    if (visitor->GetClassId() == CspInitReferences::ClassId())
+    if (AsVisitor<CspInitReferences>(visitor))
         return TRUE;
     return CTreeEntry::AcceptSpider(visitor);
 }
@@ -195,68 +196,7 @@ CString CAbstractColumnFormat::GetFormViewClass() const
     return "C" + GetTypeName() + "_Dialog";
 }
 
-CMenu* CAbstractColumnFormat::LoadContextMenu()
-{
-    // The project tree shows a menu's first popup, so the three commands go into one as for every other entry.
-    const UINT first = GetContextMenuId() + 1;
-    BuildEntryContextMenu(m_menu, {{first, "Kopieren"}, {first + 1, "Löschen"}, {first + 2, "Einfügen"}});
-    return &m_menu;
-}
-
-int CAbstractColumnFormat::OnContextCommand(UINT commandId)
-{
-    CTreeEntry::OnContextCommand(commandId);
-    const UINT first = GetContextMenuId() + 1;
-    if (commandId == first)
-        CopyToClipboard();
-    else if (commandId == first + 1)
-        DeleteWithPrompt();
-    else if (commandId == first + 2)
-        PasteFromClipboard();
-    return 0;
-}
-
 void CAbstractColumnFormat::OnAfterPasteSaved() {}
-
-BOOL CAbstractColumnFormat::InsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::InsertFromDataObject(dataObject, index))
-        return TRUE;
-    return PasteBehindEntryAt(dataObject, FindDocument(), this, GetParent(), GetOwnerList(), index,
-                              EntryClipboardFormat(GetTypeName()));
-}
-
-BOOL CAbstractColumnFormat::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
-{
-    if (CTreeEntry::DropDataObject(dataObject, effect, document))
-        return TRUE;
-    const CString typeName = GetTypeName();
-    return DropOntoEntry(this, dataObject, document, typeName, {});
-}
-
-void CAbstractColumnFormat::PasteFromClipboard()
-{
-    const CString typeName = GetTypeName();
-    PasteEntryFromClipboard(this, typeName, {});
-}
-
-void CAbstractColumnFormat::CopyToClipboard()
-{
-    CopyEntryToClipboard(this);
-}
-
-BOOL CAbstractColumnFormat::CanInsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
-        return TRUE;
-    const CString typeName = GetTypeName();
-    return CanInsertEntryFromDataObject(this, dataObject, {{typeName, GetRuntimeClass()->m_lpszClassName}});
-}
-
-COleDataSource* CAbstractColumnFormat::CreateDataSource()
-{
-    return CreateEntryDataSource(this, EntryClipboardFormat(GetTypeName()));
-}
 
 CAbstractColumnFormat* CAbstractColumnFormat::ReadFromClipboard(COleDataObject* dataObject,
                                                                 const CRuntimeClass* formatClass)
@@ -273,11 +213,6 @@ void CAbstractColumnFormat::PrepareFormatting() {}
 void CAbstractColumnFormat::FormatValueInto(const CString& value, CString& out)
 {
     out = FormatValue(value);
-}
-
-void CAbstractColumnFormat::DeleteWithPrompt()
-{
-    DeleteEntryWithConfirmation(this);
 }
 
 void CAbstractColumnFormat::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)

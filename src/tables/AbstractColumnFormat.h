@@ -13,8 +13,8 @@
 //      PrepareFormatting (formats prepare lazily and drop what they prepared when a setting changes).
 //
 // The base also carries what the seven formats share as tree entries: no children, the tree label from the
-// display name, the three-command context menu (copy, delete, paste), the help page and editor-view names
-// derived from the type name.
+// display name, the ids of the three shared commands (copy, delete, paste) from the class's menu id, and the
+// help page and editor-view names derived from the type name.
 //
 // A format declares its own fields in GetFields (model/EntryFields.h); the base does the rest from them. Its
 // archive form (SerializeWithFields) is its own class version, the base part (CAbstractColumnFormat::Serialize),
@@ -23,7 +23,6 @@
 
 #include "model/TreeEntry.h"
 #include "platform/Exception.h"
-#include "platform/Menu.h"
 
 // A format whose settings cannot be applied (an invalid pattern); carries the user's text.
 class CColumnFormatError : public CException
@@ -82,18 +81,12 @@ public:
     void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
     CString GetTreeLabel() const override;
     CString GetHelpPage() const override;
+    // Every format's editor view is named after its type, so formats registered later (and the tests' own)
+    // find theirs without naming it.
     CString GetFormViewClass() const override;
-    CMenu* LoadContextMenu() override;
-    int OnContextCommand(UINT commandId) override;
+    // The command after the class's menu id.
+    UINT GetCopyCommandId() const override { return GetContextMenuId() + 1; }
     void OnAfterPasteSaved() override;
-    // A format takes only its own class's data, which goes behind it in the column's list; other formats are
-    // pasted onto the column instead.
-    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
-    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
-    void PasteFromClipboard() override;
-    void CopyToClipboard() override;
-    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
-    COleDataSource* CreateDataSource() override;
     // A format of the class read from the data object's block under the class's type name; null without one or
     // when the block cannot be read.
     static CAbstractColumnFormat* ReadFromClipboard(COleDataObject* dataObject, const CRuntimeClass* formatClass);
@@ -131,10 +124,6 @@ protected:
     // The format's own keys, after the base part: the declared fields.
     virtual void WriteXmlFields(tinyxml2::XMLElement* element);
     virtual void ReadXmlFields(const tinyxml2::XMLElement* element);
-    // Deletes the entry after asking, unless it is busy; what the "Löschen" command of every format does.
-    void DeleteWithPrompt();
-
-    CMenu m_menu;
     int m_nFormatCurrentVersion = 0;
     int m_nFormatStoreVersion = 1;
 

@@ -14,25 +14,31 @@
 #include "model/EntryFields.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeDocument.h"
+#include "model/TreeEntryFactory.h"
+#include "model/VisitorCast.h"
 #include "model/XmlFields.h"
 #include "model/spInitReferences.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 #include "tables/AbstractColumnFormat.h"
 #include "tables/SelectColumnContent.h"
 #include "tables/SourceValues.h"
 
 IMPLEMENT_SERIAL(CAsciiColumn, CTreeEntry, 1)
-REGISTER_TREE_ENTRY(CAsciiColumn, "AsciiColumn");
+// A column's clipboard form may hold any format class, also one registered later.
+REGISTER_TREE_ENTRY(CAsciiColumn, .typeName = "AsciiColumn", .image = 11011, .copyCommand = 11017,
+                    .children = {{"CColumnFormatText", "AbstractColumnFormat"},
+                                 {"CColumnFormatNumber", "AbstractColumnFormat"},
+                                 {"CColumnFormatDate", "AbstractColumnFormat"},
+                                 {"CColumnFormatBool", "AbstractColumnFormat"},
+                                 {"CColumnFormatReplace", "AbstractColumnFormat"},
+                                 {"CColumnFormatSingleChar", "AbstractColumnFormat"},
+                                 {"CColumnFormatRegularExpression", "AbstractColumnFormat"}},
+                    .archiveChildren = {"CAbstractColumnFormat"}, .editorView = "CAsciiColumn_Dialog");
 
 namespace
 {
 const char* const kFormatList = "AbstractColumnFormat";
 
-constexpr UINT kCmdCopy = 11017;
-constexpr UINT kCmdDelete = 11018;
-constexpr UINT kCmdPaste = 11019;
 constexpr UINT kCmdFirstFormat = 11020;
 constexpr UINT kCmdLastFormat = 11026;
 
@@ -77,11 +83,11 @@ BOOL CAsciiColumn::AcceptSpider(CSpider* visitor)
 {
     if (!AcceptSpiderCommon(visitor))
         return FALSE;
-    if (visitor->IsActive() && visitor->GetClassId() == CSelectColumnContent::ClassId() &&
-        CSpider::IsTarget(visitor, this))
+    auto* select = AsVisitor<CSelectColumnContent>(visitor);
+    if (select && CSpider::IsTarget(visitor, this))
     {
         BOOL handled = FALSE;
-        OnSelectColumnContent(static_cast<CSelectColumnContent*>(visitor), &handled);
+        OnSelectColumnContent(select, &handled);
     }
     SpiderList(&m_formats, visitor);
     // A column holds no references: CspInitReferences needs no answer.
@@ -155,17 +161,13 @@ CString CAsciiColumn::GetChildListName(CObArray* list)
 
 CMenu* CAsciiColumn::LoadContextMenu()
 {
-    BuildEntryContextMenu(m_menu, {{kCmdCopy, "Kopieren"},
-                                   {kCmdDelete, "Löschen"},
-                                   {kCmdPaste, "Einfügen"},
-                                   {11020, "Format Text"},
-                                   {11021, "Format Zahl"},
-                                   {11022, "Format Datum"},
-                                   {11023, "Format Option"},
-                                   {11024, "Textaustausch"},
-                                   {11025, "Einzelne Buchstaben auswerten"},
-                                   {11026, "Regulärer Ausdruck"}});
-    return &m_menu;
+    return LoadEntryContextMenu({{11020, "Format Text"},
+                                 {11021, "Format Zahl"},
+                                 {11022, "Format Datum"},
+                                 {11023, "Format Option"},
+                                 {11024, "Textaustausch"},
+                                 {11025, "Einzelne Buchstaben auswerten"},
+                                 {11026, "Regulärer Ausdruck"}});
 }
 
 void CAsciiColumn::AttachToDocument(CDocument* document)
@@ -177,75 +179,12 @@ void CAsciiColumn::AttachToDocument(CDocument* document)
 int CAsciiColumn::OnContextCommand(UINT commandId)
 {
     CTreeEntry::OnContextCommand(commandId);
-    if (commandId == kCmdCopy)
-        CopyToClipboard();
-    else if (commandId == kCmdDelete)
-        DeleteWithPrompt();
-    else if (commandId == kCmdPaste)
-        PasteFromClipboard();
-    else if (commandId >= kCmdFirstFormat && commandId <= kCmdLastFormat)
+    if (commandId >= kCmdFirstFormat && commandId <= kCmdLastFormat)
         AddNewFormat(kFormatKinds[commandId - kCmdFirstFormat].typeName);
     return 0;
 }
 
 void CAsciiColumn::OnAfterPasteSaved() {}
-
-BOOL CAsciiColumn::InsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::InsertFromDataObject(dataObject, index))
-        return TRUE;
-    CObArray* formats = &m_formats;
-    return InsertChildFromDataObject(this, dataObject, index,
-                                     {{"ColumnFormatText", "CColumnFormatText", &formats},
-                                      {"ColumnFormatNumber", "CColumnFormatNumber", &formats},
-                                      {"ColumnFormatDate", "CColumnFormatDate", &formats},
-                                      {"ColumnFormatBool", "CColumnFormatBool", &formats},
-                                      {"ColumnFormatReplace", "CColumnFormatReplace", &formats},
-                                      {"ColumnFormatSingleChar", "CColumnFormatSingleChar", &formats},
-                                      {"ColumnFormatRegularExpression", "CColumnFormatRegularExpression", &formats}},
-                                     "AsciiColumn");
-}
-
-BOOL CAsciiColumn::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
-{
-    if (CTreeEntry::DropDataObject(dataObject, effect, document))
-        return TRUE;
-    return DropOntoEntry(this, dataObject, document, "AsciiColumn",
-                         {"ColumnFormatText", "ColumnFormatNumber", "ColumnFormatDate", "ColumnFormatBool",
-                          "ColumnFormatReplace", "ColumnFormatSingleChar", "ColumnFormatRegularExpression"});
-}
-
-void CAsciiColumn::PasteFromClipboard()
-{
-    PasteEntryFromClipboard(this, "AsciiColumn",
-                            {"ColumnFormatText", "ColumnFormatNumber", "ColumnFormatDate", "ColumnFormatBool",
-                             "ColumnFormatReplace", "ColumnFormatSingleChar", "ColumnFormatRegularExpression"});
-}
-
-void CAsciiColumn::CopyToClipboard()
-{
-    CopyEntryToClipboard(this);
-}
-
-BOOL CAsciiColumn::CanInsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
-        return TRUE;
-    return CanInsertEntryFromDataObject(this, dataObject,
-                                        {{"ColumnFormatText", "CColumnFormatText"},
-                                         {"ColumnFormatNumber", "CColumnFormatNumber"},
-                                         {"ColumnFormatDate", "CColumnFormatDate"},
-                                         {"ColumnFormatBool", "CColumnFormatBool"},
-                                         {"ColumnFormatReplace", "CColumnFormatReplace"},
-                                         {"ColumnFormatSingleChar", "CColumnFormatSingleChar"},
-                                         {"ColumnFormatRegularExpression", "CColumnFormatRegularExpression"},
-                                         {"AsciiColumn", "CAsciiColumn"}});
-}
-
-COleDataSource* CAsciiColumn::CreateDataSource()
-{
-    return CreateEntryDataSource(this, EntryClipboardFormat("AsciiColumn"));
-}
 
 CAsciiColumn* CAsciiColumn::ReadFromClipboard(COleDataObject* dataObject)
 {
@@ -269,26 +208,11 @@ CString CAsciiColumn::GetHelpPage() const
     return "FormCAsciiColumn.htm";
 }
 
-int CAsciiColumn::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
-}
-
 void CAsciiColumn::ResetToDefaults()
 {
     CTreeEntry::ResetToDefaults();
     DeleteAllFormats();
     SetDataNote(nullptr);
-}
-
-CString CAsciiColumn::GetFormViewClass() const
-{
-    return "CAsciiColumn_Dialog";
-}
-
-CString CAsciiColumn::GetTypeName() const
-{
-    return "AsciiColumn";
 }
 
 void CAsciiColumn::DeleteAllFormats()
@@ -446,11 +370,6 @@ CAbstractColumnFormat* CAsciiColumn::AddNewFormat(const CString& typeName)
     scope.SetSelect(1);
     scope.Close();
     return format;
-}
-
-void CAsciiColumn::DeleteWithPrompt()
-{
-    DeleteEntryWithConfirmation(this);
 }
 
 void CAsciiColumn::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)

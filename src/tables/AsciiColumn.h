@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "model/TreeEntry.h"
-#include "platform/Menu.h"
 
 class CAbstractColumnFormat;
 class CSelectColumnContent;
@@ -41,21 +40,11 @@ public:
     BOOL CanAdopt(CObject* object) override;
     CString GetTreeLabel() const override;
     CString GetHelpPage() const override;
-    int GetImageIndex() const override;
     // The base reset and the formats deleted; Name, Source and the position settings keep their values.
     void ResetToDefaults() override;
     const EntryFieldList& GetFields() const override;
     BOOL ReadXml(tinyxml2::XMLElement* element) override;
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
-    CString GetFormViewClass() const override;
-    CString GetTypeName() const override;
-    // Clipboard, paste and drop.
-    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
-    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
-    void PasteFromClipboard() override;
-    void CopyToClipboard() override;
-    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
-    COleDataSource* CreateDataSource() override;
     // A CAsciiColumn read from the data object's "AsciiColumn" block; null without one or when the block cannot be
     // read.
     static CAsciiColumn* ReadFromClipboard(COleDataObject* dataObject);
@@ -88,8 +77,6 @@ public:
     // Creates a default format of the type ("ColumnFormatText" ...) in front of the chain and selects it.
     // Null when the document is closed or its pending edits cannot be committed.
     CAbstractColumnFormat* AddNewFormat(const CString& typeName);
-    // Asks, then deletes the column with its formats; refuses while background work runs.
-    void DeleteWithPrompt();
 
     CFormatList& GetFormats() { return m_formats; }
     int GetCurrentVersion() const { return m_nCurrentVersion; }
@@ -104,7 +91,6 @@ private:
     int m_nSpaltenpositionAlsZahlEingeben = 0;
     CString m_strSource;
     int m_nSpalte = 1;
-    CMenu m_menu;
     int m_nCurrentVersion = 0;
     int m_nStoreVersion = 1;
 };

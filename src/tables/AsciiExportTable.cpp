@@ -13,12 +13,12 @@
 #include "model/StartExport.h"
 #include "model/TreeControl.h"
 #include "model/TreeDocument.h"
+#include "model/TreeEntryFactory.h"
+#include "model/VisitorCast.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
 #include "platform/CodePageConv.h"
 #include "platform/File.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
@@ -28,7 +28,9 @@
 #include "tables/SelectColumnContent.h"
 
 IMPLEMENT_SERIAL(CAsciiExportTable, CTreeEntry, 1)
-REGISTER_TREE_ENTRY(CAsciiExportTable, "AsciiExportTable");
+REGISTER_TREE_ENTRY(CAsciiExportTable, .typeName = "AsciiExportTable", .image = 11027,
+                    .copyCommand = CAsciiExportTable::kCmdCopy, .children = {{"CAsciiColumn", "AsciiColumn"}},
+                    .editorView = "CAsciiExportTable_Dialog");
 
 namespace
 {
@@ -38,12 +40,6 @@ bool IsColumn(const CObject* object)
 {
     const auto* entry = dynamic_cast<const CTreeEntry*>(object);
     return entry && entry->GetTypeName() == kColumnList;
-}
-
-template <typename T>
-T* As(CSpider* visitor)
-{
-    return visitor->IsActive() && visitor->GetClassId() == T::ClassId() ? dynamic_cast<T*>(visitor) : nullptr;
 }
 }  // namespace
 
@@ -207,9 +203,9 @@ BOOL CAsciiExportTable::AcceptSpider(CSpider* visitor)
         return FALSE;
     if (CSpider::IsTarget(visitor, this))
     {
-        if (auto* check = As<CExportCheckAsciiTable>(visitor))
+        if (auto* check = AsVisitor<CExportCheckAsciiTable>(visitor))
             OnExportCheck(check);
-        if (As<CStartExport>(visitor))
+        if (AsVisitor<CStartExport>(visitor))
             OnStartExport();
     }
     SpiderList(m_pColumns, visitor);
@@ -309,21 +305,12 @@ void CAsciiExportTable::InsertIntoTree(ITreeControl* control, HTREEITEM parent, 
     InsertItemIntoTree(control, parent, withChildren);
 }
 
-int CAsciiExportTable::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
-}
-
 // --- context menu ---------------------------------------------------------------------------------------
 
 CMenu* CAsciiExportTable::LoadContextMenu()
 {
-    BuildEntryContextMenu(m_menu, {{kCmdCopy, "Kopieren"},
-                                   {kCmdDelete, "Löschen"},
-                                   {kCmdPaste, "Einfügen"},
-                                   {kCmdNewColumn, "Neue Spaltendefinition"},
-                                   {kCmdTakeOverColumns, "Spaltendefintion übernehmen"}});
-    return &m_menu;
+    return LoadEntryContextMenu(
+        {{kCmdNewColumn, "Neue Spaltendefinition"}, {kCmdTakeOverColumns, "Spaltendefintion übernehmen"}});
 }
 
 int CAsciiExportTable::OnContextCommand(UINT commandId)
@@ -331,15 +318,6 @@ int CAsciiExportTable::OnContextCommand(UINT commandId)
     CTreeEntry::OnContextCommand(commandId);
     switch (commandId)
     {
-        case kCmdCopy:
-            CopyToClipboard();
-            break;
-        case kCmdDelete:
-            DeleteEntryWithConfirmation(this);
-            break;
-        case kCmdPaste:
-            PasteFromClipboard();
-            break;
         case kCmdNewColumn:
             NewColumnDefinition();
             break;
@@ -413,46 +391,6 @@ BOOL CAsciiExportTable::ReadXml(tinyxml2::XMLElement* element)
         return FALSE;
     ReadXmlChildList(element, kColumnList, *m_pColumns, FindDocument(), this);
     return TRUE;
-}
-
-// --- clipboard, paste and drop ------------------------------------------------------------------------------
-
-BOOL CAsciiExportTable::InsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::InsertFromDataObject(dataObject, index))
-        return TRUE;
-    return InsertChildFromDataObject(this, dataObject, index, {{"AsciiColumn", "CAsciiColumn", &m_pColumns}},
-                                     "AsciiExportTable");
-}
-
-BOOL CAsciiExportTable::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
-{
-    if (CTreeEntry::DropDataObject(dataObject, effect, document))
-        return TRUE;
-    return DropOntoEntry(this, dataObject, document, "AsciiExportTable", {"AsciiColumn"});
-}
-
-void CAsciiExportTable::PasteFromClipboard()
-{
-    PasteEntryFromClipboard(this, "AsciiExportTable", {"AsciiColumn"});
-}
-
-void CAsciiExportTable::CopyToClipboard()
-{
-    CopyEntryToClipboard(this);
-}
-
-BOOL CAsciiExportTable::CanInsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
-        return TRUE;
-    return CanInsertEntryFromDataObject(this, dataObject,
-                                        {{"AsciiColumn", "CAsciiColumn"}, {"AsciiExportTable", "CAsciiExportTable"}});
-}
-
-COleDataSource* CAsciiExportTable::CreateDataSource()
-{
-    return CreateEntryDataSource(this, EntryClipboardFormat("AsciiExportTable"));
 }
 
 CAsciiExportTable* CAsciiExportTable::ReadFromClipboard(COleDataObject* dataObject)

@@ -6,7 +6,6 @@
 
 #include "foundation/Filename.h"
 #include "model/TreeEntry.h"
-#include "platform/Menu.h"
 #include "platform/String.h"
 
 class CAsciiTable;
@@ -46,21 +45,11 @@ public:
     BOOL CanAdopt(CObject* object) override;
     CString GetTreeLabel() const override { return m_filename.GetTitle(); }
     CString GetHelpPage() const override { return "FormCAsciiExportTable.htm"; }
-    int GetImageIndex() const override;
     void Recalculate() override;
     void ResetToDefaults() override;
     const EntryFieldList& GetFields() const override;
     BOOL ReadXml(tinyxml2::XMLElement* element) override;
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
-    CString GetFormViewClass() const override { return "CAsciiExportTable_Dialog"; }
-    CString GetTypeName() const override { return "AsciiExportTable"; }
-    // Clipboard, paste and drop.
-    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
-    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
-    void PasteFromClipboard() override;
-    void CopyToClipboard() override;
-    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
-    COleDataSource* CreateDataSource() override;
     // A CAsciiExportTable read from the data object's "AsciiExportTable" block; null without one or when the block
     // cannot be read.
     static CAsciiExportTable* ReadFromClipboard(COleDataObject* dataObject);
@@ -113,7 +102,6 @@ private:
     void WriteExportFileLogged();
 
     CObArray* m_pColumns = nullptr;
-    CMenu m_menu;
     CFilename m_filename;
     int m_bCreateHeader = 1;
     int m_nSeparator = 0;

@@ -14,11 +14,11 @@
 #include "model/EntryFields.h"
 #include "model/TreeControl.h"
 #include "model/TreeDocument.h"
+#include "model/TreeEntryFactory.h"
+#include "model/VisitorCast.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
 #include "platform/CodePageConv.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 #include "tables/CodePages.h"
 #include "tables/Content.h"
 #include "tables/ExportCheckAsciiTable.h"
@@ -32,7 +32,8 @@
 #include "tables/TableXml.h"
 
 IMPLEMENT_SERIAL(CAsciiTable, CTreeEntry, 1)
-REGISTER_TREE_ENTRY(CAsciiTable, "AsciiTable");
+REGISTER_TREE_ENTRY(CAsciiTable, .typeName = "AsciiTable", .image = 11000, .copyCommand = CAsciiTable::kCmdCopy,
+                    .editorView = "CAsciiTable_Dialog");
 
 namespace
 {
@@ -60,12 +61,6 @@ int FileStamp(const CString& path, COleDateTime& time, long long& size)
     time = COleDateTime::FromLocalTime(info.st_mtime);
     size = static_cast<long long>(info.st_size);
     return 0;
-}
-
-template <typename T>
-T* As(CSpider* visitor)
-{
-    return visitor->IsActive() && visitor->GetClassId() == T::ClassId() ? dynamic_cast<T*>(visitor) : nullptr;
 }
 }  // namespace
 
@@ -248,32 +243,29 @@ BOOL CAsciiTable::AcceptSpider(CSpider* visitor)
         return FALSE;
     if (!CSpider::IsTarget(visitor, this))
         return CTreeEntry::AcceptSpider(visitor);
-    if (auto* check = As<CExportCheckAsciiTable>(visitor))
+    if (auto* check = AsVisitor<CExportCheckAsciiTable>(visitor))
         OnExportCheck(check);
-    if (auto* tables = As<CGetAsciiTables>(visitor))
+    if (auto* tables = AsVisitor<CGetAsciiTables>(visitor))
         tables->Add(this);
-    if (auto* select = As<CSelectTable>(visitor))
+    if (auto* select = AsVisitor<CSelectTable>(visitor))
         select->GetTables().Add(GetDescription());
-    if (auto* sources = As<CSources>(visitor))
+    if (auto* sources = AsVisitor<CSources>(visitor))
         for (int i = 0; i < m_columnNames.GetSize(); ++i)
             sources->GetReferences().Add(ReferenceOf(i));
-    if (auto* values = As<CSourceValues>(visitor))
+    if (auto* values = AsVisitor<CSourceValues>(visitor))
         OnSourceValues(values);
-    if (auto* index = As<CSourceIndex>(visitor))
+    if (auto* index = AsVisitor<CSourceIndex>(visitor))
         AddToSourceIndex(*index);
     return CTreeEntry::AcceptSpider(visitor);
 }
 
 BOOL CAsciiTable::AcceptToTop(CToTop* request)
 {
-    if (request->IsActive() && request->GetClassId() == CContent::ClassId())
+    if (auto* content = AsVisitor<CContent>(request))
     {
-        if (auto* content = dynamic_cast<CContent*>(request))
-        {
-            // The previews show an unreadable file as an empty table.
-            static_cast<void>(ReadContent());
-            content->SetTable(m_cells);
-        }
+        // The previews show an unreadable file as an empty table.
+        static_cast<void>(ReadContent());
+        content->SetTable(m_cells);
     }
     return CTreeEntry::AcceptToTop(request);
 }
@@ -287,20 +279,11 @@ void CAsciiTable::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int wi
     InsertItemIntoTree(control, parent, withChildren);
 }
 
-int CAsciiTable::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
-}
-
 CMenu* CAsciiTable::LoadContextMenu()
 {
-    BuildEntryContextMenu(m_menu,
-                          {{kCmdCopy, "Kopieren"},
-                           {kCmdDelete, "Löschen"},
-                           {kCmdPaste, "Einfügen"},
-                           {kCmdTakeOverColumnNames, "Tabellenstruktur von Sourcedatei übernehmen"},
-                           {kCmdTakeOverFromOtherTable, "Tabellenstruktur von einer anderen Tabelle übernehmen"}});
-    return &m_menu;
+    return LoadEntryContextMenu(
+        {{kCmdTakeOverColumnNames, "Tabellenstruktur von Sourcedatei übernehmen"},
+         {kCmdTakeOverFromOtherTable, "Tabellenstruktur von einer anderen Tabelle übernehmen"}});
 }
 
 int CAsciiTable::OnContextCommand(UINT commandId)
@@ -308,15 +291,6 @@ int CAsciiTable::OnContextCommand(UINT commandId)
     CTreeEntry::OnContextCommand(commandId);
     switch (commandId)
     {
-        case kCmdCopy:
-            CopyToClipboard();
-            break;
-        case kCmdDelete:
-            DeleteEntryWithConfirmation(this);
-            break;
-        case kCmdPaste:
-            PasteFromClipboard();
-            break;
         case kCmdTakeOverColumnNames:
         {
             TakeOverColumnNames();
@@ -403,44 +377,6 @@ BOOL CAsciiTable::ReadXml(tinyxml2::XMLElement* element)
     m_columnNames.RemoveAll();
     XmlReadPositionalList(element, "ColumnName", m_columnNames);
     return TRUE;
-}
-
-// --- clipboard, paste and drop ------------------------------------------------------------------------------
-
-BOOL CAsciiTable::InsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::InsertFromDataObject(dataObject, index))
-        return TRUE;
-    return InsertChildFromDataObject(this, dataObject, index, {}, "AsciiTable");
-}
-
-BOOL CAsciiTable::DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document)
-{
-    if (CTreeEntry::DropDataObject(dataObject, effect, document))
-        return TRUE;
-    return DropOntoEntry(this, dataObject, document, "AsciiTable", {});
-}
-
-void CAsciiTable::PasteFromClipboard()
-{
-    PasteEntryFromClipboard(this, "AsciiTable", {});
-}
-
-void CAsciiTable::CopyToClipboard()
-{
-    CopyEntryToClipboard(this);
-}
-
-BOOL CAsciiTable::CanInsertFromDataObject(COleDataObject* dataObject, int index)
-{
-    if (CTreeEntry::CanInsertFromDataObject(dataObject, index))
-        return TRUE;
-    return CanInsertEntryFromDataObject(this, dataObject, {{"AsciiTable", "CAsciiTable"}});
-}
-
-COleDataSource* CAsciiTable::CreateDataSource()
-{
-    return CreateEntryDataSource(this, EntryClipboardFormat("AsciiTable"));
 }
 
 CAsciiTable* CAsciiTable::ReadFromClipboard(COleDataObject* dataObject)

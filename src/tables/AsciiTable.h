@@ -9,7 +9,6 @@
 
 #include "foundation/Filename.h"
 #include "model/TreeEntry.h"
-#include "platform/Menu.h"
 #include "platform/OleDateTime.h"
 #include "platform/String.h"
 #include "tables/TextCells.h"
@@ -44,7 +43,6 @@ public:
     void OnAfterPasteSaved() override {}
     CString GetTreeLabel() const override { return m_strName; }
     CString GetHelpPage() const override { return "FormCAsciiTable.htm"; }
-    int GetImageIndex() const override;
     // The identifier form of the name: the table part of column references.
     CString GetDescription() const override;
     void Recalculate() override;
@@ -52,15 +50,6 @@ public:
     const EntryFieldList& GetFields() const override;
     BOOL ReadXml(tinyxml2::XMLElement* element) override;
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
-    CString GetFormViewClass() const override { return "CAsciiTable_Dialog"; }
-    CString GetTypeName() const override { return "AsciiTable"; }
-    // Clipboard, paste and drop.
-    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
-    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
-    void PasteFromClipboard() override;
-    void CopyToClipboard() override;
-    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
-    COleDataSource* CreateDataSource() override;
     // A CAsciiTable read from the data object's "AsciiTable" block; null without one or when the block cannot be read.
     static CAsciiTable* ReadFromClipboard(COleDataObject* dataObject);
 
@@ -114,7 +103,6 @@ private:
     int m_nSeparator = 0;
     int m_nSelectCodepage = 0;
     int m_nCodePage = 0;
-    CMenu m_menu;
     COleDateTime m_contentLoadedAt;  // invalid: a read is due
     long long m_nLoadedSize = -1;    // size of the file the cells came from
     CString m_loadedPath;            // the file the cells came from

@@ -5,12 +5,11 @@
 
 #include "foundation/ResourceText.h"
 #include "model/EntryFields.h"
+#include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 
 IMPLEMENT_SERIAL(CColumnFormatBool, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatBool, "ColumnFormatBool");
+REGISTER_TREE_ENTRY(CColumnFormatBool, .typeName = "ColumnFormatBool", .image = 11096);
 
 namespace
 {
@@ -34,11 +33,6 @@ const EntryFieldList& CColumnFormatBool::GetFields() const
                                      EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
                                  });
     return fields;
-}
-
-int CColumnFormatBool::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatBool::GetFormatName() const

@@ -13,14 +13,12 @@ public:
 
     void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
     void ResetToDefaults() override { ResetFields(); }
-    CString GetTypeName() const override { return "ColumnFormatBool"; }
     // A ColumnFormatBool read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatBool* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatBool*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatBool)));
     }
-    int GetImageIndex() const override;
     const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;

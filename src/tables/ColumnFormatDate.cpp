@@ -6,12 +6,11 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/ResourceText.h"
 #include "model/EntryFields.h"
+#include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 
 IMPLEMENT_SERIAL(CColumnFormatDate, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatDate, "ColumnFormatDate");
+REGISTER_TREE_ENTRY(CColumnFormatDate, .typeName = "ColumnFormatDate", .image = 11084);
 
 namespace
 {
@@ -35,11 +34,6 @@ const EntryFieldList& CColumnFormatDate::GetFields() const
                                      EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
                                  });
     return fields;
-}
-
-int CColumnFormatDate::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatDate::GetFormatName() const

@@ -16,14 +16,12 @@ public:
 
     void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
     void ResetToDefaults() override { ResetFields(); }
-    CString GetTypeName() const override { return "ColumnFormatDate"; }
     // A ColumnFormatDate read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatDate* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatDate*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatDate)));
     }
-    int GetImageIndex() const override;
     const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;

@@ -6,12 +6,11 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/ResourceText.h"
 #include "model/EntryFields.h"
+#include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 
 IMPLEMENT_SERIAL(CColumnFormatNumber, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatNumber, "ColumnFormatNumber");
+REGISTER_TREE_ENTRY(CColumnFormatNumber, .typeName = "ColumnFormatNumber", .image = 11071);
 
 namespace
 {
@@ -40,11 +39,6 @@ const EntryFieldList& CColumnFormatNumber::GetFields() const
                                      EntryField::Int("Nachkommastellen", &T::m_nNachkommastellen, 0),
                                  });
     return fields;
-}
-
-int CColumnFormatNumber::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatNumber::GetFormatName() const

@@ -15,14 +15,12 @@ public:
 
     void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
     void ResetToDefaults() override { ResetFields(); }
-    CString GetTypeName() const override { return "ColumnFormatNumber"; }
     // A ColumnFormatNumber read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatNumber* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatNumber*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatNumber)));
     }
-    int GetImageIndex() const override;
     const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;

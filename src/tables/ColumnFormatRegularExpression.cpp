@@ -5,12 +5,11 @@
 #include "foundation/RegEx.h"
 #include "foundation/ResourceText.h"
 #include "model/EntryFields.h"
+#include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 
 IMPLEMENT_SERIAL(CColumnFormatRegularExpression, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatRegularExpression, "ColumnFormatRegularExpression");
+REGISTER_TREE_ENTRY(CColumnFormatRegularExpression, .typeName = "ColumnFormatRegularExpression", .image = 11120);
 
 const EntryFieldList& CColumnFormatRegularExpression::GetFields() const
 {
@@ -23,11 +22,6 @@ const EntryFieldList& CColumnFormatRegularExpression::GetFields() const
             EntryField::Flag("NoCopy", &T::m_bNoCopy, FALSE).ArchivedAs01(),
         });
     return fields;
-}
-
-int CColumnFormatRegularExpression::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatRegularExpression::GetFormatName() const

@@ -18,7 +18,6 @@ public:
 
     void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
     void ResetToDefaults() override { ResetFields(); }
-    CString GetTypeName() const override { return "ColumnFormatRegularExpression"; }
     // A ColumnFormatRegularExpression read from the data object's block of the type; null without one or when it cannot
     // be read.
     static CColumnFormatRegularExpression* ReadFromClipboard(COleDataObject* dataObject)
@@ -26,7 +25,6 @@ public:
         return static_cast<CColumnFormatRegularExpression*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatRegularExpression)));
     }
-    int GetImageIndex() const override;
     CString GetTreeLabel() const override { return GetRegularExpression(); }
     const EntryFieldList& GetFields() const override;
 

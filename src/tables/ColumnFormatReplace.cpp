@@ -5,12 +5,11 @@
 
 #include "foundation/ResourceText.h"
 #include "model/EntryFields.h"
+#include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 
 IMPLEMENT_SERIAL(CColumnFormatReplace, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatReplace, "ColumnFormatReplace");
+REGISTER_TREE_ENTRY(CColumnFormatReplace, .typeName = "ColumnFormatReplace", .image = 11104);
 
 const EntryFieldList& CColumnFormatReplace::GetFields() const
 {
@@ -28,11 +27,6 @@ CString CColumnFormatReplace::GetTreeLabel() const
 {
     // Joined, not formatted: a "%" in either text is shown as it stands.
     return GetText() + " -> " + GetReplaceWith();
-}
-
-int CColumnFormatReplace::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatReplace::GetFormatName() const

@@ -13,14 +13,12 @@ public:
 
     void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
     void ResetToDefaults() override { ResetFields(); }
-    CString GetTypeName() const override { return "ColumnFormatReplace"; }
     // A ColumnFormatReplace read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatReplace* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatReplace*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatReplace)));
     }
-    int GetImageIndex() const override;
     CString GetTreeLabel() const override;
     CString GetListLabel() const override { return GetTreeLabel(); }
     CString GetDescription() const override { return GetTreeLabel(); }

@@ -5,12 +5,11 @@
 
 #include "foundation/ResourceText.h"
 #include "model/EntryFields.h"
+#include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 
 IMPLEMENT_SERIAL(CColumnFormatSingleChar, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatSingleChar, "ColumnFormatSingleChar");
+REGISTER_TREE_ENTRY(CColumnFormatSingleChar, .typeName = "ColumnFormatSingleChar", .image = 11112);
 
 namespace
 {
@@ -90,11 +89,6 @@ const EntryFieldList& CColumnFormatSingleChar::GetFields() const
                                      EntryField::Text("ReplaceWith", &T::m_strReplaceWith, kDefaultTemplate),
                                  });
     return fields;
-}
-
-int CColumnFormatSingleChar::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatSingleChar::GetFormatName() const

@@ -3,12 +3,11 @@
 #include "foundation/GermanCase.h"
 #include "foundation/ResourceText.h"
 #include "model/EntryFields.h"
+#include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
-#include "shell/TreeImageList.h"
 
 IMPLEMENT_SERIAL(CColumnFormatText, CAbstractColumnFormat, 1)
-REGISTER_TREE_ENTRY(CColumnFormatText, "ColumnFormatText");
+REGISTER_TREE_ENTRY(CColumnFormatText, .typeName = "ColumnFormatText", .image = 11058);
 
 const EntryFieldList& CColumnFormatText::GetFields() const
 {
@@ -23,11 +22,6 @@ const EntryFieldList& CColumnFormatText::GetFields() const
                                      EntryField::Text("Ersatztext", &T::m_strErsatztext),
                                  });
     return fields;
-}
-
-int CColumnFormatText::GetImageIndex() const
-{
-    return GetTreeImageIndex(GetTypeName());
 }
 
 CString CColumnFormatText::GetFormatName() const

@@ -14,14 +14,12 @@ public:
 
     void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
     void ResetToDefaults() override { ResetFields(); }
-    CString GetTypeName() const override { return "ColumnFormatText"; }
     // A ColumnFormatText read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatText* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatText*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatText)));
     }
-    int GetImageIndex() const override;
     const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;

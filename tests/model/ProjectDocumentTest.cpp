@@ -11,10 +11,10 @@
 #include "model/ModelFixtures.h"
 #include "model/ModelLog.h"
 #include "model/Projekt.h"
+#include "model/TreeEntryFactory.h"
 #include "model/XML_Quorvel_Dokument.h"
 #include "platform/Menu.h"
 #include "platform/UserInterface.h"
-#include "shell/TreeEntryFactory.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;

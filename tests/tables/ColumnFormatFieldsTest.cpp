@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/ArchiveCopy.h"
-#include "shell/TreeEntryFactory.h"
+#include "model/TreeEntryFactory.h"
 #include "tables/AbstractColumnFormat.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "ColumnTestFormats.h"
 
+#include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "shell/TreeEntryFactory.h"
 
 namespace columntest
 {

@@ -3,29 +3,11 @@
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
 #include "controls/FormExchange.h"
-#include "controls/LayoutWindows.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/TransparentStatic.h"
-#include "layout/GridLayout.h"
 #include "layout/LayoutLayout.h"
 #include "layout/LayoutStretch.h"
 #include "model/Folder.h"
-
-CFolder_Dialog::~CFolder_Dialog()
-{
-    delete m_pOwnedObject;
-}
-
-void CFolder_Dialog::SetTreeEntry(CTreeEntry* entry)
-{
-    CTreeFormView::SetTreeEntry(entry);
-    m_pFolder = dynamic_cast<CFolder*>(entry);
-}
-
-CTreeEntry* CFolder_Dialog::GetEditedEntry() const
-{
-    return m_pFolder;
-}
 
 void CFolder_Dialog::CreateControls()
 {
@@ -39,8 +21,7 @@ void CFolder_Dialog::CreateControls()
 void CFolder_Dialog::BuildLayout(CVerticalLayout& root)
 {
     auto* grid = new CGridLayout;
-    grid->AddItem(NewLayoutWnd(m_pLabel, 140, 140, 20, 20));
-    grid->AddItem(NewLayoutWnd(m_pEdit, 140, 9999, 20, 20));
+    AddLabeledRow(*grid, m_pLabel, m_pEdit);
     root.AddItem(new CLayoutLayout(grid));
     // The stretch keeps the fields at the top.
     root.AddItem(new CLayoutStretch);
@@ -54,19 +35,15 @@ void CFolder_Dialog::EnableControls(BOOL enable)
 
 void CFolder_Dialog::LoadFromEntry()
 {
-    if (m_pFolder && IsLiveTreeEntry(m_pFolder))
-        m_strName = m_pFolder->GetName();
+    if (GetEntry() && IsLiveTreeEntry(GetEntry()))
+        m_strName = GetEntry()->GetName();
 }
 
 void CFolder_Dialog::SaveToEntry()
 {
-    if (!m_pFolder)
+    if (!GetEntry())
         return;
-    if (m_strName != m_pFolder->GetName())
-    {
-        SetModified(TRUE);
-        m_pFolder->SetName(m_strName);
-    }
+    StoreField(m_strName, &CFolder::GetName, &CFolder::SetName);
     if (IsModified())
         RecalculateView();
 }

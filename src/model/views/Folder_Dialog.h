@@ -1,23 +1,18 @@
 #pragma once
 // CFolder_Dialog: the editor view of a folder: its name.
 
-#include "model/views/TreeFormView.h"
+#include "model/Folder.h"
+#include "model/views/EntryFormView.h"
 
-class CFolder;
 class CNotifyChangeEdit;
 class CTransparentStatic;
 
-class CFolder_Dialog : public CTreeFormView
+class CFolder_Dialog : public CEntryFormView<CFolder, ForeignEntry::Shown>
 {
 public:
     static constexpr int kNameEdit = 1000;
     static constexpr int kNameLabel = 1001;
 
-    CFolder_Dialog() = default;
-    ~CFolder_Dialog() override;
-
-    void SetTreeEntry(CTreeEntry* entry) override;
-    CTreeEntry* GetEditedEntry() const override;
     void EnableControls(BOOL enable) override;
     void LoadFromEntry() override;
     void SaveToEntry() override;
@@ -26,11 +21,6 @@ public:
 
     virtual CString GetFolderName() const { return m_strName; }
     virtual void SetFolderName(const CString& name) { m_strName = name; }
-    // An object the view owns and deletes when its window goes.
-    virtual CObject* GetOwnedObject() const { return m_pOwnedObject; }
-    virtual void SetOwnedObject(CObject* object) { m_pOwnedObject = object; }
-    virtual CFolder* GetFolder() const { return m_pFolder; }
-    virtual void SetFolder(CFolder* folder) { m_pFolder = folder; }
 
 protected:
     void CreateControls() override;
@@ -38,8 +28,6 @@ protected:
 
 private:
     CString m_strName;
-    CObject* m_pOwnedObject = nullptr;
-    CFolder* m_pFolder = nullptr;
     CTransparentStatic* m_pLabel = nullptr;
     CNotifyChangeEdit* m_pEdit = nullptr;
 };

@@ -4,30 +4,12 @@
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
 #include "controls/FormExchange.h"
-#include "controls/LayoutWindows.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/TransparentStatic.h"
 #include "controls/WindowHelpers.h"
-#include "layout/GridLayout.h"
 #include "layout/LayoutLayout.h"
 #include "model/NewChildEntry.h"
 #include "model/Projekt.h"
-
-CProjekt_Dialog::~CProjekt_Dialog()
-{
-    delete m_pOwnedObject;
-}
-
-void CProjekt_Dialog::SetTreeEntry(CTreeEntry* entry)
-{
-    CTreeFormView::SetTreeEntry(entry);
-    m_pProjekt = dynamic_cast<CProjekt*>(entry);
-}
-
-CTreeEntry* CProjekt_Dialog::GetEditedEntry() const
-{
-    return m_pProjekt;
-}
 
 void CProjekt_Dialog::CreateControls()
 {
@@ -48,8 +30,7 @@ void CProjekt_Dialog::BuildLayout(CVerticalLayout& root)
 {
     auto* grid = new CGridLayout;
     grid->SetMargins(2, 0, 32, 0);
-    grid->AddItem(NewLayoutWnd(m_pLabel, 140, 140, 20, 20));
-    grid->AddItem(NewLayoutWnd(m_pEdit, 140, 9999, 20, 20));
+    AddLabeledRow(*grid, m_pLabel, m_pEdit);
     root.AddItem(new CLayoutLayout(grid));
     const int sourceWidth = GetCaptionWidth(m_pNewSource);
     const int targetWidth = GetCaptionWidth(m_pNewTarget);
@@ -65,19 +46,15 @@ void CProjekt_Dialog::EnableControls(BOOL enable)
 
 void CProjekt_Dialog::LoadFromEntry()
 {
-    if (m_pProjekt && IsLiveTreeEntry(m_pProjekt))
-        m_strName = m_pProjekt->GetName();
+    if (GetEntry() && IsLiveTreeEntry(GetEntry()))
+        m_strName = GetEntry()->GetName();
 }
 
 void CProjekt_Dialog::SaveToEntry()
 {
-    if (!m_pProjekt)
+    if (!GetEntry())
         return;
-    if (m_strName != m_pProjekt->GetName())
-    {
-        SetModified(TRUE);
-        m_pProjekt->SetName(m_strName);
-    }
+    StoreField(m_strName, &CProjekt::GetName, &CProjekt::SetName);
     if (IsModified())
         UpdateButtons();
 }
@@ -89,11 +66,11 @@ void CProjekt_Dialog::DoDataExchange(CDataExchange* pDX)
 
 void CProjekt_Dialog::UpdateButtons()
 {
-    if (!m_pProjekt || !m_pNewSource || !m_pNewTarget)
+    if (!GetEntry() || !m_pNewSource || !m_pNewTarget)
         return;
-    const bool folders = m_pProjekt->HasFolders() != FALSE;
-    const bool showSource = !m_pProjekt->HasInputTables() && !folders;
-    const bool showTarget = !m_pProjekt->HasExportTables() && !folders;
+    const bool folders = GetEntry()->HasFolders() != FALSE;
+    const bool showSource = !GetEntry()->HasInputTables() && !folders;
+    const bool showTarget = !GetEntry()->HasExportTables() && !folders;
     int changed = 0;
     SetWindowVisible(m_pNewSource, showSource, &changed);
     SetWindowVisible(m_pNewTarget, showTarget, &changed);
@@ -103,12 +80,12 @@ void CProjekt_Dialog::UpdateButtons()
 
 void CProjekt_Dialog::NewTable(const char* listName)
 {
-    if (!m_pProjekt)
+    if (!GetEntry())
         return;
-    CObArray* list = m_pProjekt->GetChildList(listName);
+    CObArray* list = GetEntry()->GetChildList(listName);
     if (!list)
         return;
-    NewChildEntry scope(m_pProjekt, &list, listName, TRUE);
+    NewChildEntry scope(GetEntry(), &list, listName, TRUE);
     scope.SetSelect(1);
 }
 

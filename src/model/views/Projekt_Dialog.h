@@ -3,14 +3,14 @@
 // the first input table and the first export table. Each button shows only while the project lacks that kind
 // of table and has no folders, so a new project leads the user to its first steps.
 
-#include "model/views/TreeFormView.h"
+#include "model/Projekt.h"
+#include "model/views/EntryFormView.h"
 
 class CAktionButton;
 class CNotifyChangeEdit;
-class CProjekt;
 class CTransparentStatic;
 
-class CProjekt_Dialog : public CTreeFormView
+class CProjekt_Dialog : public CEntryFormView<CProjekt, ForeignEntry::Shown>
 {
 public:
     static constexpr int kNameEdit = 1000;
@@ -18,11 +18,6 @@ public:
     static constexpr int kNewSourceButton = 1002;
     static constexpr int kNewTargetButton = 1003;
 
-    CProjekt_Dialog() = default;
-    ~CProjekt_Dialog() override;
-
-    void SetTreeEntry(CTreeEntry* entry) override;
-    CTreeEntry* GetEditedEntry() const override;
     void EnableControls(BOOL enable) override;
     void LoadFromEntry() override;
     void SaveToEntry() override;
@@ -32,11 +27,6 @@ public:
 
     virtual CString GetProjektname() const { return m_strName; }
     virtual void SetProjektname(const CString& name) { m_strName = name; }
-    // An object the view owns and deletes when its window goes.
-    virtual CObject* GetOwnedObject() const { return m_pOwnedObject; }
-    virtual void SetOwnedObject(CObject* object) { m_pOwnedObject = object; }
-    virtual CProjekt* GetProjekt() const { return m_pProjekt; }
-    virtual void SetProjekt(CProjekt* projekt) { m_pProjekt = projekt; }
 
     // Shows "Neue Quelldatei" only while the project has neither input tables nor folders, "Neue Zieldatei"
     // only while it has neither export tables nor folders; lays the view out again when that changed.
@@ -52,8 +42,6 @@ private:
     void NewTable(const char* listName);
 
     CString m_strName;
-    CObject* m_pOwnedObject = nullptr;
-    CProjekt* m_pProjekt = nullptr;
     CTransparentStatic* m_pLabel = nullptr;
     CNotifyChangeEdit* m_pEdit = nullptr;
     CAktionButton* m_pNewSource = nullptr;

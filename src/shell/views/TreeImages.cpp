@@ -4,7 +4,7 @@
 
 #include "controls/ResourceBitmaps.h"
 #include "controls/WxPch.h"
-#include "shell/TreeImageList.h"
+#include "model/TreeImageList.h"
 
 namespace
 {

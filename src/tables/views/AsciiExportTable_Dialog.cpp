@@ -18,8 +18,6 @@
 #include "controls/TransparentStatic.h"
 #include "controls/WindowHelpers.h"
 #include "foundation/NumberFormat.h"
-#include "layout/GridLayout.h"
-#include "layout/HorizontalLayout.h"
 #include "layout/LayoutLayout.h"
 #include "layout/LayoutSpace.h"
 #include "layout/LayoutStretch.h"
@@ -32,25 +30,6 @@
 const char* const CAsciiExportTable_Dialog::kExportFilter =
     "Exportdateiname (*.csv;*.txt;*.asc;*.*)|*.csv;*.txt;*.asc;*.*|CSV-Datei (*.csv)|*.csv|Text-Datei (*.txt)|"
     "*.txt|Ascii-Datei (*.asc)|*.asc|Alle Dateien (*.*)|*.*||";
-
-CAsciiExportTable_Dialog::~CAsciiExportTable_Dialog()
-{
-    delete m_pOwnedObject;
-}
-
-void CAsciiExportTable_Dialog::SetTreeEntry(CTreeEntry* entry)
-{
-    auto* table = dynamic_cast<CAsciiExportTable*>(entry);
-    if (!table)
-        return;
-    CTreeFormView::SetTreeEntry(entry);
-    m_pTable = table;
-}
-
-CTreeEntry* CAsciiExportTable_Dialog::GetEditedEntry() const
-{
-    return m_pTable;
-}
 
 void CAsciiExportTable_Dialog::CreateControls()
 {
@@ -71,10 +50,7 @@ void CAsciiExportTable_Dialog::CreateControls()
     m_pNewColumn->Create(this, kNewColumnButton, "Neue Spaltendefinition der Tabelle anlegen");
     m_pMoreColumn = new CAktionButton;
     m_pMoreColumn->Create(this, kMoreColumnButton, "Weitere Spaltendefinition der Tabelle anlegen");
-    m_pGrid = new CPreviewGrid;
-    CPreviewGrid::CreateInView(*m_pGrid, this, kPreviewGrid);
-    // Column 0 carries the file's row numbers, so the grid's own row headings would only repeat them.
-    m_pGrid->SetRowLabelSize(0);
+    m_pGrid = NewTablePreviewGrid(this, kPreviewGrid);
 
     GetSlot()->Connect(GetSignalHandler(), m_pLastLineCheck->GetChangedSignal());
     m_pBrowse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); });
@@ -101,20 +77,11 @@ void CAsciiExportTable_Dialog::BuildLayout(CVerticalLayout& root)
 {
     auto* grid = new CGridLayout;
     grid->SetMargins(8, 0, 0, 0);
-    auto* fileRow = new CHorizontalLayout;
-    fileRow->AddItem(NewLayoutWnd(m_pFilenameEdit, 140, 9999, 20, 20));
-    fileRow->AddItem(NewLayoutWnd(m_pBrowse, 18, 24, 20, 20));
-    grid->AddItem(NewLayoutWnd(m_pFilenameLabel, 140, 140, 20, 20));
-    grid->AddItem(new CLayoutLayout(fileRow));
-    grid->NextRow();
+    AddTableFileRow(*grid, m_pFilenameLabel, m_pFilenameEdit, m_pBrowse);
     grid->AddItem(NewLayoutWnd(m_pHeaderCheck, 140, 9999, 20, 20));
     grid->NextRow();
-    grid->AddItem(NewLayoutWnd(m_pSeparatorLabel, 140, 140, 20, 20));
-    grid->AddItem(NewTableComboItem(m_pSeparatorCombo, 140, 9999));
-    grid->NextRow();
-    grid->AddItem(NewLayoutWnd(m_pCodepageLabel, 140, 140, 20, 20));
-    grid->AddItem(NewTableComboItem(m_pCodepageCombo, 140, 9999));
-    grid->NextRow();
+    AddTableComboRow(*grid, m_pSeparatorLabel, m_pSeparatorCombo);
+    AddTableComboRow(*grid, m_pCodepageLabel, m_pCodepageCombo);
     grid->AddItem(NewLayoutWnd(m_pLastLineCheck, 140, 9999, 20, 20));
     grid->NextRow();
     root.AddItem(new CLayoutLayout(grid));
@@ -139,7 +106,7 @@ void CAsciiExportTable_Dialog::OnInitialUpdate()
 
 BOOL CAsciiExportTable_Dialog::ShowsDataOf(CTreeEntry* changed) const
 {
-    return PreviewShowsDataOf(changed, m_pTable);
+    return PreviewShowsDataOf(changed, GetEntry());
 }
 
 void CAsciiExportTable_Dialog::RefreshFromDocument()
@@ -165,44 +132,25 @@ void CAsciiExportTable_Dialog::EnableControls(BOOL enable)
 
 void CAsciiExportTable_Dialog::LoadFromEntry()
 {
-    if (!m_pTable || !IsLiveTreeEntry(m_pTable))
+    if (!GetEntry() || !IsLiveTreeEntry(GetEntry()))
         return;
-    m_strFilename = m_pTable->GetFilename();
-    m_bCreateHeader = m_pTable->GetCreateHeader();
-    m_nSeparator = m_pTable->GetSeparator();
-    m_nSelectCodepage = m_pTable->GetSelectCodepage();
-    m_bLetzteZeile = m_pTable->GetLetzteZeileDerDateiNichtKonvertieren();
+    m_strFilename = GetEntry()->GetFilename();
+    m_bCreateHeader = GetEntry()->GetCreateHeader();
+    m_nSeparator = GetEntry()->GetSeparator();
+    m_nSelectCodepage = GetEntry()->GetSelectCodepage();
+    m_bLetzteZeile = GetEntry()->GetLetzteZeileDerDateiNichtKonvertieren();
 }
 
 void CAsciiExportTable_Dialog::SaveToEntry()
 {
-    if (!m_pTable)
+    if (!GetEntry())
         return;
-    if (m_strFilename != CString(m_pTable->GetFilename()))
-    {
-        SetModified(TRUE);
-        m_pTable->SetFilename(CFilename(m_strFilename));
-    }
-    if (m_bCreateHeader != m_pTable->GetCreateHeader())
-    {
-        SetModified(TRUE);
-        m_pTable->SetCreateHeader(m_bCreateHeader);
-    }
-    if (m_nSeparator != m_pTable->GetSeparator())
-    {
-        SetModified(TRUE);
-        m_pTable->SetSeparator(m_nSeparator);
-    }
-    if (m_nSelectCodepage != m_pTable->GetSelectCodepage())
-    {
-        SetModified(TRUE);
-        m_pTable->SetSelectCodepage(m_nSelectCodepage);
-    }
-    if (m_bLetzteZeile != m_pTable->GetLetzteZeileDerDateiNichtKonvertieren())
-    {
-        SetModified(TRUE);
-        m_pTable->SetLetzteZeileDerDateiNichtKonvertieren(m_bLetzteZeile);
-    }
+    StoreField(m_strFilename, &CAsciiExportTable::GetFilename, &CAsciiExportTable::SetFilename);
+    StoreField(m_bCreateHeader, &CAsciiExportTable::GetCreateHeader, &CAsciiExportTable::SetCreateHeader);
+    StoreField(m_nSeparator, &CAsciiExportTable::GetSeparator, &CAsciiExportTable::SetSeparator);
+    StoreField(m_nSelectCodepage, &CAsciiExportTable::GetSelectCodepage, &CAsciiExportTable::SetSelectCodepage);
+    StoreField(m_bLetzteZeile, &CAsciiExportTable::GetLetzteZeileDerDateiNichtKonvertieren,
+               &CAsciiExportTable::SetLetzteZeileDerDateiNichtKonvertieren);
     UpdateColumnButtons();
     if (IsModified())
         RecalculateView();
@@ -210,9 +158,9 @@ void CAsciiExportTable_Dialog::SaveToEntry()
 
 void CAsciiExportTable_Dialog::UpdateColumnButtons()
 {
-    if (!m_pTable || !m_pNewColumn)
+    if (!GetEntry() || !m_pNewColumn)
         return;
-    const BOOL hasColumns = m_pTable->HasColumns();
+    const BOOL hasColumns = GetEntry()->HasColumns();
     int changed = 0;
     SetWindowVisible(m_pNewColumn, !hasColumns, &changed);
     SetWindowVisible(m_pMoreColumn, hasColumns, &changed);
@@ -246,17 +194,17 @@ void CAsciiExportTable_Dialog::Store()
 
 void CAsciiExportTable_Dialog::OnCodepageChanged()
 {
-    if (!m_pTable)
+    if (!GetEntry())
         return;
     Store();
-    m_pTable->SetCodePage(GetCodePages().CodePageAt(m_pCodepageCombo->GetSelection()));
+    GetEntry()->SetCodePage(GetCodePages().CodePageAt(m_pCodepageCombo->GetSelection()));
     Store();
     FillPreview();
 }
 
 void CAsciiExportTable_Dialog::OnLastLineClicked()
 {
-    if (!m_pTable || IsUpdating())
+    if (!GetEntry() || IsUpdating())
         return;
     Store();
     FillPreview();
@@ -264,16 +212,16 @@ void CAsciiExportTable_Dialog::OnLastLineClicked()
 
 void CAsciiExportTable_Dialog::OnExport()
 {
-    if (!m_pTable)
+    if (!GetEntry())
         return;
     Store();
-    m_pTable->WriteExportFile();
+    GetEntry()->WriteExportFile();
 }
 
 void CAsciiExportTable_Dialog::OnNewColumn()
 {
-    if (m_pTable)
-        m_pTable->NewColumnDefinition();
+    if (GetEntry())
+        GetEntry()->NewColumnDefinition();
 }
 
 void CAsciiExportTable_Dialog::OnBrowse()
@@ -283,13 +231,13 @@ void CAsciiExportTable_Dialog::OnBrowse()
 
 void CAsciiExportTable_Dialog::FillPreview()
 {
-    if (!m_pGrid || !m_pTable)
+    if (!m_pGrid || !GetEntry())
         return;
     // The preview holds the converted cells, which in turn hold the input tables' cells they show unchanged.
     auto content = std::make_shared<CSelectColumnContent>();
     try
     {
-        m_pTable->CollectContent(*content);
+        GetEntry()->CollectContent(*content);
     }
     catch (const CException&)
     {

@@ -3,10 +3,10 @@
 // page and last-line flag, the export button, the buttons that add a column definition, and a preview of the
 // converted output below the fields.
 
-#include "model/views/TreeFormView.h"
+#include "model/views/EntryFormView.h"
+#include "tables/AsciiExportTable.h"
 
 class CAktionButton;
-class CAsciiExportTable;
 class CCheckBox;
 class CNotifyChangeEdit;
 class CPreviewGrid;
@@ -14,7 +14,7 @@ class CTransparentStatic;
 class wxButton;
 class wxChoice;
 
-class CAsciiExportTable_Dialog : public CTreeFormView
+class CAsciiExportTable_Dialog : public CEntryFormView<CAsciiExportTable, ForeignEntry::Ignored>
 {
 public:
     static constexpr int kFilenameLabel = 1000;
@@ -33,11 +33,6 @@ public:
 
     static const char* const kExportFilter;
 
-    CAsciiExportTable_Dialog() = default;
-    ~CAsciiExportTable_Dialog() override;
-
-    void SetTreeEntry(CTreeEntry* entry) override;
-    CTreeEntry* GetEditedEntry() const override;
     void EnableControls(BOOL enable) override;
     void LoadFromEntry() override;
     void SaveToEntry() override;
@@ -56,11 +51,6 @@ public:
     virtual void SetSelectCodepage(int index) { m_nSelectCodepage = index; }
     virtual BOOL GetLetzteZeile() const { return m_bLetzteZeile; }
     virtual void SetLetzteZeile(BOOL value) { m_bLetzteZeile = value; }
-    // An object the view owns and deletes when its window goes.
-    virtual CObject* GetOwnedObject() const { return m_pOwnedObject; }
-    virtual void SetOwnedObject(CObject* object) { m_pOwnedObject = object; }
-    virtual CAsciiExportTable* GetExportTable() const { return m_pTable; }
-    virtual void SetExportTable(CAsciiExportTable* table) { m_pTable = table; }
 
     void OnCodepageChanged();
     void OnLastLineClicked();
@@ -87,8 +77,6 @@ private:
     int m_nSeparator = 0;
     int m_nSelectCodepage = 0;
     BOOL m_bLetzteZeile = FALSE;
-    CObject* m_pOwnedObject = nullptr;
-    CAsciiExportTable* m_pTable = nullptr;
 
     CTransparentStatic* m_pFilenameLabel = nullptr;
     CNotifyChangeEdit* m_pFilenameEdit = nullptr;

@@ -21,8 +21,6 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/Placeholders.h"
 #include "foundation/SafeFileWrite.h"
-#include "layout/GridLayout.h"
-#include "layout/HorizontalLayout.h"
 #include "layout/LayoutLayout.h"
 #include "model/ModelLog.h"
 #include "tables/AsciiTable.h"
@@ -33,25 +31,6 @@
 const char* const CAsciiTable_Dialog::kInputFilter =
     "Dateiname (*.csv;*.txt;*.asc;*.*)|*.csv;*.txt;*.asc;*.*|CSV-Datei (*.csv)|*.csv|Text-Datei (*.txt)|*.txt|"
     "Ascii-Datei (*.asc)|*.asc|Alle Dateien (*.*)|*.*||";
-
-CAsciiTable_Dialog::~CAsciiTable_Dialog()
-{
-    delete m_pOwnedObject;
-}
-
-void CAsciiTable_Dialog::SetTreeEntry(CTreeEntry* entry)
-{
-    auto* table = dynamic_cast<CAsciiTable*>(entry);
-    if (!table)
-        return;
-    CTreeFormView::SetTreeEntry(entry);
-    m_pTable = table;
-}
-
-CTreeEntry* CAsciiTable_Dialog::GetEditedEntry() const
-{
-    return m_pTable;
-}
 
 void CAsciiTable_Dialog::CreateControls()
 {
@@ -69,10 +48,7 @@ void CAsciiTable_Dialog::CreateControls()
     m_pSeparatorCombo = NewSeparatorChoice(this, kSeparatorCombo);
     m_pCodepageLabel = NewTableLabel(this, kCodepageLabel, "Codepage");
     m_pCodepageCombo = NewCodepageChoice(this, kCodepageCombo);
-    m_pGrid = new CPreviewGrid;
-    CPreviewGrid::CreateInView(*m_pGrid, this, kPreviewGrid);
-    // Column 0 carries the file's row numbers, so the grid's own row headings would only repeat them.
-    m_pGrid->SetRowLabelSize(0);
+    m_pGrid = NewTablePreviewGrid(this, kPreviewGrid);
 
     GetSlot()->Connect(GetSignalHandler(), m_pHeaderCheck->GetChangedSignal());
     // Typed characters are announced through the change callback, text set by the program as a text event.
@@ -95,23 +71,13 @@ void CAsciiTable_Dialog::BuildLayout(CVerticalLayout& root)
 {
     auto* grid = new CGridLayout;
     grid->SetMargins(8, 0, 0, 0);
-    grid->AddItem(NewLayoutWnd(m_pNameLabel, 140, 140, 20, 20));
-    grid->AddItem(NewLayoutWnd(m_pNameEdit, 140, 9999, 20, 20));
+    AddLabeledRow(*grid, m_pNameLabel, m_pNameEdit);
     grid->NextRow();
     grid->AddItem(NewLayoutWnd(m_pHeaderCheck, 140, 9999, 20, 20));
     grid->NextRow();
-    auto* fileRow = new CHorizontalLayout;
-    fileRow->AddItem(NewLayoutWnd(m_pFilenameEdit, 140, 9999, 20, 20));
-    fileRow->AddItem(NewLayoutWnd(m_pBrowse, 18, 24, 20, 20));
-    grid->AddItem(NewLayoutWnd(m_pFilenameLabel, 140, 140, 20, 20));
-    grid->AddItem(new CLayoutLayout(fileRow));
-    grid->NextRow();
-    grid->AddItem(NewLayoutWnd(m_pSeparatorLabel, 140, 140, 20, 20));
-    grid->AddItem(NewTableComboItem(m_pSeparatorCombo, 140, 9999));
-    grid->NextRow();
-    grid->AddItem(NewLayoutWnd(m_pCodepageLabel, 140, 140, 20, 20));
-    grid->AddItem(NewTableComboItem(m_pCodepageCombo, 140, 9999));
-    grid->NextRow();
+    AddTableFileRow(*grid, m_pFilenameLabel, m_pFilenameEdit, m_pBrowse);
+    AddTableComboRow(*grid, m_pSeparatorLabel, m_pSeparatorCombo);
+    AddTableComboRow(*grid, m_pCodepageLabel, m_pCodepageCombo);
     root.AddItem(new CLayoutLayout(grid));
     root.AddItem(NewLayoutWnd(m_pGrid, 140, 9999, 140, 9999));
 }
@@ -121,7 +87,7 @@ void CAsciiTable_Dialog::OnInitialUpdate()
     if (IsInitialized())
         return;
     CTreeFormView::OnInitialUpdate();
-    if (m_pTable)
+    if (GetEntry())
         FillPreview();
 }
 
@@ -144,18 +110,18 @@ void CAsciiTable_Dialog::EnableControls(BOOL enable)
 
 void CAsciiTable_Dialog::LoadFromEntry()
 {
-    if (!m_pTable || !IsLiveTreeEntry(m_pTable))
+    if (!GetEntry() || !IsLiveTreeEntry(GetEntry()))
         return;
-    m_strName = m_pTable->GetName();
-    m_bHasHeader = m_pTable->GetHasHeader();
-    m_strFilename = CString(m_pTable->GetFilename());
-    m_nSeparator = m_pTable->GetSeparator();
-    m_nSelectCodepage = m_pTable->GetSelectCodepage();
+    m_strName = GetEntry()->GetName();
+    m_bHasHeader = GetEntry()->GetHasHeader();
+    m_strFilename = CString(GetEntry()->GetFilename());
+    m_nSeparator = GetEntry()->GetSeparator();
+    m_nSelectCodepage = GetEntry()->GetSelectCodepage();
 }
 
 void CAsciiTable_Dialog::SaveToEntry()
 {
-    if (!m_pTable)
+    if (!GetEntry())
         return;
     StoreFields();
     if (IsModified())
@@ -164,31 +130,11 @@ void CAsciiTable_Dialog::SaveToEntry()
 
 void CAsciiTable_Dialog::StoreFields()
 {
-    if (m_strName != m_pTable->GetName())
-    {
-        SetModified(TRUE);
-        m_pTable->SetName(m_strName);
-    }
-    if (m_bHasHeader != m_pTable->GetHasHeader())
-    {
-        SetModified(TRUE);
-        m_pTable->SetHasHeader(m_bHasHeader);
-    }
-    if (m_strFilename != CString(m_pTable->GetFilename()))
-    {
-        SetModified(TRUE);
-        m_pTable->SetFilename(CFilename(m_strFilename));
-    }
-    if (m_nSeparator != m_pTable->GetSeparator())
-    {
-        SetModified(TRUE);
-        m_pTable->SetSeparator(m_nSeparator);
-    }
-    if (m_nSelectCodepage != m_pTable->GetSelectCodepage())
-    {
-        SetModified(TRUE);
-        m_pTable->SetSelectCodepage(m_nSelectCodepage);
-    }
+    StoreField(m_strName, &CAsciiTable::GetName, &CAsciiTable::SetName);
+    StoreField(m_bHasHeader, &CAsciiTable::GetHasHeader, &CAsciiTable::SetHasHeader);
+    StoreField(m_strFilename, &CAsciiTable::GetFilename, &CAsciiTable::SetFilename);
+    StoreField(m_nSeparator, &CAsciiTable::GetSeparator, &CAsciiTable::SetSeparator);
+    StoreField(m_nSelectCodepage, &CAsciiTable::GetSelectCodepage, &CAsciiTable::SetSelectCodepage);
 }
 
 void CAsciiTable_Dialog::DoDataExchange(CDataExchange* pDX)
@@ -214,12 +160,12 @@ void CAsciiTable_Dialog::OnSignalValue(int value)
 
 void CAsciiTable_Dialog::RefreshPreview()
 {
-    if (!m_pTable || !IsInitialized() || IsUpdating() || m_bRefreshing)
+    if (!GetEntry() || !IsInitialized() || IsUpdating() || m_bRefreshing)
         return;
     m_bRefreshing = TRUE;
     ExchangeData(TRUE);
     // A name typed so far may stand for anything; the preview shows an unreadable file as an empty table.
-    static_cast<void>(m_pTable->Reload());
+    static_cast<void>(GetEntry()->Reload());
     FillPreview();
     m_bRefreshing = FALSE;
 }
@@ -235,15 +181,16 @@ void CAsciiTable_Dialog::RefreshFromDocument()
 
 void CAsciiTable_Dialog::OnFilenameLeft()
 {
-    if (m_pTable && m_pFilenameEdit && CStringFromWx(m_pFilenameEdit->GetValue()) != CString(m_pTable->GetFilename()))
+    if (GetEntry() && m_pFilenameEdit &&
+        CStringFromWx(m_pFilenameEdit->GetValue()) != CString(GetEntry()->GetFilename()))
         RefreshPreview();
 }
 
 void CAsciiTable_Dialog::OnHeaderClicked()
 {
-    if (!m_pTable || IsUpdating())
+    if (!GetEntry() || IsUpdating())
         return;
-    m_pTable->GetColumnNames().RemoveAll();
+    GetEntry()->GetColumnNames().RemoveAll();
     ClearPreviewGrid(*m_pGrid);
     m_nPreviewColumns = 0;
     RefreshPreview();
@@ -251,9 +198,9 @@ void CAsciiTable_Dialog::OnHeaderClicked()
 
 void CAsciiTable_Dialog::OnSeparatorChanged()
 {
-    if (!m_pTable)
+    if (!GetEntry())
         return;
-    m_pTable->GetColumnNames().RemoveAll();
+    GetEntry()->GetColumnNames().RemoveAll();
     // The names row belongs to the old split; taking it back would bring the old names back.
     ClearPreviewGrid(*m_pGrid);
     m_nPreviewColumns = 0;
@@ -262,10 +209,10 @@ void CAsciiTable_Dialog::OnSeparatorChanged()
 
 void CAsciiTable_Dialog::OnCodepageChanged()
 {
-    if (!m_pTable)
+    if (!GetEntry())
         return;
     ExchangeData(TRUE);
-    m_pTable->SetCodePage(GetCodePages().CodePageAt(m_pCodepageCombo->GetSelection()));
+    GetEntry()->SetCodePage(GetCodePages().CodePageAt(m_pCodepageCombo->GetSelection()));
     RefreshPreview();
 }
 
@@ -277,13 +224,13 @@ void CAsciiTable_Dialog::OnBrowse()
 
 void CAsciiTable_Dialog::FillPreview()
 {
-    if (!m_pGrid || !m_pTable)
+    if (!m_pGrid || !GetEntry())
         return;
-    ReportUnreadableFile(m_pTable->ReadContent());
-    const std::shared_ptr<const CTextCells> cells = m_pTable->GetCells();
+    ReportUnreadableFile(GetEntry()->ReadContent());
+    const std::shared_ptr<const CTextCells> cells = GetEntry()->GetCells();
     const int width = cells->GetMaxColumnCount();
     const int rows = cells->GetRowCount();
-    CStringArray& names = m_pTable->GetColumnNames();
+    CStringArray& names = GetEntry()->GetColumnNames();
 
     std::vector<CString> letters;
     for (int a = 0; a < width; ++a)
@@ -316,8 +263,8 @@ void CAsciiTable_Dialog::ReportUnreadableFile(int readError)
 {
     // A table whose file could not be read keeps no load time; the empty preview alone would not say why. A missing
     // file reads as an empty table without an error of its own.
-    const CString path = m_pTable->GetFilename();
-    const bool read = m_pTable->GetContentLoadedAt().GetStatus() == COleDateTime::valid;
+    const CString path = GetEntry()->GetFilename();
+    const bool read = GetEntry()->GetContentLoadedAt().GetStatus() == COleDateTime::valid;
     const int error = readError != 0 ? readError : ENOENT;
     const CString failure = read || path.IsEmpty() ? CString()
                                                    : FormatStr2("Die Eingabedatei %1 konnte nicht gelesen werden: %2.",
@@ -332,9 +279,9 @@ void CAsciiTable_Dialog::ReportUnreadableFile(int readError)
 
 void CAsciiTable_Dialog::TakeNamesFromPreview()
 {
-    if (!m_pTable || !m_pGrid || m_pGrid->GetNumberRows() < 1)
+    if (!GetEntry() || !m_pGrid || m_pGrid->GetNumberRows() < 1)
         return;
-    CStringArray& names = m_pTable->GetColumnNames();
+    CStringArray& names = GetEntry()->GetColumnNames();
     const int shown = std::min(m_nPreviewColumns, m_pGrid->GetNumberCols() - 1);
     for (int i = 1; i <= shown; ++i)
     {

@@ -3,9 +3,9 @@
 // with a preview of the file as read below the fields. The first preview row holds the column names, which
 // can be edited there.
 
-#include "model/views/TreeFormView.h"
+#include "model/views/EntryFormView.h"
+#include "tables/AsciiTable.h"
 
-class CAsciiTable;
 class CCheckBox;
 class CNotifyChangeEdit;
 class CPreviewGrid;
@@ -13,7 +13,7 @@ class CTransparentStatic;
 class wxButton;
 class wxChoice;
 
-class CAsciiTable_Dialog : public CTreeFormView
+class CAsciiTable_Dialog : public CEntryFormView<CAsciiTable, ForeignEntry::Ignored>
 {
 public:
     static constexpr int kNameEdit = 1000;
@@ -30,11 +30,6 @@ public:
 
     static const char* const kInputFilter;
 
-    CAsciiTable_Dialog() = default;
-    ~CAsciiTable_Dialog() override;
-
-    void SetTreeEntry(CTreeEntry* entry) override;
-    CTreeEntry* GetEditedEntry() const override;
     void EnableControls(BOOL enable) override;
     void LoadFromEntry() override;
     void SaveToEntry() override;
@@ -53,11 +48,6 @@ public:
     virtual void SetSeparator(int separator) { m_nSeparator = separator; }
     virtual int GetSelectCodepage() const { return m_nSelectCodepage; }
     virtual void SetSelectCodepage(int index) { m_nSelectCodepage = index; }
-    // An object the view owns and deletes when its window goes.
-    virtual CObject* GetOwnedObject() const { return m_pOwnedObject; }
-    virtual void SetOwnedObject(CObject* object) { m_pOwnedObject = object; }
-    virtual CAsciiTable* GetAsciiTable() const { return m_pTable; }
-    virtual void SetAsciiTable(CAsciiTable* table) { m_pTable = table; }
 
     // Stores the fields into the table, reads its file again and refills the preview.
     void RefreshPreview();
@@ -88,8 +78,6 @@ private:
     CString m_strFilename;
     int m_nSeparator = 0;
     int m_nSelectCodepage = 0;
-    CObject* m_pOwnedObject = nullptr;
-    CAsciiTable* m_pTable = nullptr;
 
     CTransparentStatic* m_pNameLabel = nullptr;
     CNotifyChangeEdit* m_pNameEdit = nullptr;

@@ -19,6 +19,9 @@
 #include "controls/WxDC.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/ResourceText.h"
+#include "layout/GridLayout.h"
+#include "layout/HorizontalLayout.h"
+#include "layout/LayoutLayout.h"
 #include "model/OSpider.h"
 #include "model/TreeEntry.h"
 #include "tables/AsciiTable.h"
@@ -77,6 +80,32 @@ CLayoutItem* NewTableComboItem(wxWindow* comboBox, int minWidth, int maxWidth)
 {
     const int height = comboBox ? std::max(20, comboBox->GetBestSize().GetHeight()) : 20;
     return NewLayoutComboBox(comboBox, minWidth, maxWidth, height, height);
+}
+
+void AddTableComboRow(CGridLayout& grid, wxWindow* label, wxWindow* comboBox)
+{
+    grid.AddItem(NewLayoutWnd(label, 140, 140, 20, 20));
+    grid.AddItem(NewTableComboItem(comboBox, 140, 9999));
+    grid.NextRow();
+}
+
+void AddTableFileRow(CGridLayout& grid, wxWindow* label, wxWindow* edit, wxWindow* browse)
+{
+    auto* fileRow = new CHorizontalLayout;
+    fileRow->AddItem(NewLayoutWnd(edit, 140, 9999, 20, 20));
+    fileRow->AddItem(NewLayoutWnd(browse, 18, 24, 20, 20));
+    grid.AddItem(NewLayoutWnd(label, 140, 140, 20, 20));
+    grid.AddItem(new CLayoutLayout(fileRow));
+    grid.NextRow();
+}
+
+CPreviewGrid* NewTablePreviewGrid(wxWindow* view, int controlId)
+{
+    auto* grid = new CPreviewGrid;
+    CPreviewGrid::CreateInView(*grid, view, controlId);
+    // Column 0 carries the file's row numbers, so the grid's own row headings would only repeat them.
+    grid->SetRowLabelSize(0);
+    return grid;
 }
 
 wxString TooltipText(UINT stringId)

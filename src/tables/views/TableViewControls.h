@@ -7,6 +7,7 @@
 #include "platform/Types.h"
 
 class CDataExchange;
+class CGridLayout;
 class CCheckBox;
 class CLayoutItem;
 class CPreviewGrid;
@@ -31,6 +32,12 @@ wxString TooltipText(UINT stringId);
 // The layout item of a choice or combo box in a 20-pixel row. A closed box on GTK is taller than 20 pixels, so
 // its row takes the box's own height; a fixed 20 would let the box reach into the next row.
 CLayoutItem* NewTableComboItem(wxWindow* comboBox, int minWidth, int maxWidth);
+// The rows the two table views share, each followed by the next row: a label beside a drop-down list, and a
+// label beside a file name with its browse button.
+void AddTableComboRow(CGridLayout& grid, wxWindow* label, wxWindow* comboBox);
+void AddTableFileRow(CGridLayout& grid, wxWindow* label, wxWindow* edit, wxWindow* browse);
+// The preview grid of a table view; its column 0 carries the row numbers.
+CPreviewGrid* NewTablePreviewGrid(wxWindow* view, int controlId);
 
 void DDX_CheckBox(CDataExchange* pDX, CCheckBox* check, BOOL& value);
 // An index outside the list shows no selection; saving with no selection keeps the value.

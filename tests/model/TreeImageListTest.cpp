@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/TreeImageList.h"
+#include "model/TreeImageList.h"
 
 namespace
 {

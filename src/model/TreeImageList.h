@@ -1,8 +1,9 @@
 #pragma once
 // CTreeImageList: the shared list of icons from which the project tree takes the picture of every entry.
-// The list holds bitmap ids in the order in which they were added; the GUI turns each id into a 16 by 16
-// image of its own list. Every image kind has one process-wide index, 0 until its bitmap is added, so an
-// entry whose bitmap is missing shows the first image and every later image moves one place down.
+// The list holds bitmap ids in a fixed order; the GUI (shell/views/TreeImages.h) turns each id into a 16 by 16
+// image of its own list. An entry type names its bitmap in its registration (model/TreeEntryFactory.h). Every
+// bitmap has one process-wide index, 0 until it is added, so an entry whose bitmap is missing shows the first
+// image and every later image moves one place down.
 
 #include <functional>
 #include <vector>
@@ -23,7 +24,7 @@ public:
 
     // Adds the bitmap when it can be loaded: index := counter, counter + 1. Nothing changes otherwise.
     virtual void AddImage(int& index, UINT bitmapId, int& counter);
-    // Starts the list afresh and adds every image kind in its fixed order.
+    // Starts the list afresh and adds every bitmap in its fixed order.
     virtual void LoadImages();
 
     void SetBitmapProbe(BitmapProbe probe) { m_probe = std::move(probe); }
@@ -43,5 +44,5 @@ extern CTreeImageList* theTreeImages;
 // The image index of an entry type ("Projekt", "AsciiTable" ...); second picks the second image of the
 // types that have two ("Import_Feld", "Export_Feld"). 0 for a type without an image of its own.
 int GetTreeImageIndex(const CString& typeName, BOOL second = FALSE);
-// The bitmap of an image kind's first image, by entry type; 0 for an unknown type.
+// The bitmap of an entry type's first image; 0 for an unknown type.
 UINT GetTreeImageBitmapId(const CString& typeName);
