@@ -20,6 +20,8 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+// A folder not listed itself takes the place of its nearest listed parent: the concern folders of foundation
+// share its place, since they use one another.
 class Order
 {
 public:
@@ -29,19 +31,29 @@ public:
             m_rank[layers.order[i]] = static_cast<int>(i);
     }
 
-    bool Knows(const std::string& folder) const { return m_rank.count(folder) != 0; }
+    bool Knows(const std::string& folder) const { return !Listed(folder).empty(); }
 
     // What is wrong when a file of the folder includes a header of the other; empty when nothing is. Both are known.
     std::string Judge(const std::string& folder, const std::string& included) const
     {
-        if (!m_layers.gui.count(folder) && m_layers.gui.count(included))
+        const std::string from = Listed(folder);
+        const std::string to = Listed(included);
+        if (!m_layers.gui.count(from) && m_layers.gui.count(to))
             return ", but the core folder " + folder + " never includes the GUI folder " + included;
-        if (m_rank.at(included) > m_rank.at(folder))
+        if (m_rank.at(to) > m_rank.at(from))
             return ", but " + included + " lies above " + folder + " in the folder order";
         return std::string();
     }
 
 private:
+    // The folder itself or its nearest parent in the order; empty when neither is listed.
+    std::string Listed(std::string folder) const
+    {
+        while (!folder.empty() && !m_rank.count(folder))
+            folder = FolderOf(folder);
+        return folder;
+    }
+
     const Layers& m_layers;
     std::map<std::string, int> m_rank;
 };

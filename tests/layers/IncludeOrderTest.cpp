@@ -33,6 +33,9 @@ TEST(IncludeOrderTest, NamesEveryIncludeThatPointsUpOrIntoTheGui)
         {"high/Bare.cpp", "#include \"Top.h\"\n#include \"../low/Base.h\"\n"},
         {"stray/Lost.cpp", "#include \"high/Top.h\"\n"},
         {"low/notes.txt", "#include \"high/Top.h\"\n"},
+        // Unlisted folders below low share its place: they may use each other, but not what lies above low.
+        {"low/text/Words.h", "#include \"low/dates/Day.h\"\n#include \"low/Base.h\"\n"},
+        {"low/dates/Day.cpp", "#include \"low/text/Words.h\"\n#include \"high/Top.h\"\n"},
     };
     for (const SourceFile& file : files)
         qvtest::PutFile(dir / "src" / file.path, file.text);
@@ -48,6 +51,7 @@ TEST(IncludeOrderTest, NamesEveryIncludeThatPointsUpOrIntoTheGui)
         "src/low/Gui.cpp:2: low includes low/views/View.h, but the core folder low never includes the GUI folder "
         "low/views",
         "src/low/Up.cpp:2: low includes high/Top.h, but high lies above low in the folder order",
+        "src/low/dates/Day.cpp:2: low/dates includes high/Top.h, but high lies above low/dates in the folder order",
         "src/low/views/View.cpp:3: low/views includes high/Top.h, but high lies above low/views in the folder order",
         "src/stray/Lost.cpp: its folder stray is not in the folder order",
     };

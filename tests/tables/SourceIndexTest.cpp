@@ -28,7 +28,7 @@ bool SameRuns(const CSourceValues& a, const CSourceValues& b)
                       });
 }
 
-std::string Values(const CSourceValues& values)
+std::string JoinedValues(const CSourceValues& values)
 {
     std::string text;
     values.ForEach([&text](std::string_view value) { (text += value) += ','; });
@@ -94,7 +94,7 @@ TEST(SourceIndexTest, AnswersAsTheWalkOverTheProject)
         output->SendToAll(&walked);
         CSourceValues indexed(c.reference);
         index.Gather(output, indexed);
-        EXPECT_EQ(Values(indexed), c.values) << c.reference;
+        EXPECT_EQ(JoinedValues(indexed), c.values) << c.reference;
         EXPECT_TRUE(SameRuns(indexed, walked)) << c.reference;
     }
 }
