@@ -20,6 +20,7 @@
 #include "layout/LayoutLayout.h"
 #include "layout/LayoutStretch.h"
 #include "layout/StackedLayout.h"
+#include "model/views/EditorViewList.h"
 #include "tables/AbstractColumnFormat.h"
 #include "tables/AsciiColumn.h"
 #include "tables/SourceValues.h"
@@ -371,3 +372,5 @@ void CAsciiColumn_Dialog::RefreshPreview()
                       });
     m_bRefreshing = FALSE;
 }
+
+REGISTER_EDITOR_VIEW(CAsciiColumn_Dialog);

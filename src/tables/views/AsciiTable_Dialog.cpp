@@ -23,6 +23,7 @@
 #include "foundation/SafeFileWrite.h"
 #include "layout/LayoutLayout.h"
 #include "model/ModelLog.h"
+#include "model/views/EditorViewList.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/TextCells.h"
@@ -295,3 +296,5 @@ void CAsciiTable_Dialog::TakeNamesFromPreview()
         }
     }
 }
+
+REGISTER_EDITOR_VIEW(CAsciiTable_Dialog);
