@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/MenuFunctions.h"
-#include "foundation/ResourceText.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/MenuFunctions.h"
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/text/ResourceText.h"
 #include "model/EntryClipboard.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"

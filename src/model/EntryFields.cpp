@@ -1,8 +1,8 @@
 #include "model/EntryFields.h"
 
-#include "foundation/DateFormat.h"
-#include "foundation/DateParse.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/dates/DateFormat.h"
+#include "foundation/dates/DateParse.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "model/TreeEntry.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"

@@ -44,7 +44,7 @@
 #include <variant>
 #include <vector>
 
-#include "foundation/Filename.h"
+#include "foundation/files/Filename.h"
 #include "platform/Object.h"
 #include "platform/OleDateTime.h"
 #include "platform/String.h"

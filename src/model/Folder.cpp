@@ -2,7 +2,7 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
 #include "model/DataNote.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"

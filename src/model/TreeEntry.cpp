@@ -3,10 +3,10 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/Interface.h"
-#include "foundation/Lock.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/runtime/Interface.h"
+#include "foundation/runtime/Lock.h"
 #include "model/CurrentEntry.h"
 #include "model/DataNote.h"
 #include "model/DocumentView.h"

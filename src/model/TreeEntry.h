@@ -16,7 +16,7 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/PropertySource.h"
+#include "foundation/containers/PropertySource.h"
 #include "model/TreeControl.h"
 #include "model/TreeEntryNotify.h"
 #include "platform/Menu.h"

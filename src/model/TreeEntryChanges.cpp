@@ -1,5 +1,5 @@
 // How a tree entry joins a document, reports its changes and leaves the tree.
-#include "foundation/DeferredDelete.h"
+#include "foundation/runtime/DeferredDelete.h"
 #include "model/CurrentEntry.h"
 #include "model/DataNote.h"
 #include "model/Notifications.h"

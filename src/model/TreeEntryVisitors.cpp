@@ -1,7 +1,7 @@
 // How every tree entry receives, passes on and starts visitors and requests. What a visitor or request does at
 // every entry alike it carries itself (CSpider::VisitEntry, VisitEntryFirst, CToTop::VisitEntry, VisitRoot), so
 // this base knows none of them. As every case does, these skip an inactive visitor (model/VisitorCast.h).
-#include "foundation/ProgressWindow.h"
+#include "foundation/desktop/ProgressWindow.h"
 #include "model/ProgressWndSpider.h"
 #include "model/ToTop.h"
 #include "model/TreeDocument.h"

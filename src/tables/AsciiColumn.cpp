@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/NumberFormat.h"
-#include "foundation/Placeholders.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/Placeholders.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/EntryFields.h"

@@ -2,9 +2,9 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/CommandLine.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/PathStyle.h"
+#include "foundation/files/PathStyle.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/system/CommandLine.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/EntryFields.h"

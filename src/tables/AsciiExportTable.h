@@ -4,7 +4,7 @@
 // order. WriteExportFile is the conversion of one file: it gathers the converted columns, writes the header
 // and the rows and logs the file.
 
-#include "foundation/Filename.h"
+#include "foundation/files/Filename.h"
 #include "model/TreeEntry.h"
 #include "platform/String.h"
 

@@ -6,9 +6,9 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/Identifiers.h"
-#include "foundation/MessagePump.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/runtime/MessagePump.h"
+#include "foundation/text/Identifiers.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/EntryFields.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "foundation/Filename.h"
+#include "foundation/files/Filename.h"
 #include "model/TreeEntry.h"
 #include "platform/OleDateTime.h"
 #include "platform/String.h"

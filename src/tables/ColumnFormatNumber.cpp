@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/NumberFormat.h"
-#include "foundation/ResourceText.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/ResourceText.h"
 #include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"

@@ -1,9 +1,9 @@
 #include "tables/ColumnFormatRegularExpression.h"
 
-#include "foundation/NumberFormat.h"
-#include "foundation/Placeholders.h"
-#include "foundation/RegEx.h"
-#include "foundation/ResourceText.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/Placeholders.h"
+#include "foundation/text/RegEx.h"
+#include "foundation/text/ResourceText.h"
 #include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "foundation/RegEx.h"
+#include "foundation/text/RegEx.h"
 #include "tables/AbstractColumnFormat.h"
 
 class CColumnFormatRegularExpression : public CAbstractColumnFormat

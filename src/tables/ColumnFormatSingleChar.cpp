@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "foundation/ResourceText.h"
+#include "foundation/text/ResourceText.h"
 #include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"

@@ -1,7 +1,7 @@
 #include "tables/ColumnFormatText.h"
 
-#include "foundation/GermanCase.h"
-#include "foundation/ResourceText.h"
+#include "foundation/text/GermanCase.h"
+#include "foundation/text/ResourceText.h"
 #include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"

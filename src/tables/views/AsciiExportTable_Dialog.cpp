@@ -17,7 +17,7 @@
 #include "controls/PreviewGrid.h"
 #include "controls/TransparentStatic.h"
 #include "controls/WindowHelpers.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "layout/LayoutLayout.h"
 #include "layout/LayoutSpace.h"
 #include "layout/LayoutStretch.h"
