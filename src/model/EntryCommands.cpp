@@ -189,22 +189,3 @@ void DeleteEntriesInOrder(CObArray* list)
     }
     list->RemoveAll();
 }
-
-CTreeEntry* PreviousShownChildIn(std::initializer_list<CObArray*> lists, const CTreeEntry* child)
-{
-    CTreeEntry* lastShown = nullptr;
-    for (CObArray* list : lists)
-    {
-        for (int i = 0; i < list->GetSize(); ++i)
-        {
-            CTreeEntry* entry = DynamicDownCast<CTreeEntry>(list->GetAt(i));
-            if (!entry)
-                continue;
-            if (entry == child)
-                return lastShown;
-            if (entry->IsShownInTree())
-                lastShown = entry;
-        }
-    }
-    return lastShown;
-}

@@ -63,6 +63,3 @@ void WriteTypedList(CArchive& ar, const CObArray* list, BOOL withLists);
 // Deletes the list's entries from the first to the last, each on its own: an error while deleting one is
 // reported and the others still go. The list is emptied.
 void DeleteEntriesInOrder(CObArray* list);
-// The last entry shown in the tree before the child, walking the lists in order; the child's own list does
-// not matter.
-CTreeEntry* PreviousShownChildIn(std::initializer_list<CObArray*> lists, const CTreeEntry* child);

@@ -39,7 +39,36 @@
 // NewXmlElementWithFields and ReadXmlFieldsFrom do the field part of the stored forms; the column formats get
 // all of it from CAbstractColumnFormat. A type with a rule of its own (a field stored only in some places, a
 // list stored before the fields) keeps its override, calls the kit there and adds the special case.
+//
+// A container declares its child lists the same way, once, in GetChildLists:
+//
+//     const EntryChildLists& CFolder::GetChildLists() const
+//     {
+//         using T = CFolder;
+//         static const EntryChildLists lists = {
+//             EntryChildList::Of("AsciiTable", "CAsciiTable", &T::m_inputTables).Appends(),
+//             EntryChildList::Of("AsciiExportTable", "CAsciiExportTable", &T::m_exportTables),
+//         };
+//         return lists;
+//     }
+//
+// Per list: the list name (the XML element of the list, GetChildList and the structure path), the member
+// (an embedded CObArray or typed array, or a CObArray pointer that the constructor sets and the destructor
+// deletes), the class every child read from the archive must have, and whether a new or adopted child is
+// appended (Appends) or put in front. From the declaration CTreeEntry's defaults do, in declared list order:
+// AcceptSpider (AcceptSpiderCommon, the type's AcceptOwnCases, the children, then the generic cases),
+// SpiderChildren, InsertChildrenIntoTree, GetPreviousShownChild, GetChildList, GetChildListName,
+// AttachToDocument (the entry, then the children) and ResetToDefaults (the children and the data note go).
+// CanAdopt and AdoptChild take the child classes the type registered (model/TreeEntryFactory.h) in their
+// order, each into its declared list, the copy made as the registered class. A type calls DeleteChildLists
+// from its destructor, SerializeEntry from Serialize (the version head, the fields, then
+// ReadTypedList/WriteTypedList per list), ReadXmlEntry/WriteXmlEntry from its XML overrides (the fields, then
+// the lists, then the elements it keeps unread) and NewSelectedChild for its "new child" commands. A type
+// whose forms depart (the project's archive form carries its name alone, the export table always writes
+// version 1, the column deletes its formats out of the list first) keeps that override and calls the parts
+// it shares.
 
+#include <functional>
 #include <initializer_list>
 #include <variant>
 #include <vector>
@@ -51,6 +80,7 @@
 #include "platform/Types.h"
 
 class CArchive;
+class CObArray;
 namespace tinyxml2
 {
 class XMLElement;
@@ -239,3 +269,42 @@ public:
 private:
     std::vector<EntryField> m_fields;
 };
+
+// One declared child list of a container (see the top of this file).
+class EntryChildList
+{
+public:
+    // The member is an embedded CObArray (or a typed array on one) or a pointer to one.
+    template <class T, class L>
+    static EntryChildList Of(const char* name, const char* className, L T::*member)
+    {
+        EntryChildList list(name, className);
+        list.m_get = [member](CObject& owner) { return ListAt(static_cast<T&>(owner).*member); };
+        return list;
+    }
+    // An adopted copy goes to the end of the list instead of the front.
+    EntryChildList Appends() const
+    {
+        EntryChildList list = *this;
+        list.m_append = TRUE;
+        return list;
+    }
+
+    const char* GetName() const { return m_name; }
+    const char* GetClassName() const { return m_className; }
+    BOOL GetAppend() const { return m_append; }
+    // The list of the owner.
+    CObArray* Get(CObject& owner) const { return m_get(owner); }
+
+private:
+    EntryChildList(const char* name, const char* className) : m_name(name), m_className(className) {}
+    static CObArray* ListAt(CObArray* list) { return list; }
+    static CObArray* ListAt(CObArray& list) { return &list; }
+
+    const char* m_name;
+    const char* m_className;
+    BOOL m_append = FALSE;
+    std::function<CObArray*(CObject&)> m_get;
+};
+
+using EntryChildLists = std::vector<EntryChildList>;

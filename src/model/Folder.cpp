@@ -27,7 +27,7 @@ const char* const kInputList = "AsciiTable";
 const char* const kExportList = "AsciiExportTable";
 }  // namespace
 
-CFolder::CFolder() : m_pInputTables(new CObArray), m_pExportTables(new CObArray) {}
+CFolder::CFolder() = default;
 
 CFolder::CFolder(const CFolder& other) : CFolder()
 {
@@ -54,106 +54,12 @@ void CFolder::CopyFromSource(const CFolder& other)
 
 CFolder::~CFolder()
 {
-    DeleteAllInputTables();
-    DeleteAllExportTables();
-    delete m_pInputTables;
-    delete m_pExportTables;
-}
-
-void CFolder::Serialize(CArchive& ar)
-{
-    CTreeEntry::Serialize(ar);
-    if (!SerializeFields(ar, m_nStoreVersion))
-        return;
-    const BOOL withLists = WithLists(ar);
-    if (ar.IsLoading())
-    {
-        ReadTypedList(this, ar, m_pInputTables, "CAsciiTable", withLists);
-        ReadTypedList(this, ar, m_pExportTables, "CAsciiExportTable", withLists);
-        return;
-    }
-    WriteTypedList(ar, m_pInputTables, withLists);
-    WriteTypedList(ar, m_pExportTables, withLists);
-}
-
-BOOL CFolder::AcceptSpider(CSpider* visitor)
-{
-    if (!AcceptSpiderCommon(visitor))
-        return FALSE;
-    SpiderList(m_pInputTables, visitor);
-    SpiderList(m_pExportTables, visitor);
-    return CTreeEntry::AcceptSpider(visitor);
-}
-
-BOOL CFolder::SpiderChildren(CSpider* visitor)
-{
-    SpiderList(m_pInputTables, visitor);
-    SpiderList(m_pExportTables, visitor);
-    return CTreeEntry::SpiderChildren(visitor);
-}
-
-void CFolder::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
-{
-    InsertListIntoTree(m_pInputTables, control, item, withChildren);
-    InsertListIntoTree(m_pExportTables, control, item, withChildren);
-}
-
-void CFolder::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
-{
-    Recalculate();
-    HTREEITEM item = control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
-    if (withChildren)
-        InsertChildrenIntoTree(control, item, withChildren);
-    else if (HasChildren(TRUE))
-        AddExpandPlaceholder(control, item);
-}
-
-CTreeEntry* CFolder::AdoptChild(CObject* object)
-{
-    CTreeEntry* source = DynamicDownCast<CTreeEntry>(object);
-    const BOOL input = IsObjectOfClass(object, "CAsciiTable");
-    if (!source || (!input && !IsObjectOfClass(object, "CAsciiExportTable")))
-        return nullptr;
-    NewChildEntry scope(this, input ? &m_pInputTables : &m_pExportTables, input ? kInputList : kExportList, input);
-    if (!scope.GetEntry())
-        return nullptr;
-    scope.GetEntry()->CopyFrom(source, TRUE);
-    return scope.GetEntry();
-}
-
-CTreeEntry* CFolder::GetPreviousShownChild(CTreeEntry* child)
-{
-    return PreviousShownChildIn({m_pInputTables, m_pExportTables}, child);
-}
-
-CObArray* CFolder::GetChildList(const CString& listName)
-{
-    if (listName == kInputList)
-        return m_pInputTables;
-    if (listName == kExportList)
-        return m_pExportTables;
-    return nullptr;
-}
-
-CString CFolder::GetChildListName(CObArray* list)
-{
-    if (list == m_pInputTables)
-        return kInputList;
-    if (list == m_pExportTables)
-        return kExportList;
-    return CString();
+    DeleteChildLists();
 }
 
 CMenu* CFolder::LoadContextMenu()
 {
     return LoadEntryContextMenu({{kCmdNewTable, "Neue Tabelle"}, {kCmdNewExportTable, "Neue Export-Tabelle"}});
-}
-
-void CFolder::AttachToDocument(CDocument* document)
-{
-    CTreeEntry::AttachToDocument(document);
-    AttachListToDocument(m_pInputTables, document);
-    AttachListToDocument(m_pExportTables, document);
 }
 
 int CFolder::OnContextCommand(UINT commandId)
@@ -162,17 +68,11 @@ int CFolder::OnContextCommand(UINT commandId)
     switch (commandId)
     {
         case kCmdNewTable:
-        {
-            NewChildEntry scope(this, &m_pInputTables, kInputList, TRUE);
-            scope.SetSelect(1);
+            NewSelectedChild(kInputList);
             break;
-        }
         case kCmdNewExportTable:
-        {
-            NewChildEntry scope(this, &m_pExportTables, kExportList, FALSE);
-            scope.SetSelect(1);
+            NewSelectedChild(kExportList);
             break;
-        }
         default:
             break;
     }
@@ -185,31 +85,9 @@ BOOL CFolder::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi)
     return commandId == kCmdNewTable || commandId == kCmdNewExportTable;
 }
 
-BOOL CFolder::CanAdopt(CObject* object)
-{
-    return IsObjectOfClass(object, "CAsciiTable") || IsObjectOfClass(object, "CAsciiExportTable");
-}
-
 int CFolder::GetImageIndex() const
 {
     return s_nImageIndex;
-}
-
-void CFolder::ResetToDefaults()
-{
-    DeleteAllInputTables();
-    DeleteAllExportTables();
-    SetDataNote(nullptr);
-}
-
-void CFolder::DeleteAllInputTables()
-{
-    DeleteEntriesInOrder(m_pInputTables);
-}
-
-void CFolder::DeleteAllExportTables()
-{
-    DeleteEntriesInOrder(m_pExportTables);
 }
 
 const EntryFieldList& CFolder::GetFields() const
@@ -222,24 +100,14 @@ const EntryFieldList& CFolder::GetFields() const
     return fields;
 }
 
-BOOL CFolder::ReadXml(tinyxml2::XMLElement* element)
+const EntryChildLists& CFolder::GetChildLists() const
 {
-    if (!ReadXmlFieldsFrom(element))
-        return FALSE;
-    ReadXmlChildList(element, kInputList, *m_pInputTables, FindDocument(), this);
-    ReadXmlChildList(element, kExportList, *m_pExportTables, FindDocument(), this);
-    m_keptXml.CollectUnread(element, GetFields(), {kInputList, kExportList});
-    return TRUE;
-}
-
-BOOL CFolder::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
-{
-    tinyxml2::XMLElement* element = NewXmlElementWithFields(parent, elementName);
-    WriteXmlChildList(element, kInputList, *m_pInputTables);
-    WriteXmlChildList(element, kExportList, *m_pExportTables);
-    m_keptXml.Restore(element);
-    parent->InsertEndChild(element);
-    return TRUE;
+    using T = CFolder;
+    static const EntryChildLists lists = {
+        EntryChildList::Of(kInputList, "CAsciiTable", &T::m_inputTables).Appends(),
+        EntryChildList::Of(kExportList, "CAsciiExportTable", &T::m_exportTables),
+    };
+    return lists;
 }
 
 CFolder* CFolder::ReadFromClipboard(COleDataObject* dataObject)

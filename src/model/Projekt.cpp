@@ -30,7 +30,7 @@ const char* const kInputList = "AsciiTable";
 const char* const kExportList = "AsciiExportTable";
 }  // namespace
 
-CProjekt::CProjekt() : m_pFolders(new CObArray), m_pInputTables(new CObArray), m_pExportTables(new CObArray) {}
+CProjekt::CProjekt() = default;
 
 CProjekt::CProjekt(const CProjekt& other) : CProjekt()
 {
@@ -52,43 +52,13 @@ CProjekt& CProjekt::operator=(const CProjekt& other)
 
 CProjekt::~CProjekt()
 {
-    DeleteAllFolders();
-    DeleteAllInputTables();
-    DeleteAllExportTables();
-    delete m_pFolders;
-    delete m_pInputTables;
-    delete m_pExportTables;
+    DeleteChildLists();
 }
 
 void CProjekt::Serialize(CArchive& ar)
 {
     CTreeEntry::Serialize(ar);
     SerializeFields(ar, m_nStoreVersion);
-}
-
-BOOL CProjekt::AcceptSpider(CSpider* visitor)
-{
-    if (!AcceptSpiderCommon(visitor))
-        return FALSE;
-    SpiderList(m_pFolders, visitor);
-    SpiderList(m_pInputTables, visitor);
-    SpiderList(m_pExportTables, visitor);
-    return CTreeEntry::AcceptSpider(visitor);
-}
-
-BOOL CProjekt::SpiderChildren(CSpider* visitor)
-{
-    SpiderList(m_pFolders, visitor);
-    SpiderList(m_pInputTables, visitor);
-    SpiderList(m_pExportTables, visitor);
-    return CTreeEntry::SpiderChildren(visitor);
-}
-
-void CProjekt::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
-{
-    InsertListIntoTree(m_pFolders, control, item, withChildren);
-    InsertListIntoTree(m_pInputTables, control, item, withChildren);
-    InsertListIntoTree(m_pExportTables, control, item, withChildren);
 }
 
 void CProjekt::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
@@ -105,56 +75,6 @@ void CProjekt::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withC
     }
 }
 
-CTreeEntry* CProjekt::AdoptChild(CObject* object)
-{
-    CTreeEntry* source = DynamicDownCast<CTreeEntry>(object);
-    if (!source)
-        return nullptr;
-    CObArray** list = nullptr;
-    const char* typeName = nullptr;
-    int append = FALSE;
-    if (IsObjectOfClass(object, "CFolder"))
-        list = &m_pFolders, typeName = kFolderList;
-    else if (IsObjectOfClass(object, "CAsciiTable"))
-        list = &m_pInputTables, typeName = kInputList, append = TRUE;
-    else if (IsObjectOfClass(object, "CAsciiExportTable"))
-        list = &m_pExportTables, typeName = kExportList;
-    else
-        return nullptr;
-    NewChildEntry scope(this, list, typeName, append);
-    if (!scope.GetEntry())
-        return nullptr;
-    scope.GetEntry()->CopyFrom(source, TRUE);
-    return scope.GetEntry();
-}
-
-CTreeEntry* CProjekt::GetPreviousShownChild(CTreeEntry* child)
-{
-    return PreviousShownChildIn({m_pFolders, m_pInputTables, m_pExportTables}, child);
-}
-
-CObArray* CProjekt::GetChildList(const CString& listName)
-{
-    if (listName == kFolderList)
-        return m_pFolders;
-    if (listName == kInputList)
-        return m_pInputTables;
-    if (listName == kExportList)
-        return m_pExportTables;
-    return nullptr;
-}
-
-CString CProjekt::GetChildListName(CObArray* list)
-{
-    if (list == m_pFolders)
-        return kFolderList;
-    if (list == m_pInputTables)
-        return kInputList;
-    if (list == m_pExportTables)
-        return kExportList;
-    return CString();
-}
-
 CMenu* CProjekt::LoadContextMenu()
 {
     return LoadEntryContextMenu({{kCmdNewFolder, "Neuer Tabellenordner"},
@@ -163,36 +83,23 @@ CMenu* CProjekt::LoadContextMenu()
                                  {kCmdNewExportTable, "Neue Export-Tabelle"}});
 }
 
-void CProjekt::AttachToDocument(CDocument* document)
-{
-    CTreeEntry::AttachToDocument(document);
-    AttachListToDocument(m_pFolders, document);
-    AttachListToDocument(m_pInputTables, document);
-    AttachListToDocument(m_pExportTables, document);
-}
-
 int CProjekt::OnContextCommand(UINT commandId)
 {
     CTreeEntry::OnContextCommand(commandId);
-    CObArray** list = nullptr;
-    const char* typeName = nullptr;
-    int append = FALSE;
     switch (commandId)
     {
         case kCmdNewFolder:
-            list = &m_pFolders, typeName = kFolderList;
+            NewSelectedChild(kFolderList);
             break;
         case kCmdNewTable:
-            list = &m_pInputTables, typeName = kInputList, append = TRUE;
+            NewSelectedChild(kInputList);
             break;
         case kCmdNewExportTable:
-            list = &m_pExportTables, typeName = kExportList;
+            NewSelectedChild(kExportList);
             break;
         default:
-            return 0;
+            break;
     }
-    NewChildEntry scope(this, list, typeName, append);
-    scope.SetSelect(1);
     return 0;
 }
 
@@ -202,38 +109,9 @@ BOOL CProjekt::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi)
     return commandId == kCmdNewFolder || commandId == kCmdNewTable || commandId == kCmdNewExportTable;
 }
 
-BOOL CProjekt::CanAdopt(CObject* object)
-{
-    return IsObjectOfClass(object, "CFolder") || IsObjectOfClass(object, "CAsciiTable") ||
-           IsObjectOfClass(object, "CAsciiExportTable");
-}
-
 int CProjekt::GetImageIndex() const
 {
     return s_nImageIndex;
-}
-
-void CProjekt::ResetToDefaults()
-{
-    DeleteAllFolders();
-    DeleteAllInputTables();
-    DeleteAllExportTables();
-    SetDataNote(nullptr);
-}
-
-void CProjekt::DeleteAllFolders()
-{
-    DeleteEntriesInOrder(m_pFolders);
-}
-
-void CProjekt::DeleteAllInputTables()
-{
-    DeleteEntriesInOrder(m_pInputTables);
-}
-
-void CProjekt::DeleteAllExportTables()
-{
-    DeleteEntriesInOrder(m_pExportTables);
 }
 
 BOOL CProjekt::StartExport()
@@ -252,26 +130,15 @@ const EntryFieldList& CProjekt::GetFields() const
     return fields;
 }
 
-BOOL CProjekt::ReadXml(tinyxml2::XMLElement* element)
+const EntryChildLists& CProjekt::GetChildLists() const
 {
-    if (!ReadXmlFieldsFrom(element))
-        return FALSE;
-    ReadXmlChildList(element, kFolderList, *m_pFolders, FindDocument(), this);
-    ReadXmlChildList(element, kInputList, *m_pInputTables, FindDocument(), this);
-    ReadXmlChildList(element, kExportList, *m_pExportTables, FindDocument(), this);
-    m_keptXml.CollectUnread(element, GetFields(), {kFolderList, kInputList, kExportList});
-    return TRUE;
-}
-
-BOOL CProjekt::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
-{
-    tinyxml2::XMLElement* element = NewXmlElementWithFields(parent, elementName);
-    WriteXmlChildList(element, kFolderList, *m_pFolders);
-    WriteXmlChildList(element, kInputList, *m_pInputTables);
-    WriteXmlChildList(element, kExportList, *m_pExportTables);
-    m_keptXml.Restore(element);
-    parent->InsertEndChild(element);
-    return TRUE;
+    using T = CProjekt;
+    static const EntryChildLists lists = {
+        EntryChildList::Of(kFolderList, "CFolder", &T::m_folders),
+        EntryChildList::Of(kInputList, "CAsciiTable", &T::m_inputTables).Appends(),
+        EntryChildList::Of(kExportList, "CAsciiExportTable", &T::m_exportTables),
+    };
+    return lists;
 }
 
 CProjekt* CProjekt::ReadFromClipboard(COleDataObject* dataObject)

@@ -13,6 +13,7 @@
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/EntryFields.h"
+#include "model/NewChildEntry.h"
 #include "model/Notifications.h"
 #include "model/OSpider.h"
 #include "model/TreeAddBehind.h"
@@ -23,6 +24,7 @@
 #include "model/TreeMark.h"
 #include "model/TreeModify.h"
 #include "model/XmlFields.h"
+#include "model/XmlKeptElements.h"
 #include "platform/Archive.h"
 #include "platform/Menu.h"
 
@@ -223,14 +225,43 @@ void CTreeEntry::SetOwnerList(CObArray* list)
     m_pOwnerList = list;
 }
 
-BOOL CTreeEntry::CanAdopt(CObject*)
+namespace
 {
-    return FALSE;
+// The first child class the type registered that the object is of, with a declared list taking it; null for
+// none.
+const TreeEntryChild* RegisteredChildFor(CTreeEntry& entry, const CObject* object)
+{
+    const TreeEntryType* type = FindTreeEntryType(entry);
+    if (!type || entry.GetChildLists().empty())
+        return nullptr;
+    for (const TreeEntryChild& child : type->children)
+    {
+        if (IsObjectOfClass(object, child.className) && entry.GetChildList(child.listName))
+            return &child;
+    }
+    return nullptr;
+}
+}  // namespace
+
+BOOL CTreeEntry::CanAdopt(CObject* object)
+{
+    return RegisteredChildFor(*this, object) ? TRUE : FALSE;
 }
 
-CTreeEntry* CTreeEntry::AdoptChild(CObject*)
+CTreeEntry* CTreeEntry::AdoptChild(CObject* object)
 {
-    return nullptr;
+    CTreeEntry* source = DynamicDownCast<CTreeEntry>(object);
+    const TreeEntryChild* child = RegisteredChildFor(*this, object);
+    if (!source || !child)
+        return nullptr;
+    const EntryChildList* declared = FindDeclaredList(child->listName);
+    // The copy is made as the registered class (its type name is the class name without the leading C).
+    CObArray* list = declared->Get(*this);
+    NewChildEntry scope(this, &list, child->className + 1, declared->GetAppend());
+    if (!scope.GetEntry())
+        return nullptr;
+    scope.GetEntry()->CopyFrom(source, TRUE);
+    return scope.GetEntry();
 }
 
 BOOL CTreeEntry::InsertFromDataObject(COleDataObject* dataObject, int index)
@@ -239,19 +270,76 @@ BOOL CTreeEntry::InsertFromDataObject(COleDataObject* dataObject, int index)
     return type ? InsertRegisteredEntryFromDataObject(this, *type, dataObject, index) : FALSE;
 }
 
-CTreeEntry* CTreeEntry::GetPreviousShownChild(CTreeEntry*)
+CTreeEntry* CTreeEntry::GetPreviousShownChild(CTreeEntry* child)
 {
+    CTreeEntry* lastShown = nullptr;
+    for (const EntryChildList& declared : GetChildLists())
+    {
+        CObArray* list = declared.Get(*this);
+        for (int i = 0; list && i < list->GetSize(); ++i)
+        {
+            CTreeEntry* entry = DynamicDownCast<CTreeEntry>(list->GetAt(i));
+            if (!entry)
+                continue;
+            if (entry == child)
+                return lastShown;
+            if (entry->IsShownInTree())
+                lastShown = entry;
+        }
+    }
+    return lastShown;
+}
+
+const EntryChildList* CTreeEntry::FindDeclaredList(const CString& listName) const
+{
+    for (const EntryChildList& list : GetChildLists())
+    {
+        if (listName == list.GetName())
+            return &list;
+    }
     return nullptr;
 }
 
-CObArray* CTreeEntry::GetChildList(const CString&)
+CObArray* CTreeEntry::GetChildList(const CString& listName)
 {
-    return nullptr;
+    const EntryChildList* declared = FindDeclaredList(listName);
+    return declared ? declared->Get(*this) : nullptr;
 }
 
-CString CTreeEntry::GetChildListName(CObArray*)
+CString CTreeEntry::GetChildListName(CObArray* list)
 {
+    for (const EntryChildList& declared : GetChildLists())
+    {
+        if (list && list == declared.Get(*this))
+            return declared.GetName();
+    }
     return "";
+}
+
+const EntryChildLists& CTreeEntry::GetChildLists() const
+{
+    static const EntryChildLists none;
+    return none;
+}
+
+CTreeEntry* CTreeEntry::NewSelectedChild(const char* listName)
+{
+    const EntryChildList* declared = FindDeclaredList(listName);
+    if (!declared)
+        return nullptr;
+    CObArray* list = declared->Get(*this);
+    NewChildEntry scope(this, &list, listName, declared->GetAppend());
+    scope.SetSelect(1);
+    return scope.GetEntry();
+}
+
+void CTreeEntry::DeleteChildLists()
+{
+    for (const EntryChildList& list : GetChildLists())
+    {
+        if (CObArray* children = list.Get(*this))
+            DeleteEntriesInOrder(children);
+    }
 }
 
 CString CTreeEntry::GetTreeLabel() const
@@ -293,7 +381,13 @@ void CTreeEntry::Recalculate() {}
 
 void CTreeEntry::Check(IDocumentView*) {}
 
-void CTreeEntry::ResetToDefaults() {}
+void CTreeEntry::ResetToDefaults()
+{
+    if (GetChildLists().empty())
+        return;
+    DeleteChildLists();
+    SetDataNote(nullptr);
+}
 
 const EntryFieldList& CTreeEntry::GetFields() const
 {
@@ -355,6 +449,47 @@ BOOL CTreeEntry::ReadXmlFieldsFrom(tinyxml2::XMLElement* element)
         return FALSE;
     CTreeEntry::ReadXml(element);
     GetFields().ReadXml(element, *this);
+    return TRUE;
+}
+
+void CTreeEntry::SerializeEntry(CArchive& ar, int& storeVersion)
+{
+    CTreeEntry::Serialize(ar);
+    if (!SerializeFields(ar, storeVersion))
+        return;
+    const BOOL withLists = WithLists(ar);
+    for (const EntryChildList& list : GetChildLists())
+    {
+        if (ar.IsLoading())
+            ReadTypedList(this, ar, list.Get(*this), list.GetClassName(), withLists);
+        else
+            WriteTypedList(ar, list.Get(*this), withLists);
+    }
+}
+
+BOOL CTreeEntry::ReadXmlEntry(tinyxml2::XMLElement* element, CXmlKeptElements* kept)
+{
+    if (!ReadXmlFieldsFrom(element))
+        return FALSE;
+    std::vector<const char*> listNames;
+    for (const EntryChildList& list : GetChildLists())
+    {
+        ReadXmlChildList(element, list.GetName(), *list.Get(*this), FindDocument(), this);
+        listNames.push_back(list.GetName());
+    }
+    if (kept)
+        kept->CollectUnread(element, GetFields(), listNames);
+    return TRUE;
+}
+
+BOOL CTreeEntry::WriteXmlEntry(tinyxml2::XMLNode* parent, const CString& elementName, const CXmlKeptElements* kept)
+{
+    tinyxml2::XMLElement* element = NewXmlElementWithFields(parent, elementName);
+    for (const EntryChildList& list : GetChildLists())
+        WriteXmlChildList(element, list.GetName(), *list.Get(*this));
+    if (kept)
+        kept->Restore(element);
+    parent->InsertEndChild(element);
     return TRUE;
 }
 

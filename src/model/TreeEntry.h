@@ -6,15 +6,18 @@
 // keeps its own child lists (CObArray or CPropertySort members, named by the type name of their elements)
 // and overrides what its kind needs. The base is never used alone.
 //
-// A container's AcceptSpider runs AcceptSpiderCommon first (FALSE cuts off the subtree), then hands the
-// visitor to every child of every list in list order, then its own class-specific cases, and ends with the
-// base AcceptSpider. Its AttachToDocument calls the base and then attaches every child to the same document.
+// A container declares its child lists in GetChildLists (model/EntryFields.h), and the defaults below walk,
+// show, find, attach, adopt, delete and store the children from that declaration. Its AcceptSpider runs
+// AcceptSpiderCommon first (FALSE cuts off the subtree), then the type's own cases (AcceptOwnCases), hands the
+// visitor to every child of every list in list order and ends with the generic cases. Its AttachToDocument
+// attaches the entry and then every child to the same document.
 
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "foundation/containers/PropertySource.h"
 #include "model/TreeControl.h"
@@ -29,6 +32,8 @@ class CArchive;
 class CCmdUI;
 class CDataNote;
 class CDocument;
+class CXmlKeptElements;
+class EntryChildList;
 class EntryFieldList;
 class CInterface;
 class COleDataObject;
@@ -106,6 +111,8 @@ public:
     virtual BOOL AcceptToTop(CToTop* request);
     // The cases every entry runs before its children; FALSE cuts off the subtree.
     virtual BOOL AcceptSpiderCommon(CSpider* visitor);
+    // A container's own visitor cases, run by the default AcceptSpider before its children; none in the base.
+    virtual void AcceptOwnCases(CSpider* visitor);
 
     // --- tree control ------------------------------------------------------------------------------
     virtual void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren);
@@ -187,7 +194,8 @@ public:
     virtual void Recalculate();
     // Consistency check; the view is the editor view that just committed, or null.
     virtual void Check(IDocumentView* view);
-    // Called before a full archive load.
+    // Called before a full archive load. A container deletes its declared lists' children and its data note;
+    // nothing in the base.
     virtual void ResetToDefaults();
 
     // --- child lists in the archive form; withLists is FALSE for a partial archive -------------------------
@@ -212,6 +220,8 @@ public:
     // The fields the entry type declares (model/EntryFields.h); none in the base. The properties, the
     // placeholders and the field parts of the stored forms come from them.
     virtual const EntryFieldList& GetFields() const;
+    // The child lists the entry type declares (model/EntryFields.h), in list order; none in the base.
+    virtual const std::vector<EntryChildList>& GetChildLists() const;
     // A declared property; empty for any other name.
     CString GetProperty(const CString& name) const override;
     // Replaces "[Name]" by the property Name for each declared property, in declared order.
@@ -300,6 +310,18 @@ protected:
     tinyxml2::XMLElement* NewXmlElementWithFields(tinyxml2::XMLNode* parent, const CString& elementName);
     // Reads the declared fields from the element; FALSE for none.
     BOOL ReadXmlFieldsFrom(tinyxml2::XMLElement* element);
+    // The whole archive form of a container: the base part, SerializeFields, then every declared list as one
+    // typed array (only in an archive with lists).
+    void SerializeEntry(CArchive& ar, int& storeVersion);
+    // The whole XML form of a container: the fields, every declared list under its name, then the elements
+    // that the kept elements hold (when given) as read. FALSE when the fields cannot be read.
+    BOOL ReadXmlEntry(tinyxml2::XMLElement* element, CXmlKeptElements* kept = nullptr);
+    BOOL WriteXmlEntry(tinyxml2::XMLNode* parent, const CString& elementName, const CXmlKeptElements* kept = nullptr);
+    // Deletes the children of every declared list, each list from the first to the last; the lists stay.
+    void DeleteChildLists();
+    // A default child of the declared list's type put into the list (at the end or the front, as declared)
+    // and selected; null when the document is closed or its pending edits cannot be committed.
+    CTreeEntry* NewSelectedChild(const char* listName);
     // The tree insertion every entry type shown in the tree uses: one item with the label and image, last under
     // the parent; the children at once when asked for, otherwise a placeholder until the item is first opened.
     void InsertItemIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren);
@@ -315,6 +337,10 @@ protected:
     static BOOL WithLists(const CArchive& ar);
 
 private:
+    // The declared child list of the name; null for none.
+    const EntryChildList* FindDeclaredList(const CString& listName) const;
+    // AttachToDocument for the entry alone.
+    void AttachOwnPart(CDocument* document);
     void SendInsertionHint();
     void LinkReadEntry(CTreeEntry* entry, CObArray* list);
     CTreeEntry* ReadClone(BOOL withChildren);

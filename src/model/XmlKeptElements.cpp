@@ -29,7 +29,7 @@ void CXmlKeptElements::Collect(const XMLElement* element, const std::function<BO
 namespace
 {
 // Whether the child names one of the lists and its type is known to the tree-entry factory.
-BOOL IsKnownListElement(const XMLElement* child, std::initializer_list<const char*> listNames)
+BOOL IsKnownListElement(const XMLElement* child, const std::vector<const char*>& listNames)
 {
     const CString name = child->Name();
     for (const char* list : listNames)
@@ -42,7 +42,7 @@ BOOL IsKnownListElement(const XMLElement* child, std::initializer_list<const cha
 }  // namespace
 
 void CXmlKeptElements::CollectUnread(const XMLElement* element, std::initializer_list<const char*> fieldNames,
-                                     std::initializer_list<const char*> listNames)
+                                     const std::vector<const char*>& listNames)
 {
     Collect(element,
             [&](const XMLElement* child) -> BOOL
@@ -58,7 +58,7 @@ void CXmlKeptElements::CollectUnread(const XMLElement* element, std::initializer
 }
 
 void CXmlKeptElements::CollectUnread(const XMLElement* element, const EntryFieldList& fields,
-                                     std::initializer_list<const char*> listNames)
+                                     const std::vector<const char*>& listNames)
 {
     Collect(element,
             [&](const XMLElement* child) -> BOOL

@@ -42,21 +42,15 @@ const char* const kFormatList = "AbstractColumnFormat";
 constexpr UINT kCmdFirstFormat = 11020;
 constexpr UINT kCmdLastFormat = 11026;
 
-// The seven formats in the order the column tests them, with their type names; the commands 11020 to 11026
-// create them in this order.
-struct FormatKind
-{
-    const char* className;
-    const char* typeName;
-};
-constexpr FormatKind kFormatKinds[] = {
-    {"CColumnFormatText", "ColumnFormatText"},
-    {"CColumnFormatNumber", "ColumnFormatNumber"},
-    {"CColumnFormatDate", "ColumnFormatDate"},
-    {"CColumnFormatBool", "ColumnFormatBool"},
-    {"CColumnFormatReplace", "ColumnFormatReplace"},
-    {"CColumnFormatSingleChar", "ColumnFormatSingleChar"},
-    {"CColumnFormatRegularExpression", "ColumnFormatRegularExpression"},
+// The type names of the seven formats; the commands 11020 to 11026 create them in this order.
+constexpr const char* kFormatTypes[] = {
+    "ColumnFormatText",
+    "ColumnFormatNumber",
+    "ColumnFormatDate",
+    "ColumnFormatBool",
+    "ColumnFormatReplace",
+    "ColumnFormatSingleChar",
+    "ColumnFormatRegularExpression",
 };
 }  // namespace
 
@@ -65,98 +59,15 @@ CAsciiColumn::~CAsciiColumn()
     DeleteAllFormats();
 }
 
-void CAsciiColumn::Serialize(CArchive& ar)
+void CAsciiColumn::AcceptOwnCases(CSpider* visitor)
 {
-    CTreeEntry::Serialize(ar);
-    if (!SerializeFields(ar, m_nStoreVersion))
-        return;
-    const BOOL withLists = WithLists(ar);
-    if (ar.IsLoading())
-    {
-        ReadTypedList(this, ar, &m_formats, "CAbstractColumnFormat", withLists);
-        return;
-    }
-    WriteTypedList(ar, &m_formats, withLists);
-}
-
-BOOL CAsciiColumn::AcceptSpider(CSpider* visitor)
-{
-    if (!AcceptSpiderCommon(visitor))
-        return FALSE;
     auto* select = AsVisitor<CSelectColumnContent>(visitor);
     if (select && CSpider::IsTarget(visitor, this))
     {
         BOOL handled = FALSE;
         OnSelectColumnContent(select, &handled);
     }
-    SpiderList(&m_formats, visitor);
     // A column holds no references: CspInitReferences needs no answer.
-    return CTreeEntry::AcceptSpider(visitor);
-}
-
-BOOL CAsciiColumn::SpiderChildren(CSpider* visitor)
-{
-    SpiderList(&m_formats, visitor);
-    return CTreeEntry::SpiderChildren(visitor);
-}
-
-void CAsciiColumn::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
-{
-    InsertListIntoTree(&m_formats, control, item, withChildren);
-}
-
-const char* CAsciiColumn::FindFormatClass(const CObject* object)
-{
-    for (const FormatKind& kind : kFormatKinds)
-    {
-        if (IsObjectOfClass(object, kind.className))
-            return kind.typeName;
-    }
-    return nullptr;
-}
-
-BOOL CAsciiColumn::CanAdopt(CObject* object)
-{
-    return FindFormatClass(object) ? TRUE : FALSE;
-}
-
-CTreeEntry* CAsciiColumn::AdoptChild(CObject* object)
-{
-    const char* typeName = FindFormatClass(object);
-    if (!typeName)
-        return nullptr;
-    CObArray* list = &m_formats;
-    NewChildEntry scope(this, &list, typeName, FALSE);
-    CTreeEntry* copy = scope.GetEntry();
-    if (!copy)
-        return nullptr;
-    copy->CopyFrom(static_cast<CTreeEntry*>(object), TRUE);
-    scope.SetInsertIndex(0);
-    scope.Close();
-    return copy;
-}
-
-CTreeEntry* CAsciiColumn::GetPreviousShownChild(CTreeEntry* child)
-{
-    CTreeEntry* previous = nullptr;
-    for (CAbstractColumnFormat* format : m_formats)
-    {
-        if (format == child)
-            break;
-        if (format && format->IsShownInTree())
-            previous = format;
-    }
-    return previous;
-}
-
-CObArray* CAsciiColumn::GetChildList(const CString& listName)
-{
-    return listName == kFormatList ? &m_formats : nullptr;
-}
-
-CString CAsciiColumn::GetChildListName(CObArray* list)
-{
-    return list == &m_formats ? CString(kFormatList) : CString();
 }
 
 CMenu* CAsciiColumn::LoadContextMenu()
@@ -170,17 +81,11 @@ CMenu* CAsciiColumn::LoadContextMenu()
                                  {11026, "Regulärer Ausdruck"}});
 }
 
-void CAsciiColumn::AttachToDocument(CDocument* document)
-{
-    CTreeEntry::AttachToDocument(document);
-    AttachListToDocument(&m_formats, document);
-}
-
 int CAsciiColumn::OnContextCommand(UINT commandId)
 {
     CTreeEntry::OnContextCommand(commandId);
     if (commandId >= kCmdFirstFormat && commandId <= kCmdLastFormat)
-        AddNewFormat(kFormatKinds[commandId - kCmdFirstFormat].typeName);
+        AddNewFormat(kFormatTypes[commandId - kCmdFirstFormat]);
     return 0;
 }
 
@@ -210,7 +115,6 @@ CString CAsciiColumn::GetHelpPage() const
 
 void CAsciiColumn::ResetToDefaults()
 {
-    CTreeEntry::ResetToDefaults();
     DeleteAllFormats();
     SetDataNote(nullptr);
 }
@@ -241,20 +145,12 @@ const EntryFieldList& CAsciiColumn::GetFields() const
     return fields;
 }
 
-BOOL CAsciiColumn::ReadXml(tinyxml2::XMLElement* element)
+const EntryChildLists& CAsciiColumn::GetChildLists() const
 {
-    if (!ReadXmlFieldsFrom(element))
-        return FALSE;
-    ReadXmlChildList(element, kFormatList, m_formats, FindDocument(), this);
-    return TRUE;
-}
-
-BOOL CAsciiColumn::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
-{
-    tinyxml2::XMLElement* element = NewXmlElementWithFields(parent, elementName);
-    WriteXmlChildList(element, kFormatList, m_formats);
-    parent->InsertEndChild(element);
-    return TRUE;
+    static const EntryChildLists lists = {
+        EntryChildList::Of(kFormatList, "CAbstractColumnFormat", &CAsciiColumn::m_formats),
+    };
+    return lists;
 }
 
 // --- conversion ---------------------------------------------------------------------------------------------

@@ -35,12 +35,6 @@ REGISTER_TREE_ENTRY(CAsciiExportTable, .typeName = "AsciiExportTable", .image = 
 namespace
 {
 const char* const kColumnList = "AsciiColumn";
-
-bool IsColumn(const CObject* object)
-{
-    const auto* entry = dynamic_cast<const CTreeEntry*>(object);
-    return entry && entry->GetTypeName() == kColumnList;
-}
 }  // namespace
 
 CAsciiExportTable::CAsciiExportTable()
@@ -62,31 +56,6 @@ char CAsciiExportTable::GetSeparatorChar() const
 void CAsciiExportTable::Recalculate()
 {
     m_nSelectCodepage = GetCodePages().IndexOf(m_nCodePage);
-}
-
-void CAsciiExportTable::ResetToDefaults()
-{
-    CTreeEntry::ResetToDefaults();
-    DeleteAllColumns();
-    SetDataNote(nullptr);
-}
-
-void CAsciiExportTable::DeleteAllColumns()
-{
-    if (!m_pColumns)
-        return;
-    for (int i = 0; i < m_pColumns->GetSize(); ++i)
-    {
-        try
-        {
-            delete m_pColumns->GetAt(i);
-        }
-        catch (const CException& error)
-        {
-            error.ReportError();
-        }
-    }
-    m_pColumns->RemoveAll();
 }
 
 void CAsciiExportTable::AddColumn(CTreeEntry* column, BOOL notify)
@@ -197,34 +166,21 @@ void CAsciiExportTable::WriteExportFileLogged()
     }
 }
 
-BOOL CAsciiExportTable::AcceptSpider(CSpider* visitor)
+void CAsciiExportTable::AcceptOwnCases(CSpider* visitor)
 {
-    if (!AcceptSpiderCommon(visitor))
-        return FALSE;
-    if (CSpider::IsTarget(visitor, this))
-    {
-        if (auto* check = AsVisitor<CExportCheckAsciiTable>(visitor))
-            OnExportCheck(check);
-        if (AsVisitor<CStartExport>(visitor))
-            OnStartExport();
-    }
-    SpiderList(m_pColumns, visitor);
-    return CTreeEntry::AcceptSpider(visitor);
-}
-
-BOOL CAsciiExportTable::SpiderChildren(CSpider* visitor)
-{
-    SpiderList(m_pColumns, visitor);
-    return CTreeEntry::SpiderChildren(visitor);
+    if (!CSpider::IsTarget(visitor, this))
+        return;
+    if (auto* check = AsVisitor<CExportCheckAsciiTable>(visitor))
+        OnExportCheck(check);
+    if (AsVisitor<CStartExport>(visitor))
+        OnStartExport();
 }
 
 // --- column definitions ---------------------------------------------------------------------------------
 
 CTreeEntry* CAsciiExportTable::NewColumnDefinition()
 {
-    NewChildEntry scope(this, &m_pColumns, kColumnList, TRUE);
-    scope.SetSelect(1);
-    return scope.GetEntry();
+    return NewSelectedChild(kColumnList);
 }
 
 void CAsciiExportTable::TakeOverColumnDefinitions(CAsciiTable* table)
@@ -252,57 +208,6 @@ void CAsciiExportTable::TakeOverFromInputTable()
     SendToAll(&tables);
     if (tables.GetCount() == 1)
         TakeOverColumnDefinitions(tables.GetAt(0));
-}
-
-// --- tree -----------------------------------------------------------------------------------------------
-
-void CAsciiExportTable::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
-{
-    InsertListIntoTree(m_pColumns, control, item, withChildren);
-}
-
-CTreeEntry* CAsciiExportTable::GetPreviousShownChild(CTreeEntry* child)
-{
-    return PreviousShownChildIn({m_pColumns}, child);
-}
-
-CObArray* CAsciiExportTable::GetChildList(const CString& listName)
-{
-    return listName == kColumnList ? m_pColumns : nullptr;
-}
-
-CString CAsciiExportTable::GetChildListName(CObArray* list)
-{
-    return list && list == m_pColumns ? CString(kColumnList) : CString();
-}
-
-void CAsciiExportTable::AttachToDocument(CDocument* document)
-{
-    CTreeEntry::AttachToDocument(document);
-    AttachListToDocument(m_pColumns, document);
-}
-
-BOOL CAsciiExportTable::CanAdopt(CObject* object)
-{
-    return IsColumn(object) ? TRUE : FALSE;
-}
-
-CTreeEntry* CAsciiExportTable::AdoptChild(CObject* object)
-{
-    auto* source = dynamic_cast<CTreeEntry*>(object);
-    if (!source || !IsColumn(object))
-        return nullptr;
-    NewChildEntry scope(this, &m_pColumns, kColumnList, TRUE);
-    CTreeEntry* copy = scope.GetEntry();
-    if (!copy)
-        return nullptr;
-    copy->CopyFrom(source, TRUE);
-    return copy;
-}
-
-void CAsciiExportTable::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
-{
-    InsertItemIntoTree(control, parent, withChildren);
 }
 
 // --- context menu ---------------------------------------------------------------------------------------
@@ -354,6 +259,14 @@ const EntryFieldList& CAsciiExportTable::GetFields() const
     return fields;
 }
 
+const EntryChildLists& CAsciiExportTable::GetChildLists() const
+{
+    static const EntryChildLists lists = {
+        EntryChildList::Of(kColumnList, "CAsciiColumn", &CAsciiExportTable::m_pColumns).Appends(),
+    };
+    return lists;
+}
+
 // --- stored forms ---------------------------------------------------------------------------------------
 
 void CAsciiExportTable::Serialize(CArchive& ar)
@@ -375,22 +288,6 @@ void CAsciiExportTable::Serialize(CArchive& ar)
         return;
     GetFields().Serialize(ar, *this);
     ReadAppendList(ar, m_pColumns, withLists);
-}
-
-BOOL CAsciiExportTable::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
-{
-    tinyxml2::XMLElement* element = NewXmlElementWithFields(parent, elementName);
-    WriteXmlChildList(element, kColumnList, *m_pColumns);
-    parent->InsertEndChild(element);
-    return TRUE;
-}
-
-BOOL CAsciiExportTable::ReadXml(tinyxml2::XMLElement* element)
-{
-    if (!ReadXmlFieldsFrom(element))
-        return FALSE;
-    ReadXmlChildList(element, kColumnList, *m_pColumns, FindDocument(), this);
-    return TRUE;
 }
 
 CAsciiExportTable* CAsciiExportTable::ReadFromClipboard(COleDataObject* dataObject)

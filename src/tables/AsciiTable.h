@@ -36,7 +36,6 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL AcceptSpider(CSpider* visitor) override;
     BOOL AcceptToTop(CToTop* request) override;
-    void InsertChildrenIntoTree(ITreeControl*, HTREEITEM, int) override {}
     void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
     CMenu* LoadContextMenu() override;
     int OnContextCommand(UINT commandId) override;
