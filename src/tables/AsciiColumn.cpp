@@ -181,7 +181,7 @@ void CAsciiColumn::FormatThroughChain(std::string_view value, CString& result, C
         if (!format)
             continue;
         format->FormatValueInto(result, scratch);
-        std::swap(result, scratch);
+        result.str().swap(scratch.str());
     }
 }
 
