@@ -45,6 +45,11 @@ void BuildEntryContextMenu(CMenu& menu, const std::vector<std::pair<UINT, const 
 
 void BuildSharedContextMenu(CMenu& menu, UINT copyCommand, ContextMenuItems ownItems)
 {
+    BuildSharedContextMenu(menu, copyCommand, std::vector<std::pair<UINT, const char*>>(ownItems));
+}
+
+void BuildSharedContextMenu(CMenu& menu, UINT copyCommand, const std::vector<std::pair<UINT, const char*>>& ownItems)
+{
     std::vector<std::pair<UINT, const char*>> items;
     if (copyCommand != 0)
         items = {{copyCommand, "Kopieren"}, {copyCommand + 1, "Löschen"}, {copyCommand + 2, "Einfügen"}};

@@ -57,32 +57,9 @@ CFolder::~CFolder()
     DeleteChildLists();
 }
 
-CMenu* CFolder::LoadContextMenu()
+std::vector<CTreeEntry::NewChildCommand> CFolder::GetNewChildCommands() const
 {
-    return LoadEntryContextMenu({{kCmdNewTable, "Neue Tabelle"}, {kCmdNewExportTable, "Neue Export-Tabelle"}});
-}
-
-int CFolder::OnContextCommand(UINT commandId)
-{
-    CTreeEntry::OnContextCommand(commandId);
-    switch (commandId)
-    {
-        case kCmdNewTable:
-            NewSelectedChild(kInputList);
-            break;
-        case kCmdNewExportTable:
-            NewSelectedChild(kExportList);
-            break;
-        default:
-            break;
-    }
-    return 0;
-}
-
-BOOL CFolder::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi)
-{
-    CTreeEntry::OnUpdateContextCommand(commandId, commandUi);
-    return commandId == kCmdNewTable || commandId == kCmdNewExportTable;
+    return {{kCmdNewTable, "Neue Tabelle", kInputList}, {kCmdNewExportTable, "Neue Export-Tabelle", kExportList}};
 }
 
 int CFolder::GetImageIndex() const

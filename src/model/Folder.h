@@ -29,10 +29,8 @@ public:
     {
         InsertItemIntoTree(control, parent, withChildren);
     }
-    CMenu* LoadContextMenu() override;
-    int OnContextCommand(UINT commandId) override;
+    std::vector<NewChildCommand> GetNewChildCommands() const override;
     void OnAfterPasteSaved() override {}
-    BOOL OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi) override;
     CString GetTreeLabel() const override { return m_strName; }
     CString GetHelpPage() const override { return "FormCFolder.htm"; }
     int GetImageIndex() const override;

@@ -75,38 +75,12 @@ void CProjekt::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withC
     }
 }
 
-CMenu* CProjekt::LoadContextMenu()
+std::vector<CTreeEntry::NewChildCommand> CProjekt::GetNewChildCommands() const
 {
-    return LoadEntryContextMenu({{kCmdNewFolder, "Neuer Tabellenordner"},
-                                 {0, nullptr},
-                                 {kCmdNewTable, "Neue Tabelle"},
-                                 {kCmdNewExportTable, "Neue Export-Tabelle"}});
-}
-
-int CProjekt::OnContextCommand(UINT commandId)
-{
-    CTreeEntry::OnContextCommand(commandId);
-    switch (commandId)
-    {
-        case kCmdNewFolder:
-            NewSelectedChild(kFolderList);
-            break;
-        case kCmdNewTable:
-            NewSelectedChild(kInputList);
-            break;
-        case kCmdNewExportTable:
-            NewSelectedChild(kExportList);
-            break;
-        default:
-            break;
-    }
-    return 0;
-}
-
-BOOL CProjekt::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi)
-{
-    CTreeEntry::OnUpdateContextCommand(commandId, commandUi);
-    return commandId == kCmdNewFolder || commandId == kCmdNewTable || commandId == kCmdNewExportTable;
+    return {{kCmdNewFolder, "Neuer Tabellenordner", kFolderList},
+            {0, nullptr, nullptr},
+            {kCmdNewTable, "Neue Tabelle", kInputList},
+            {kCmdNewExportTable, "Neue Export-Tabelle", kExportList}};
 }
 
 int CProjekt::GetImageIndex() const

@@ -29,10 +29,8 @@ public:
     void Serialize(CArchive& ar) override;
     // The root is always filled and expanded; its folders and tables wait for their first expansion.
     void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
-    CMenu* LoadContextMenu() override;
-    int OnContextCommand(UINT commandId) override;
+    std::vector<NewChildCommand> GetNewChildCommands() const override;
     void OnAfterPasteSaved() override {}
-    BOOL OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi) override;
     CString GetTreeLabel() const override { return m_strName; }
     CString GetHelpPage() const override { return "FormCProjekt.htm"; }
     int GetImageIndex() const override;

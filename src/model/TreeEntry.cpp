@@ -120,7 +120,16 @@ CString CTreeEntry::GetDisplayName() const
 
 CMenu* CTreeEntry::LoadContextMenu()
 {
-    return GetCopyCommandId() != 0 ? LoadEntryContextMenu({}) : nullptr;
+    const std::vector<NewChildCommand> commands = GetNewChildCommands();
+    if (GetCopyCommandId() == 0 && commands.empty())
+        return nullptr;
+    std::vector<std::pair<UINT, const char*>> items;
+    for (const NewChildCommand& command : commands)
+        items.emplace_back(command.command, command.text);
+    if (!m_pContextMenu)
+        m_pContextMenu = std::make_unique<CMenu>();
+    BuildSharedContextMenu(*m_pContextMenu, GetCopyCommandId(), items);
+    return m_pContextMenu.get();
 }
 
 CMenu* CTreeEntry::LoadEntryContextMenu(std::initializer_list<std::pair<UINT, const char*>> ownItems)
@@ -151,7 +160,17 @@ void CTreeEntry::OnInserted() {}
 
 int CTreeEntry::OnContextCommand(UINT commandId)
 {
-    RunSharedEntryCommand(this, GetCopyCommandId(), commandId);
+    // A shared command may have deleted the entry: nothing of it is touched afterwards.
+    if (RunSharedEntryCommand(this, GetCopyCommandId(), commandId))
+        return 0;
+    for (const NewChildCommand& command : GetNewChildCommands())
+    {
+        if (command.command != 0 && command.command == commandId)
+        {
+            NewSelectedChild(command.listName);
+            break;
+        }
+    }
     return 0;
 }
 
@@ -188,8 +207,13 @@ void CTreeEntry::OnSelected()
     FireEntrySelected(this, 0);
 }
 
-BOOL CTreeEntry::OnUpdateContextCommand(UINT, CCmdUI*)
+BOOL CTreeEntry::OnUpdateContextCommand(UINT commandId, CCmdUI*)
 {
+    for (const NewChildCommand& command : GetNewChildCommands())
+    {
+        if (command.command != 0 && command.command == commandId)
+            return TRUE;
+    }
     return FALSE;
 }
 

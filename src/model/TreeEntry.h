@@ -131,6 +131,16 @@ public:
     virtual CObArray* GetChildList(const CString& listName);
     virtual CString GetChildListName(CObArray* list);
     // A registered type's menu holds its three shared commands (EntryCommands); null for a type without them.
+    // A context-menu command that puts a new default child into one of the declared child lists and selects it;
+    // a command of 0 is a separator.
+    struct NewChildCommand
+    {
+        UINT command;
+        const char* text;
+        const char* listName;
+    };
+    // The type's new-child commands, shown after the shared ones; the base builds the menu, runs and enables them.
+    virtual std::vector<NewChildCommand> GetNewChildCommands() const { return {}; }
     virtual CMenu* LoadContextMenu();
     // A copy without children; the caller owns it.
     virtual CTreeEntry* CloneShallow();
