@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <vector>
+
 #include "foundation/files/PathStyle.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/system/CommandLine.h"
@@ -113,15 +115,12 @@ void CAsciiExportTable::WriteExportFile()
         const CColumnCells& cells = content.Cells();
         const int rows = cells.GetRowCount();
         const int width = cells.GetMaxColumnCount();
+        std::vector<std::string_view> line(static_cast<std::size_t>(width));
         for (int r = 0; r < rows; ++r)
         {
             for (int c = 0; c < width; ++c)
-            {
-                if (c > 0)
-                    file.Write(std::string_view(&separator, 1));
-                file.Write(cells.Cell(c, r));
-            }
-            file.Write("\n");
+                line[static_cast<std::size_t>(c)] = cells.Cell(c, r);
+            file.WriteLine(line, separator);
         }
         file.Commit();
     }
