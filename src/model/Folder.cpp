@@ -1,18 +1,9 @@
 #include "model/Folder.h"
 
-#include <tinyxml2.h>
-
-#include "foundation/desktop/ShellServices.h"
-#include "model/DataNote.h"
 #include "model/EntryClipboard.h"
-#include "model/EntryCommands.h"
 #include "model/EntryFields.h"
-#include "model/NewChildEntry.h"
-#include "model/TreeDocument.h"
 #include "model/TreeEntryFactory.h"
-#include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "platform/MemFile.h"
 
 IMPLEMENT_SERIAL(CFolder, CTreeEntry, 1)
 REGISTER_TREE_ENTRY(CFolder, .typeName = "Folder", .image = 11043, .copyCommand = CFolder::kCmdCopy,

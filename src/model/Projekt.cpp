@@ -1,17 +1,9 @@
 #include "model/Projekt.h"
 
-#include <tinyxml2.h>
-
-#include "foundation/desktop/ShellServices.h"
-#include "model/DataNote.h"
 #include "model/EntryClipboard.h"
-#include "model/EntryCommands.h"
 #include "model/EntryFields.h"
-#include "model/NewChildEntry.h"
 #include "model/StartExport.h"
-#include "model/TreeDocument.h"
 #include "model/TreeEntryFactory.h"
-#include "model/XmlFields.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CProjekt, CTreeEntry, 1)
