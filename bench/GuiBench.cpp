@@ -26,7 +26,7 @@
 #include "BenchInput.h"
 #include "controls/GuiPorts.h"
 #include "controls/PreviewGrid.h"
-#include "foundation/MessagePump.h"
+#include "foundation/runtime/MessagePump.h"
 #include "model/Projekt.h"
 #include "model/XML_Quorvel_Dokument.h"
 #include "platform/UserInterface.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <map>
 
-#include "foundation/MessagePump.h"
+#include "foundation/runtime/MessagePump.h"
 #include "model/ModelLog.h"
 #include "platform/UserInterface.h"
 
@@ -17,7 +17,8 @@ namespace
 {
 std::filesystem::path PrivateFolder()
 {
-    static const std::filesystem::path folder = [] {
+    static const std::filesystem::path folder = []
+    {
         // Memory-backed when the system has such a folder: the readers that only take a path get a new file for
         // every input.
         std::error_code error;
@@ -49,7 +50,8 @@ void RemovePrivateFolder()
 
 void QuietProgram()
 {
-    static const bool done = [] {
+    static const bool done = []
+    {
         RegisterMainThread();
         const std::filesystem::path folder = PrivateFolder();
         std::atexit(RemovePrivateFolder);

@@ -11,9 +11,9 @@
 
 #include "app/WindowEntry.h"
 #include "controls/GuiPorts.h"
-#include "foundation/CommandLine.h"
-#include "foundation/MessagePump.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/runtime/MessagePump.h"
+#include "foundation/system/CommandLine.h"
 #include "model/TreeDocument.h"
 #include "platform/UserInterface.h"
 #include "shell/MainApp.h"

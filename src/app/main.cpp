@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/WindowEntry.h"
-#include "foundation/CommandLine.h"
-#include "foundation/MessagePump.h"
+#include "foundation/runtime/MessagePump.h"
+#include "foundation/system/CommandLine.h"
 #include "shell/CommandLineArgs.h"
 
 namespace

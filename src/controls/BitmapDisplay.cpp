@@ -7,13 +7,13 @@
 
 #include "controls/FotoUnscharf.h"
 #include "controls/FotoWinOptions.h"
-#include "controls/Jpeg2000Reader.h"
-#include "controls/MngReader.h"
 #include "controls/Foto_Form.h"
+#include "controls/Jpeg2000Reader.h"
 #include "controls/LogFont.h"
+#include "controls/MngReader.h"
 #include "controls/WxConvert.h"
-#include "foundation/JobList.h"
-#include "foundation/MessagePump.h"
+#include "foundation/runtime/JobList.h"
+#include "foundation/runtime/MessagePump.h"
 
 CBitmapDisplay::CBitmapDisplay()
 {

@@ -2,7 +2,7 @@
 // IButtonGroupItem: what a button of a CButtonGroup answers: its group, its window, and its selected and hot
 // (pointer over it) states. The group changes the selected state, the pointer the hot state.
 
-#include "foundation/Interface.h"
+#include "foundation/runtime/Interface.h"
 #include "platform/Types.h"
 
 class CButtonGroup;

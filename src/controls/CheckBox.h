@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "foundation/Signal.h"
+#include "foundation/runtime/Signal.h"
 #include "platform/Geometry.h"
 #include "platform/String.h"
 

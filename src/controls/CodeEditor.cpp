@@ -8,12 +8,12 @@
 #include "controls/LogFont.h"
 #include "controls/WxConvert.h"
 #include "controls/WxDC.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/PathJoin.h"
-#include "foundation/RegistryKey.h"
-#include "foundation/ResourceText.h"
-#include "foundation/SystemFolders.h"
-#include "foundation/WholeFileText.h"
+#include "foundation/files/PathJoin.h"
+#include "foundation/files/WholeFileText.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/system/RegistryKey.h"
+#include "foundation/system/SystemFolders.h"
+#include "foundation/text/ResourceText.h"
 #include "platform/UserInterface.h"
 
 namespace

@@ -9,7 +9,7 @@
 #include "controls/EditEx.h"
 #include "controls/UserException.h"
 #include "controls/WxConvert.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "platform/UserInterface.h"
 
 namespace

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/DateEditText.h"
-#include "foundation/DateFormat.h"
-#include "foundation/DateParse.h"
+#include "foundation/dates/DateEditText.h"
+#include "foundation/dates/DateFormat.h"
+#include "foundation/dates/DateParse.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDateEdit, CNotifyChangeEdit);
 

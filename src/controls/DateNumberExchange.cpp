@@ -2,11 +2,11 @@
 
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
-#include "foundation/DateFormat.h"
-#include "foundation/DateParse.h"
-#include "foundation/NumberEditText.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/TimeEditText.h"
+#include "foundation/dates/DateFormat.h"
+#include "foundation/dates/DateParse.h"
+#include "foundation/dates/TimeEditText.h"
+#include "foundation/numbers/NumberEditText.h"
+#include "foundation/numbers/NumberFormat.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <wx/app.h>
 
-#include "foundation/MessagePump.h"
+#include "foundation/runtime/MessagePump.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDialogEx, wxDialog);
 

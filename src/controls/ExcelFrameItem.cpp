@@ -1,7 +1,7 @@
 #include "controls/ExcelFrameItem.h"
 
 #include "controls/WxDC.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 
 void CExcelFrameItem::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
                            bool /*isSelected*/)

@@ -3,8 +3,8 @@
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
 #include "controls/HtmlEditDocument.h"
-#include "foundation/HtmlEditText.h"
-#include "foundation/MessagePump.h"
+#include "foundation/markup/HtmlEditText.h"
+#include "foundation/runtime/MessagePump.h"
 
 void DDX_TextKeepInput(CDataExchange* pDX, int controlId, CString& value)
 {

@@ -1,7 +1,7 @@
 #include "controls/FotoUnscharf.h"
 
 #include "controls/BitmapDisplay.h"
-#include "foundation/JobList.h"
+#include "foundation/runtime/JobList.h"
 
 namespace
 {

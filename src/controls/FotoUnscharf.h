@@ -5,7 +5,7 @@
 
 #include <wx/image.h>
 
-#include "foundation/Job.h"
+#include "foundation/runtime/Job.h"
 
 class CBitmapDisplay;
 

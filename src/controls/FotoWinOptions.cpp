@@ -4,7 +4,7 @@
 #include <wx/utils.h>
 
 #include "controls/WxConvert.h"
-#include "foundation/PathText.h"
+#include "foundation/files/PathText.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // CFotoWinOptions: the owner's configuration of the picture preview. Every query is virtual with a default;
 // the preview window itself asks only FitWidthAfterLoad. The unnamed queries are the owner's to define.
 
-#include "foundation/Filename.h"
+#include "foundation/files/Filename.h"
 #include "platform/String.h"
 
 class CFotoWinOptions

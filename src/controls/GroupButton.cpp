@@ -3,7 +3,7 @@
 #include <wx/dcbuffer.h>
 
 #include "controls/ControlIds.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "layout/ColorTable.h"
 
 CInterface* CGroupButton::CAdaptor::QueryInterface(int id)

@@ -6,8 +6,8 @@
 #include "controls/ProgressWnd.h"
 #include "controls/WxClipboard.h"
 #include "controls/WxUserInterface.h"
-#include "foundation/MessagePump.h"
-#include "foundation/ProgressWindow.h"
+#include "foundation/desktop/ProgressWindow.h"
+#include "foundation/runtime/MessagePump.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include <wx/settings.h>
 
-#include "foundation/DateLocale.h"
+#include "foundation/dates/DateLocale.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CListCtrlEx, wxListCtrl);
 

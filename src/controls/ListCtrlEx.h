@@ -13,7 +13,7 @@
 #include <wx/listctrl.h>
 
 #include "controls/HeaderCtrlEx.h"
-#include "foundation/ListSort.h"
+#include "foundation/containers/ListSort.h"
 #include "platform/OleDateTime.h"
 #include "platform/String.h"
 

@@ -10,12 +10,12 @@
 #include "controls/WindowFunctions.h"
 #include "controls/WxConvert.h"
 #include "controls/WxDC.h"
-#include "foundation/EditTyping.h"
-#include "foundation/NewValue.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/Placeholders.h"
-#include "foundation/ResourceText.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/runtime/NewValue.h"
+#include "foundation/text/EditTyping.h"
+#include "foundation/text/Placeholders.h"
+#include "foundation/text/ResourceText.h"
 
 wxIMPLEMENT_CLASS(CNotifyChangeEdit, CEditEx);
 

@@ -14,7 +14,7 @@
 
 #include "controls/EditEx.h"
 #include "controls/EditHint.h"
-#include "foundation/Signal.h"
+#include "foundation/runtime/Signal.h"
 #include "platform/String.h"
 
 class CNotifyChangeEdit : public CEditEx

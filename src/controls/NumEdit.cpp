@@ -2,9 +2,9 @@
 
 #include <wx/utils.h>
 
-#include "foundation/NumberEditText.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/numbers/NumberEditText.h"
+#include "foundation/numbers/NumberFormat.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CNumEdit, CNotifyChangeEdit);
 

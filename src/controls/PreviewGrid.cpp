@@ -6,7 +6,7 @@
 #include "controls/ExcelFrameItem.h"
 #include "controls/WxConvert.h"
 #include "controls/WxDC.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPreviewGrid, wxGrid);
 

@@ -13,10 +13,10 @@
 #include "controls/GuiPorts.h"
 #include "controls/WindowFunctions.h"
 #include "controls/WxConvert.h"
-#include "foundation/AppProfile.h"
-#include "foundation/MessagePump.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/ResourceText.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/runtime/MessagePump.h"
+#include "foundation/system/AppProfile.h"
+#include "foundation/text/ResourceText.h"
 
 namespace
 {

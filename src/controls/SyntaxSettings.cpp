@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 
 namespace
 {

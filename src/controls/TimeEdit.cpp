@@ -1,6 +1,6 @@
 #include "controls/TimeEdit.h"
 
-#include "foundation/TimeEditText.h"
+#include "foundation/dates/TimeEditText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTimeEdit, CNotifyChangeEdit);
 

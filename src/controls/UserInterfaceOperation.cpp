@@ -3,7 +3,7 @@
 #include <wx/window.h>
 
 #include "controls/UserInterfaceWnd.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 
 CObject* CUserInterfaceOperation::QueryInterface(int id)
 {

@@ -2,7 +2,7 @@
 // IUserInterfaceWnd: what a drawing editor's window offers to the operations the user runs on it with the
 // mouse (CUserInterfaceOperation). Further operations come with the first editor that needs them.
 
-#include "foundation/Interface.h"
+#include "foundation/runtime/Interface.h"
 
 class wxWindow;
 

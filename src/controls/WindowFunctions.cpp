@@ -5,7 +5,7 @@
 #include <wx/window.h>
 
 #include "controls/CompareParameter.h"
-#include "foundation/ListSort.h"
+#include "foundation/containers/ListSort.h"
 
 void InvalidateWithChildren(wxWindow* window)
 {

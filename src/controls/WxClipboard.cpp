@@ -5,7 +5,7 @@
 #include <wx/clipbrd.h>
 
 #include "controls/WxConvert.h"
-#include "foundation/ClipboardFunctions.h"
+#include "foundation/desktop/ClipboardFunctions.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "controls/WxConvert.h"
-#include "foundation/DateFormat.h"
+#include "foundation/dates/DateFormat.h"
 
 namespace
 {

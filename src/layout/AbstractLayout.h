@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "foundation/Signal.h"
+#include "foundation/runtime/Signal.h"
 #include "layout/DistanceDefinition.h"
 #include "platform/String.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 
 namespace
 {

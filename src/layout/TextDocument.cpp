@@ -1,6 +1,6 @@
 #include "layout/TextDocument.h"
 
-#include "foundation/Scanner.h"
+#include "foundation/text/Scanner.h"
 #include "layout/TextDocumentContext.h"
 #include "layout/TextFragmentText.h"
 #include "layout/TextParagraph.h"

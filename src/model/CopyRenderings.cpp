@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/ClipboardFunctions.h"
+#include "foundation/desktop/ClipboardFunctions.h"
 #include "model/Clipboard_TXT_documentation.h"
 #include "model/Clipboard_documentation.h"
 #include "model/EntryClipboard.h"

@@ -2,8 +2,9 @@
 
 #include "platform/Archive.h"
 
-#include "foundation/ArchiveCopy.h"
-#include "foundation/ShellServices.h"
+#include "foundation/containers/ArchiveCopy.h"
+#include "foundation/desktop/ShellServices.h"
+#include "model/EntryFields.h"
 
 IMPLEMENT_SERIAL(CDataNote, CObject, 1)
 
@@ -42,8 +43,8 @@ void CDataNote::Serialize(CArchive& ar)
     {
         if (m_nStoreVersion != 1 && m_nStoreVersion != 2)
             return;
-        ar << m_nStoreVersion << m_nId << m_nNumber << m_strText << m_stamp4 << m_changedOn << m_stamp1 << m_stamp2
-           << m_strTypeName;
+        ar << m_nStoreVersion;
+        Fields().Serialize(ar, *this, m_nStoreVersion);
         return;
     }
     int version = 0;
@@ -52,7 +53,23 @@ void CDataNote::Serialize(CArchive& ar)
         return;
     if (theNoUpdateFlag)
         m_nStoreVersion = version;
-    ar >> m_nId >> m_nNumber >> m_strText >> m_stamp4 >> m_changedOn >> m_stamp1 >> m_stamp2 >> m_strTypeName;
+    Fields().Serialize(ar, *this, version);
+}
+
+const EntryFieldList& CDataNote::Fields()
+{
+    using T = CDataNote;
+    static const EntryFieldList fields = {
+        EntryField::Int("Id", &T::m_nId, 0),
+        EntryField::Int("Number", &T::m_nNumber, 0),
+        EntryField::Text("Text", &T::m_strText),
+        EntryField::Date("Stamp4", &T::m_stamp4),
+        EntryField::Date("ChangedOn", &T::m_changedOn),
+        EntryField::Date("Stamp1", &T::m_stamp1),
+        EntryField::Date("Stamp2", &T::m_stamp2),
+        EntryField::Text("TypeName", &T::m_strTypeName),
+    };
+    return fields;
 }
 
 void CDataNote::Reset()

@@ -6,6 +6,8 @@
 #include "platform/OleDateTime.h"
 #include "platform/String.h"
 
+class EntryFieldList;
+
 class CDataNote : public CObject
 {
     DECLARE_SERIAL(CDataNote)
@@ -50,6 +52,9 @@ public:
     void SetStoreVersion(int version) { m_nStoreVersion = version; }
 
 private:
+    // The archive form, the same in versions 1 and 2; the note has no XML form and no properties.
+    static const EntryFieldList& Fields();
+
     COleDateTime m_stamp1;
     COleDateTime m_stamp2;
     COleDateTime m_changedOn;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ArchiveCopy.h"
+#include "foundation/containers/ArchiveCopy.h"
 #include "model/CollectTreeReference.h"
 #include "model/DataNote.h"
 #include "model/Enthaelt.h"

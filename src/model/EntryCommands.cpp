@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/MenuFunctions.h"
-#include "foundation/ResourceText.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/MenuFunctions.h"
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/text/ResourceText.h"
 #include "model/EntryClipboard.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
@@ -44,6 +44,11 @@ void BuildEntryContextMenu(CMenu& menu, const std::vector<std::pair<UINT, const 
 }
 
 void BuildSharedContextMenu(CMenu& menu, UINT copyCommand, ContextMenuItems ownItems)
+{
+    BuildSharedContextMenu(menu, copyCommand, std::vector<std::pair<UINT, const char*>>(ownItems));
+}
+
+void BuildSharedContextMenu(CMenu& menu, UINT copyCommand, const std::vector<std::pair<UINT, const char*>>& ownItems)
 {
     std::vector<std::pair<UINT, const char*>> items;
     if (copyCommand != 0)
@@ -188,23 +193,4 @@ void DeleteEntriesInOrder(CObArray* list)
         }
     }
     list->RemoveAll();
-}
-
-CTreeEntry* PreviousShownChildIn(std::initializer_list<CObArray*> lists, const CTreeEntry* child)
-{
-    CTreeEntry* lastShown = nullptr;
-    for (CObArray* list : lists)
-    {
-        for (int i = 0; i < list->GetSize(); ++i)
-        {
-            CTreeEntry* entry = DynamicDownCast<CTreeEntry>(list->GetAt(i));
-            if (!entry)
-                continue;
-            if (entry == child)
-                return lastShown;
-            if (entry->IsShownInTree())
-                lastShown = entry;
-        }
-    }
-    return lastShown;
 }

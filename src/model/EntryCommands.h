@@ -29,6 +29,7 @@ using ContextMenuItems = std::initializer_list<std::pair<UINT, const char*>>;
 // Rebuilds the menu: "Kopieren", "Löschen" and "Einfügen" under the three ids from copyCommand on (none when it
 // is 0), then the type's own items, all in one popup as BuildEntryContextMenu makes it.
 void BuildSharedContextMenu(CMenu& menu, UINT copyCommand, ContextMenuItems ownItems);
+void BuildSharedContextMenu(CMenu& menu, UINT copyCommand, const std::vector<std::pair<UINT, const char*>>& ownItems);
 // Runs the command when it is one of the three from copyCommand on: the entry's CopyToClipboard, the delete with
 // confirmation, or its PasteFromClipboard. TRUE when it was one of them.
 BOOL RunSharedEntryCommand(CTreeEntry* entry, UINT copyCommand, UINT commandId);
@@ -63,6 +64,3 @@ void WriteTypedList(CArchive& ar, const CObArray* list, BOOL withLists);
 // Deletes the list's entries from the first to the last, each on its own: an error while deleting one is
 // reported and the others still go. The list is emptied.
 void DeleteEntriesInOrder(CObArray* list);
-// The last entry shown in the tree before the child, walking the lists in order; the child's own list does
-// not matter.
-CTreeEntry* PreviousShownChildIn(std::initializer_list<CObArray*> lists, const CTreeEntry* child);

@@ -1,18 +1,9 @@
 #include "model/Folder.h"
 
-#include <tinyxml2.h>
-
-#include "foundation/NumberFormat.h"
-#include "foundation/ShellServices.h"
-#include "model/DataNote.h"
 #include "model/EntryClipboard.h"
-#include "model/EntryCommands.h"
-#include "model/NewChildEntry.h"
-#include "model/TreeDocument.h"
+#include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
-#include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "platform/MemFile.h"
 
 IMPLEMENT_SERIAL(CFolder, CTreeEntry, 1)
 REGISTER_TREE_ENTRY(CFolder, .typeName = "Folder", .image = 11043, .copyCommand = CFolder::kCmdCopy,
@@ -27,7 +18,7 @@ const char* const kInputList = "AsciiTable";
 const char* const kExportList = "AsciiExportTable";
 }  // namespace
 
-CFolder::CFolder() : m_pInputTables(new CObArray), m_pExportTables(new CObArray) {}
+CFolder::CFolder() = default;
 
 CFolder::CFolder(const CFolder& other) : CFolder()
 {
@@ -54,152 +45,12 @@ void CFolder::CopyFromSource(const CFolder& other)
 
 CFolder::~CFolder()
 {
-    DeleteAllInputTables();
-    DeleteAllExportTables();
-    delete m_pInputTables;
-    delete m_pExportTables;
+    DeleteChildLists();
 }
 
-void CFolder::Serialize(CArchive& ar)
+std::vector<CTreeEntry::NewChildCommand> CFolder::GetNewChildCommands() const
 {
-    CTreeEntry::Serialize(ar);
-    const BOOL withLists = WithLists(ar);
-    if (ar.IsLoading())
-    {
-        int version = 0;
-        ar >> version;
-        if (withLists)
-            ResetToDefaults();
-        if (version != 1)
-            return;
-        if (theNoUpdateFlag == 1)
-            m_nStoreVersion = version;
-        ar >> m_strName;
-        ReadTypedList(this, ar, m_pInputTables, "CAsciiTable", withLists);
-        ReadTypedList(this, ar, m_pExportTables, "CAsciiExportTable", withLists);
-        return;
-    }
-    // A store version this class cannot write leaves only the version, which readers skip as unknown.
-    ar << m_nStoreVersion;
-    if (m_nStoreVersion != 1)
-        return;
-    ar << m_strName;
-    WriteTypedList(ar, m_pInputTables, withLists);
-    WriteTypedList(ar, m_pExportTables, withLists);
-}
-
-BOOL CFolder::AcceptSpider(CSpider* visitor)
-{
-    if (!AcceptSpiderCommon(visitor))
-        return FALSE;
-    SpiderList(m_pInputTables, visitor);
-    SpiderList(m_pExportTables, visitor);
-    return CTreeEntry::AcceptSpider(visitor);
-}
-
-BOOL CFolder::SpiderChildren(CSpider* visitor)
-{
-    SpiderList(m_pInputTables, visitor);
-    SpiderList(m_pExportTables, visitor);
-    return CTreeEntry::SpiderChildren(visitor);
-}
-
-void CFolder::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
-{
-    InsertListIntoTree(m_pInputTables, control, item, withChildren);
-    InsertListIntoTree(m_pExportTables, control, item, withChildren);
-}
-
-void CFolder::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
-{
-    Recalculate();
-    HTREEITEM item = control->InsertItem(GetTreeLabel(), GetImageIndex(), GetImageIndex(), parent, TVI_LAST, this);
-    if (withChildren)
-        InsertChildrenIntoTree(control, item, withChildren);
-    else if (HasChildren(TRUE))
-        AddExpandPlaceholder(control, item);
-}
-
-CTreeEntry* CFolder::AdoptChild(CObject* object)
-{
-    CTreeEntry* source = DynamicDownCast<CTreeEntry>(object);
-    const BOOL input = IsObjectOfClass(object, "CAsciiTable");
-    if (!source || (!input && !IsObjectOfClass(object, "CAsciiExportTable")))
-        return nullptr;
-    NewChildEntry scope(this, input ? &m_pInputTables : &m_pExportTables, input ? kInputList : kExportList, input);
-    if (!scope.GetEntry())
-        return nullptr;
-    scope.GetEntry()->CopyFrom(source, TRUE);
-    return scope.GetEntry();
-}
-
-CTreeEntry* CFolder::GetPreviousShownChild(CTreeEntry* child)
-{
-    return PreviousShownChildIn({m_pInputTables, m_pExportTables}, child);
-}
-
-CObArray* CFolder::GetChildList(const CString& listName)
-{
-    if (listName == kInputList)
-        return m_pInputTables;
-    if (listName == kExportList)
-        return m_pExportTables;
-    return nullptr;
-}
-
-CString CFolder::GetChildListName(CObArray* list)
-{
-    if (list == m_pInputTables)
-        return kInputList;
-    if (list == m_pExportTables)
-        return kExportList;
-    return CString();
-}
-
-CMenu* CFolder::LoadContextMenu()
-{
-    return LoadEntryContextMenu({{kCmdNewTable, "Neue Tabelle"}, {kCmdNewExportTable, "Neue Export-Tabelle"}});
-}
-
-void CFolder::AttachToDocument(CDocument* document)
-{
-    CTreeEntry::AttachToDocument(document);
-    AttachListToDocument(m_pInputTables, document);
-    AttachListToDocument(m_pExportTables, document);
-}
-
-int CFolder::OnContextCommand(UINT commandId)
-{
-    CTreeEntry::OnContextCommand(commandId);
-    switch (commandId)
-    {
-        case kCmdNewTable:
-        {
-            NewChildEntry scope(this, &m_pInputTables, kInputList, TRUE);
-            scope.SetSelect(1);
-            break;
-        }
-        case kCmdNewExportTable:
-        {
-            NewChildEntry scope(this, &m_pExportTables, kExportList, FALSE);
-            scope.SetSelect(1);
-            break;
-        }
-        default:
-            break;
-    }
-    return 0;
-}
-
-BOOL CFolder::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi)
-{
-    CTreeEntry::OnUpdateContextCommand(commandId, commandUi);
-    return commandId == kCmdNewTable || commandId == kCmdNewExportTable;
-}
-
-BOOL CFolder::CanAdopt(CObject* object)
-{
-    return IsObjectOfClass(object, "CAsciiTable") || IsObjectOfClass(object, "CAsciiExportTable");
+    return {{kCmdNewTable, "Neue Tabelle", kInputList}, {kCmdNewExportTable, "Neue Export-Tabelle", kExportList}};
 }
 
 int CFolder::GetImageIndex() const
@@ -207,76 +58,24 @@ int CFolder::GetImageIndex() const
     return s_nImageIndex;
 }
 
-void CFolder::ResetToDefaults()
+const EntryFieldList& CFolder::GetFields() const
 {
-    DeleteAllInputTables();
-    DeleteAllExportTables();
-    SetDataNote(nullptr);
+    using T = CFolder;
+    static const EntryFieldList fields = EntryFieldList::ForEntry("Folder", &T::m_nCurrentVersion, &T::m_nStoreVersion,
+                                                                  {
+                                                                      EntryField::Text("Name", &T::m_strName),
+                                                                  });
+    return fields;
 }
 
-void CFolder::DeleteAllInputTables()
+const EntryChildLists& CFolder::GetChildLists() const
 {
-    DeleteEntriesInOrder(m_pInputTables);
-}
-
-void CFolder::DeleteAllExportTables()
-{
-    DeleteEntriesInOrder(m_pExportTables);
-}
-
-CString CFolder::GetProperty(const CString& name) const
-{
-    if (name == "Name")
-        return m_strName;
-    if (name == "CurrentVersion_Folder")
-        return IntToStr(m_nCurrentVersion);
-    if (name == "StoreVersion_Folder")
-        return IntToStr(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return GetDataNoteIdText();
-    return CString();
-}
-
-BOOL CFolder::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "Name")
-        m_strName = value;
-    else if (name == "CurrentVersion_Folder")
-        m_nCurrentVersion = StrToInt(value);
-    else if (name == "StoreVersion_Folder")
-        m_nStoreVersion = StrToInt(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CFolder::ReplacePlaceholders(CString& text)
-{
-    ReplacePropertyPlaceholders(text, {"Name", "CurrentVersion_Folder", "StoreVersion_Folder"});
-}
-
-BOOL CFolder::ReadXml(tinyxml2::XMLElement* element)
-{
-    if (!element)
-        return FALSE;
-    CTreeEntry::ReadXml(element);
-    XmlReadText(element, "Name", m_strName, CString());
-    ReadXmlChildList(element, kInputList, *m_pInputTables, FindDocument(), this);
-    ReadXmlChildList(element, kExportList, *m_pExportTables, FindDocument(), this);
-    m_keptXml.CollectUnread(element, {"Name"}, {kInputList, kExportList});
-    return TRUE;
-}
-
-BOOL CFolder::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
-{
-    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
-    CTreeEntry::WriteXml(element, elementName);
-    XmlWriteText(element, "Name", m_strName, CString());
-    WriteXmlChildList(element, kInputList, *m_pInputTables);
-    WriteXmlChildList(element, kExportList, *m_pExportTables);
-    m_keptXml.Restore(element);
-    parent->InsertEndChild(element);
-    return TRUE;
+    using T = CFolder;
+    static const EntryChildLists lists = {
+        EntryChildList::Of(kInputList, "CAsciiTable", &T::m_inputTables).Appends(),
+        EntryChildList::Of(kExportList, "CAsciiExportTable", &T::m_exportTables),
+    };
+    return lists;
 }
 
 CFolder* CFolder::ReadFromClipboard(COleDataObject* dataObject)

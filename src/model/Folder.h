@@ -2,6 +2,7 @@
 // CFolder: a named group of input tables and export tables inside a project. Folders hang only in the
 // project's folder list and hold no folders themselves.
 
+#include "model/EntryFields.h"
 #include "model/TreeEntry.h"
 #include "model/XmlKeptElements.h"
 
@@ -22,44 +23,34 @@ public:
     CFolder& operator=(const CFolder& other);
     ~CFolder() override;
 
-    void Serialize(CArchive& ar) override;
-    BOOL AcceptSpider(CSpider* visitor) override;
-    BOOL SpiderChildren(CSpider* visitor) override;
-    void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren) override;
+    void Serialize(CArchive& ar) override { SerializeEntry(ar, m_nStoreVersion); }
     // Children wait for the first expansion unless withChildren is set.
-    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
-    CTreeEntry* AdoptChild(CObject* object) override;
-    CTreeEntry* GetPreviousShownChild(CTreeEntry* child) override;
-    CObArray* GetChildList(const CString& listName) override;
-    CString GetChildListName(CObArray* list) override;
-    CMenu* LoadContextMenu() override;
-    void AttachToDocument(CDocument* document) override;
-    int OnContextCommand(UINT commandId) override;
+    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override
+    {
+        InsertItemIntoTree(control, parent, withChildren);
+    }
+    std::vector<NewChildCommand> GetNewChildCommands() const override;
     void OnAfterPasteSaved() override {}
-    BOOL OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi) override;
-    BOOL CanAdopt(CObject* object) override;
     CString GetTreeLabel() const override { return m_strName; }
     CString GetHelpPage() const override { return "FormCFolder.htm"; }
     int GetImageIndex() const override;
-    // Deletes both child lists and the data note; the name and the versions stay.
-    void ResetToDefaults() override;
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
-    BOOL ReadXml(tinyxml2::XMLElement* element) override;
-    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
+    const EntryFieldList& GetFields() const override;
+    const EntryChildLists& GetChildLists() const override;
+    BOOL ReadXml(tinyxml2::XMLElement* element) override { return ReadXmlEntry(element, &m_keptXml); }
+    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override
+    {
+        return WriteXmlEntry(parent, elementName, &m_keptXml);
+    }
     // A CFolder read from the data object's "Folder" block; null without one or when the block cannot be read.
     static CFolder* ReadFromClipboard(COleDataObject* dataObject);
 
     virtual CString GetName() const { return m_strName; }
     virtual void SetName(const CString& name) { m_strName = name; }
-    virtual void DeleteAllInputTables();
-    virtual BOOL HasInputTables() const { return m_pInputTables->GetSize() > 0; }
-    virtual void DeleteAllExportTables();
-    virtual BOOL HasExportTables() const { return m_pExportTables->GetSize() > 0; }
+    virtual BOOL HasInputTables() const { return m_inputTables.GetSize() > 0; }
+    virtual BOOL HasExportTables() const { return m_exportTables.GetSize() > 0; }
 
-    CObArray* GetInputTables() const { return m_pInputTables; }
-    CObArray* GetExportTables() const { return m_pExportTables; }
+    CObArray* GetInputTables() { return &m_inputTables; }
+    CObArray* GetExportTables() { return &m_exportTables; }
     int GetCurrentVersion() const { return m_nCurrentVersion; }
     int GetStoreVersion() const { return m_nStoreVersion; }
 
@@ -71,8 +62,8 @@ public:
 private:
     void CopyFromSource(const CFolder& other);
 
-    CObArray* m_pInputTables;
-    CObArray* m_pExportTables;
+    CObArray m_inputTables;
+    CObArray m_exportTables;
     CString m_strName;
     int m_nCurrentVersion = 0;
     int m_nStoreVersion = 1;

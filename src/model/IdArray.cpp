@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "foundation/ArchiveCopy.h"
+#include "foundation/containers/ArchiveCopy.h"
 #include "model/DataNote.h"
 #include "model/TreeEntry.h"
 

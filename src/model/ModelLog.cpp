@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/LogFile.h"
+#include "foundation/system/LogFile.h"
 
 namespace
 {

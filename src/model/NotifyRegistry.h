@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "platform/String.h"
 
 template <typename TListener>

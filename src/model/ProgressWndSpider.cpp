@@ -1,7 +1,7 @@
 #include "model/ProgressWndSpider.h"
 
-#include "foundation/NumberFormat.h"
-#include "foundation/ProgressWindow.h"
+#include "foundation/desktop/ProgressWindow.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "model/TreeEntry.h"
 
 BOOL CProgressWndSpider::RunOn(CTreeEntry* entry)

@@ -1,17 +1,9 @@
 #include "model/Projekt.h"
 
-#include <tinyxml2.h>
-
-#include "foundation/NumberFormat.h"
-#include "foundation/ShellServices.h"
-#include "model/DataNote.h"
 #include "model/EntryClipboard.h"
-#include "model/EntryCommands.h"
-#include "model/NewChildEntry.h"
+#include "model/EntryFields.h"
 #include "model/StartExport.h"
-#include "model/TreeDocument.h"
 #include "model/TreeEntryFactory.h"
-#include "model/XmlFields.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CProjekt, CTreeEntry, 1)
@@ -30,7 +22,7 @@ const char* const kInputList = "AsciiTable";
 const char* const kExportList = "AsciiExportTable";
 }  // namespace
 
-CProjekt::CProjekt() : m_pFolders(new CObArray), m_pInputTables(new CObArray), m_pExportTables(new CObArray) {}
+CProjekt::CProjekt() = default;
 
 CProjekt::CProjekt(const CProjekt& other) : CProjekt()
 {
@@ -52,59 +44,13 @@ CProjekt& CProjekt::operator=(const CProjekt& other)
 
 CProjekt::~CProjekt()
 {
-    DeleteAllFolders();
-    DeleteAllInputTables();
-    DeleteAllExportTables();
-    delete m_pFolders;
-    delete m_pInputTables;
-    delete m_pExportTables;
+    DeleteChildLists();
 }
 
 void CProjekt::Serialize(CArchive& ar)
 {
     CTreeEntry::Serialize(ar);
-    if (ar.IsLoading())
-    {
-        int version = 0;
-        ar >> version;
-        if (WithLists(ar))
-            ResetToDefaults();
-        if (version != 1)
-            return;
-        if (theNoUpdateFlag == 1)
-            m_nStoreVersion = version;
-        ar >> m_strName;
-        return;
-    }
-    // A store version this class cannot write leaves only the version, which readers skip as unknown.
-    ar << m_nStoreVersion;
-    if (m_nStoreVersion == 1)
-        ar << m_strName;
-}
-
-BOOL CProjekt::AcceptSpider(CSpider* visitor)
-{
-    if (!AcceptSpiderCommon(visitor))
-        return FALSE;
-    SpiderList(m_pFolders, visitor);
-    SpiderList(m_pInputTables, visitor);
-    SpiderList(m_pExportTables, visitor);
-    return CTreeEntry::AcceptSpider(visitor);
-}
-
-BOOL CProjekt::SpiderChildren(CSpider* visitor)
-{
-    SpiderList(m_pFolders, visitor);
-    SpiderList(m_pInputTables, visitor);
-    SpiderList(m_pExportTables, visitor);
-    return CTreeEntry::SpiderChildren(visitor);
-}
-
-void CProjekt::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
-{
-    InsertListIntoTree(m_pFolders, control, item, withChildren);
-    InsertListIntoTree(m_pInputTables, control, item, withChildren);
-    InsertListIntoTree(m_pExportTables, control, item, withChildren);
+    SerializeFields(ar, m_nStoreVersion);
 }
 
 void CProjekt::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
@@ -121,135 +67,17 @@ void CProjekt::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withC
     }
 }
 
-CTreeEntry* CProjekt::AdoptChild(CObject* object)
+std::vector<CTreeEntry::NewChildCommand> CProjekt::GetNewChildCommands() const
 {
-    CTreeEntry* source = DynamicDownCast<CTreeEntry>(object);
-    if (!source)
-        return nullptr;
-    CObArray** list = nullptr;
-    const char* typeName = nullptr;
-    int append = FALSE;
-    if (IsObjectOfClass(object, "CFolder"))
-        list = &m_pFolders, typeName = kFolderList;
-    else if (IsObjectOfClass(object, "CAsciiTable"))
-        list = &m_pInputTables, typeName = kInputList, append = TRUE;
-    else if (IsObjectOfClass(object, "CAsciiExportTable"))
-        list = &m_pExportTables, typeName = kExportList;
-    else
-        return nullptr;
-    NewChildEntry scope(this, list, typeName, append);
-    if (!scope.GetEntry())
-        return nullptr;
-    scope.GetEntry()->CopyFrom(source, TRUE);
-    return scope.GetEntry();
-}
-
-CTreeEntry* CProjekt::GetPreviousShownChild(CTreeEntry* child)
-{
-    return PreviousShownChildIn({m_pFolders, m_pInputTables, m_pExportTables}, child);
-}
-
-CObArray* CProjekt::GetChildList(const CString& listName)
-{
-    if (listName == kFolderList)
-        return m_pFolders;
-    if (listName == kInputList)
-        return m_pInputTables;
-    if (listName == kExportList)
-        return m_pExportTables;
-    return nullptr;
-}
-
-CString CProjekt::GetChildListName(CObArray* list)
-{
-    if (list == m_pFolders)
-        return kFolderList;
-    if (list == m_pInputTables)
-        return kInputList;
-    if (list == m_pExportTables)
-        return kExportList;
-    return CString();
-}
-
-CMenu* CProjekt::LoadContextMenu()
-{
-    return LoadEntryContextMenu({{kCmdNewFolder, "Neuer Tabellenordner"},
-                                 {0, nullptr},
-                                 {kCmdNewTable, "Neue Tabelle"},
-                                 {kCmdNewExportTable, "Neue Export-Tabelle"}});
-}
-
-void CProjekt::AttachToDocument(CDocument* document)
-{
-    CTreeEntry::AttachToDocument(document);
-    AttachListToDocument(m_pFolders, document);
-    AttachListToDocument(m_pInputTables, document);
-    AttachListToDocument(m_pExportTables, document);
-}
-
-int CProjekt::OnContextCommand(UINT commandId)
-{
-    CTreeEntry::OnContextCommand(commandId);
-    CObArray** list = nullptr;
-    const char* typeName = nullptr;
-    int append = FALSE;
-    switch (commandId)
-    {
-        case kCmdNewFolder:
-            list = &m_pFolders, typeName = kFolderList;
-            break;
-        case kCmdNewTable:
-            list = &m_pInputTables, typeName = kInputList, append = TRUE;
-            break;
-        case kCmdNewExportTable:
-            list = &m_pExportTables, typeName = kExportList;
-            break;
-        default:
-            return 0;
-    }
-    NewChildEntry scope(this, list, typeName, append);
-    scope.SetSelect(1);
-    return 0;
-}
-
-BOOL CProjekt::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi)
-{
-    CTreeEntry::OnUpdateContextCommand(commandId, commandUi);
-    return commandId == kCmdNewFolder || commandId == kCmdNewTable || commandId == kCmdNewExportTable;
-}
-
-BOOL CProjekt::CanAdopt(CObject* object)
-{
-    return IsObjectOfClass(object, "CFolder") || IsObjectOfClass(object, "CAsciiTable") ||
-           IsObjectOfClass(object, "CAsciiExportTable");
+    return {{kCmdNewFolder, "Neuer Tabellenordner", kFolderList},
+            {0, nullptr, nullptr},
+            {kCmdNewTable, "Neue Tabelle", kInputList},
+            {kCmdNewExportTable, "Neue Export-Tabelle", kExportList}};
 }
 
 int CProjekt::GetImageIndex() const
 {
     return s_nImageIndex;
-}
-
-void CProjekt::ResetToDefaults()
-{
-    DeleteAllFolders();
-    DeleteAllInputTables();
-    DeleteAllExportTables();
-    SetDataNote(nullptr);
-}
-
-void CProjekt::DeleteAllFolders()
-{
-    DeleteEntriesInOrder(m_pFolders);
-}
-
-void CProjekt::DeleteAllInputTables()
-{
-    DeleteEntriesInOrder(m_pInputTables);
-}
-
-void CProjekt::DeleteAllExportTables()
-{
-    DeleteEntriesInOrder(m_pExportTables);
 }
 
 BOOL CProjekt::StartExport()
@@ -258,61 +86,25 @@ BOOL CProjekt::StartExport()
     return AcceptSpider(&visitor);
 }
 
-CString CProjekt::GetProperty(const CString& name) const
+const EntryFieldList& CProjekt::GetFields() const
 {
-    if (name == "Projektname")
-        return m_strName;
-    if (name == "CurrentVersion_Projekt")
-        return IntToStr(m_nCurrentVersion);
-    if (name == "StoreVersion_Projekt")
-        return IntToStr(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return GetDataNoteIdText();
-    return CString();
+    using T = CProjekt;
+    static const EntryFieldList fields = EntryFieldList::ForEntry("Projekt", &T::m_nCurrentVersion, &T::m_nStoreVersion,
+                                                                  {
+                                                                      EntryField::Text("Projektname", &T::m_strName),
+                                                                  });
+    return fields;
 }
 
-BOOL CProjekt::SetProperty(const CString& name, const CString& value)
+const EntryChildLists& CProjekt::GetChildLists() const
 {
-    if (name == "Projektname")
-        m_strName = value;
-    else if (name == "CurrentVersion_Projekt")
-        m_nCurrentVersion = StrToInt(value);
-    else if (name == "StoreVersion_Projekt")
-        m_nStoreVersion = StrToInt(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CProjekt::ReplacePlaceholders(CString& text)
-{
-    ReplacePropertyPlaceholders(text, {"Projektname", "CurrentVersion_Projekt", "StoreVersion_Projekt"});
-}
-
-BOOL CProjekt::ReadXml(tinyxml2::XMLElement* element)
-{
-    if (!element)
-        return FALSE;
-    CTreeEntry::ReadXml(element);
-    XmlReadText(element, "Projektname", m_strName, CString());
-    ReadXmlChildList(element, kFolderList, *m_pFolders, FindDocument(), this);
-    ReadXmlChildList(element, kInputList, *m_pInputTables, FindDocument(), this);
-    ReadXmlChildList(element, kExportList, *m_pExportTables, FindDocument(), this);
-    m_keptXml.CollectUnread(element, {"Projektname"}, {kFolderList, kInputList, kExportList});
-    return TRUE;
-}
-
-BOOL CProjekt::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
-{
-    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
-    CTreeEntry::WriteXml(element, elementName);
-    XmlWriteText(element, "Projektname", m_strName, CString());
-    WriteXmlChildList(element, kFolderList, *m_pFolders);
-    WriteXmlChildList(element, kInputList, *m_pInputTables);
-    WriteXmlChildList(element, kExportList, *m_pExportTables);
-    m_keptXml.Restore(element);
-    parent->InsertEndChild(element);
-    return TRUE;
+    using T = CProjekt;
+    static const EntryChildLists lists = {
+        EntryChildList::Of(kFolderList, "CFolder", &T::m_folders),
+        EntryChildList::Of(kInputList, "CAsciiTable", &T::m_inputTables).Appends(),
+        EntryChildList::Of(kExportList, "CAsciiExportTable", &T::m_exportTables),
+    };
+    return lists;
 }
 
 CProjekt* CProjekt::ReadFromClipboard(COleDataObject* dataObject)

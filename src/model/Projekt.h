@@ -3,6 +3,7 @@
 // directly below the root, carries the project's name and starts the conversion of the whole project. Its
 // archive form (clipboard, clones) carries the name alone.
 
+#include "model/EntryFields.h"
 #include "model/TreeEntry.h"
 #include "model/XmlKeptElements.h"
 
@@ -24,50 +25,37 @@ public:
     CProjekt& operator=(const CProjekt& other);
     ~CProjekt() override;
 
+    // The archive form carries the name alone, without the children.
     void Serialize(CArchive& ar) override;
-    BOOL AcceptSpider(CSpider* visitor) override;
-    BOOL SpiderChildren(CSpider* visitor) override;
-    void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren) override;
     // The root is always filled and expanded; its folders and tables wait for their first expansion.
     void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
-    CTreeEntry* AdoptChild(CObject* object) override;
-    CTreeEntry* GetPreviousShownChild(CTreeEntry* child) override;
-    CObArray* GetChildList(const CString& listName) override;
-    CString GetChildListName(CObArray* list) override;
-    CMenu* LoadContextMenu() override;
-    void AttachToDocument(CDocument* document) override;
-    int OnContextCommand(UINT commandId) override;
+    std::vector<NewChildCommand> GetNewChildCommands() const override;
     void OnAfterPasteSaved() override {}
-    BOOL OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi) override;
-    BOOL CanAdopt(CObject* object) override;
     CString GetTreeLabel() const override { return m_strName; }
     CString GetHelpPage() const override { return "FormCProjekt.htm"; }
     int GetImageIndex() const override;
-    // Deletes all children and the data note; the name and the versions stay.
-    void ResetToDefaults() override;
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
-    BOOL ReadXml(tinyxml2::XMLElement* element) override;
-    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
+    const EntryFieldList& GetFields() const override;
+    const EntryChildLists& GetChildLists() const override;
+    BOOL ReadXml(tinyxml2::XMLElement* element) override { return ReadXmlEntry(element, &m_keptXml); }
+    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override
+    {
+        return WriteXmlEntry(parent, elementName, &m_keptXml);
+    }
     // A CProjekt read from the data object's "Projekt" block; null without one or when the block cannot be read.
     static CProjekt* ReadFromClipboard(COleDataObject* dataObject);
 
     virtual CString GetName() const { return m_strName; }
     virtual void SetName(const CString& name) { m_strName = name; }
-    virtual void DeleteAllFolders();
-    virtual BOOL HasFolders() const { return m_pFolders->GetSize() > 0; }
-    virtual void DeleteAllInputTables();
-    virtual BOOL HasInputTables() const { return m_pInputTables->GetSize() > 0; }
-    virtual void DeleteAllExportTables();
-    virtual BOOL HasExportTables() const { return m_pExportTables->GetSize() > 0; }
+    virtual BOOL HasFolders() const { return m_folders.GetSize() > 0; }
+    virtual BOOL HasInputTables() const { return m_inputTables.GetSize() > 0; }
+    virtual BOOL HasExportTables() const { return m_exportTables.GetSize() > 0; }
 
     // Makes every export table of the project write its output file; the visitor's result.
     BOOL StartExport();
 
-    CObArray* GetFolders() const { return m_pFolders; }
-    CObArray* GetInputTables() const { return m_pInputTables; }
-    CObArray* GetExportTables() const { return m_pExportTables; }
+    CObArray* GetFolders() { return &m_folders; }
+    CObArray* GetInputTables() { return &m_inputTables; }
+    CObArray* GetExportTables() { return &m_exportTables; }
     int GetCurrentVersion() const { return m_nCurrentVersion; }
     int GetStoreVersion() const { return m_nStoreVersion; }
 
@@ -77,9 +65,9 @@ public:
     static int s_nImageIndex;
 
 private:
-    CObArray* m_pFolders;
-    CObArray* m_pInputTables;
-    CObArray* m_pExportTables;
+    CObArray m_folders;
+    CObArray m_inputTables;
+    CObArray m_exportTables;
     CString m_strName;
     int m_nCurrentVersion = 0;
     int m_nStoreVersion = 1;

@@ -1,7 +1,7 @@
 #include "model/ReferenzComboboxCache.h"
 
-#include "foundation/NumberFormat.h"
-#include "foundation/UniqueStr.h"
+#include "foundation/containers/UniqueStr.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "model/ReferenzCombobox.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "foundation/Interface.h"
+#include "foundation/runtime/Interface.h"
 #include "model/ReferenzComboboxContainer.h"
 
 class CTreeDocument;

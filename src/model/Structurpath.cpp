@@ -2,8 +2,8 @@
 
 #include "platform/Archive.h"
 
-#include "foundation/ArchiveCopy.h"
-#include "foundation/ShellServices.h"
+#include "foundation/containers/ArchiveCopy.h"
+#include "foundation/desktop/ShellServices.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
 

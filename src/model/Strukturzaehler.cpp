@@ -1,6 +1,6 @@
 #include "model/Strukturzaehler.h"
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 
 CStrukturzaehler::~CStrukturzaehler()
 {

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "foundation/ArchiveCopy.h"
-#include "foundation/InvalidArgException.h"
-#include "foundation/JobList.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/ResourceText.h"
+#include "foundation/containers/ArchiveCopy.h"
+#include "foundation/containers/InvalidArgException.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/runtime/JobList.h"
+#include "foundation/text/ResourceText.h"
 #include "model/CurrentEntry.h"
 #include "model/DocTemplate.h"
 #include "model/DocumentView.h"

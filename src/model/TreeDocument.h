@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "foundation/Lock.h"
+#include "foundation/runtime/Lock.h"
 #include "model/Document.h"
 #include "model/DocumentNotify.h"
 #include "platform/ObArray.h"

@@ -1,6 +1,6 @@
 // The tree document's entry ids, its register of attached entries and the test whether a pointer is still a
 // live entry of an open document.
-#include "foundation/Lock.h"
+#include "foundation/runtime/Lock.h"
 #include "model/DataNote.h"
 #include "model/DocTemplate.h"
 #include "model/OSpider.h"

@@ -1,14 +1,19 @@
 // The tree entry's structure, attachments, listener lists and plain defaults.
 #include "model/TreeEntry.h"
 
-#include "foundation/Interface.h"
-#include "foundation/Lock.h"
-#include "foundation/NumberFormat.h"
+#include <tinyxml2.h>
+
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/runtime/Interface.h"
+#include "foundation/runtime/Lock.h"
 #include "model/CurrentEntry.h"
 #include "model/DataNote.h"
 #include "model/DocumentView.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
+#include "model/EntryFields.h"
+#include "model/NewChildEntry.h"
 #include "model/Notifications.h"
 #include "model/OSpider.h"
 #include "model/TreeAddBehind.h"
@@ -18,6 +23,8 @@
 #include "model/TreeImageList.h"
 #include "model/TreeMark.h"
 #include "model/TreeModify.h"
+#include "model/XmlFields.h"
+#include "model/XmlKeptElements.h"
 #include "platform/Archive.h"
 #include "platform/Menu.h"
 
@@ -113,7 +120,16 @@ CString CTreeEntry::GetDisplayName() const
 
 CMenu* CTreeEntry::LoadContextMenu()
 {
-    return GetCopyCommandId() != 0 ? LoadEntryContextMenu({}) : nullptr;
+    const std::vector<NewChildCommand> commands = GetNewChildCommands();
+    if (GetCopyCommandId() == 0 && commands.empty())
+        return nullptr;
+    std::vector<std::pair<UINT, const char*>> items;
+    for (const NewChildCommand& command : commands)
+        items.emplace_back(command.command, command.text);
+    if (!m_pContextMenu)
+        m_pContextMenu = std::make_unique<CMenu>();
+    BuildSharedContextMenu(*m_pContextMenu, GetCopyCommandId(), items);
+    return m_pContextMenu.get();
 }
 
 CMenu* CTreeEntry::LoadEntryContextMenu(std::initializer_list<std::pair<UINT, const char*>> ownItems)
@@ -144,7 +160,17 @@ void CTreeEntry::OnInserted() {}
 
 int CTreeEntry::OnContextCommand(UINT commandId)
 {
-    RunSharedEntryCommand(this, GetCopyCommandId(), commandId);
+    // A shared command may have deleted the entry: nothing of it is touched afterwards.
+    if (RunSharedEntryCommand(this, GetCopyCommandId(), commandId))
+        return 0;
+    for (const NewChildCommand& command : GetNewChildCommands())
+    {
+        if (command.command != 0 && command.command == commandId)
+        {
+            NewSelectedChild(command.listName);
+            break;
+        }
+    }
     return 0;
 }
 
@@ -181,8 +207,13 @@ void CTreeEntry::OnSelected()
     FireEntrySelected(this, 0);
 }
 
-BOOL CTreeEntry::OnUpdateContextCommand(UINT, CCmdUI*)
+BOOL CTreeEntry::OnUpdateContextCommand(UINT commandId, CCmdUI*)
 {
+    for (const NewChildCommand& command : GetNewChildCommands())
+    {
+        if (command.command != 0 && command.command == commandId)
+            return TRUE;
+    }
     return FALSE;
 }
 
@@ -218,14 +249,43 @@ void CTreeEntry::SetOwnerList(CObArray* list)
     m_pOwnerList = list;
 }
 
-BOOL CTreeEntry::CanAdopt(CObject*)
+namespace
 {
-    return FALSE;
+// The first child class the type registered that the object is of, with a declared list taking it; null for
+// none.
+const TreeEntryChild* RegisteredChildFor(CTreeEntry& entry, const CObject* object)
+{
+    const TreeEntryType* type = FindTreeEntryType(entry);
+    if (!type || entry.GetChildLists().empty())
+        return nullptr;
+    for (const TreeEntryChild& child : type->children)
+    {
+        if (IsObjectOfClass(object, child.className) && entry.GetChildList(child.listName))
+            return &child;
+    }
+    return nullptr;
+}
+}  // namespace
+
+BOOL CTreeEntry::CanAdopt(CObject* object)
+{
+    return RegisteredChildFor(*this, object) ? TRUE : FALSE;
 }
 
-CTreeEntry* CTreeEntry::AdoptChild(CObject*)
+CTreeEntry* CTreeEntry::AdoptChild(CObject* object)
 {
-    return nullptr;
+    CTreeEntry* source = DynamicDownCast<CTreeEntry>(object);
+    const TreeEntryChild* child = RegisteredChildFor(*this, object);
+    if (!source || !child)
+        return nullptr;
+    const EntryChildList* declared = FindDeclaredList(child->listName);
+    // The copy is made as the registered class (its type name is the class name without the leading C).
+    CObArray* list = declared->Get(*this);
+    NewChildEntry scope(this, &list, child->className + 1, declared->GetAppend());
+    if (!scope.GetEntry())
+        return nullptr;
+    scope.GetEntry()->CopyFrom(source, TRUE);
+    return scope.GetEntry();
 }
 
 BOOL CTreeEntry::InsertFromDataObject(COleDataObject* dataObject, int index)
@@ -234,19 +294,76 @@ BOOL CTreeEntry::InsertFromDataObject(COleDataObject* dataObject, int index)
     return type ? InsertRegisteredEntryFromDataObject(this, *type, dataObject, index) : FALSE;
 }
 
-CTreeEntry* CTreeEntry::GetPreviousShownChild(CTreeEntry*)
+CTreeEntry* CTreeEntry::GetPreviousShownChild(CTreeEntry* child)
 {
+    CTreeEntry* lastShown = nullptr;
+    for (const EntryChildList& declared : GetChildLists())
+    {
+        CObArray* list = declared.Get(*this);
+        for (int i = 0; list && i < list->GetSize(); ++i)
+        {
+            CTreeEntry* entry = DynamicDownCast<CTreeEntry>(list->GetAt(i));
+            if (!entry)
+                continue;
+            if (entry == child)
+                return lastShown;
+            if (entry->IsShownInTree())
+                lastShown = entry;
+        }
+    }
+    return lastShown;
+}
+
+const EntryChildList* CTreeEntry::FindDeclaredList(const CString& listName) const
+{
+    for (const EntryChildList& list : GetChildLists())
+    {
+        if (listName == list.GetName())
+            return &list;
+    }
     return nullptr;
 }
 
-CObArray* CTreeEntry::GetChildList(const CString&)
+CObArray* CTreeEntry::GetChildList(const CString& listName)
 {
-    return nullptr;
+    const EntryChildList* declared = FindDeclaredList(listName);
+    return declared ? declared->Get(*this) : nullptr;
 }
 
-CString CTreeEntry::GetChildListName(CObArray*)
+CString CTreeEntry::GetChildListName(CObArray* list)
 {
+    for (const EntryChildList& declared : GetChildLists())
+    {
+        if (list && list == declared.Get(*this))
+            return declared.GetName();
+    }
     return "";
+}
+
+const EntryChildLists& CTreeEntry::GetChildLists() const
+{
+    static const EntryChildLists none;
+    return none;
+}
+
+CTreeEntry* CTreeEntry::NewSelectedChild(const char* listName)
+{
+    const EntryChildList* declared = FindDeclaredList(listName);
+    if (!declared)
+        return nullptr;
+    CObArray* list = declared->Get(*this);
+    NewChildEntry scope(this, &list, listName, declared->GetAppend());
+    scope.SetSelect(1);
+    return scope.GetEntry();
+}
+
+void CTreeEntry::DeleteChildLists()
+{
+    for (const EntryChildList& list : GetChildLists())
+    {
+        if (CObArray* children = list.Get(*this))
+            DeleteEntriesInOrder(children);
+    }
 }
 
 CString CTreeEntry::GetTreeLabel() const
@@ -288,18 +405,116 @@ void CTreeEntry::Recalculate() {}
 
 void CTreeEntry::Check(IDocumentView*) {}
 
-void CTreeEntry::ResetToDefaults() {}
-
-CString CTreeEntry::GetProperty(const CString&) const
+void CTreeEntry::ResetToDefaults()
 {
-    return "";
+    if (GetChildLists().empty())
+        return;
+    DeleteChildLists();
+    SetDataNote(nullptr);
 }
 
-void CTreeEntry::ReplacePlaceholders(CString&) {}
-
-BOOL CTreeEntry::SetProperty(const CString&, const CString&)
+const EntryFieldList& CTreeEntry::GetFields() const
 {
-    return FALSE;
+    static const EntryFieldList none;
+    return none;
+}
+
+CString CTreeEntry::GetProperty(const CString& name) const
+{
+    CString value;
+    GetFields().GetProperty(*this, name, value);
+    return value;
+}
+
+void CTreeEntry::ReplacePlaceholders(CString& text)
+{
+    GetFields().ReplacePlaceholders(*this, text);
+}
+
+BOOL CTreeEntry::SetProperty(const CString& name, const CString& value)
+{
+    return GetFields().SetProperty(*this, name, value);
+}
+
+BOOL CTreeEntry::SerializeFields(CArchive& ar, int& storeVersion)
+{
+    if (ar.IsStoring())
+    {
+        ar << storeVersion;
+        if (storeVersion != 1)
+            return FALSE;
+    }
+    else
+    {
+        int version = 0;
+        ar >> version;
+        if (WithLists(ar))
+            ResetToDefaults();
+        if (version != 1)
+            return FALSE;
+        if (theNoUpdateFlag == 1)
+            storeVersion = version;
+    }
+    GetFields().Serialize(ar, *this);
+    return TRUE;
+}
+
+tinyxml2::XMLElement* CTreeEntry::NewXmlElementWithFields(tinyxml2::XMLNode* parent, const CString& elementName)
+{
+    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
+    CTreeEntry::WriteXml(element, elementName);
+    GetFields().WriteXml(element, *this);
+    return element;
+}
+
+BOOL CTreeEntry::ReadXmlFieldsFrom(tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return FALSE;
+    CTreeEntry::ReadXml(element);
+    GetFields().ReadXml(element, *this);
+    return TRUE;
+}
+
+void CTreeEntry::SerializeEntry(CArchive& ar, int& storeVersion)
+{
+    CTreeEntry::Serialize(ar);
+    if (!SerializeFields(ar, storeVersion))
+        return;
+    const BOOL withLists = WithLists(ar);
+    for (const EntryChildList& list : GetChildLists())
+    {
+        if (ar.IsLoading())
+            ReadTypedList(this, ar, list.Get(*this), list.GetClassName(), withLists);
+        else
+            WriteTypedList(ar, list.Get(*this), withLists);
+    }
+}
+
+BOOL CTreeEntry::ReadXmlEntry(tinyxml2::XMLElement* element, CXmlKeptElements* kept)
+{
+    if (!ReadXmlFieldsFrom(element))
+        return FALSE;
+    std::vector<const char*> listNames;
+    for (const EntryChildList& list : GetChildLists())
+    {
+        ReadXmlChildList(element, list.GetName(), *list.Get(*this), FindDocument(), this);
+        listNames.push_back(list.GetName());
+    }
+    if (kept)
+        kept->CollectUnread(element, GetFields(), listNames);
+    return TRUE;
+}
+
+BOOL CTreeEntry::WriteXmlEntry(tinyxml2::XMLNode* parent, const CString& elementName, const CXmlKeptElements* kept)
+{
+    tinyxml2::XMLElement* element = NewXmlElementWithFields(parent, elementName);
+    for (const EntryChildList& list : GetChildLists())
+        WriteXmlChildList(element, list.GetName(), *list.Get(*this));
+    if (kept)
+        kept->Restore(element);
+    parent->InsertEndChild(element);
+    return TRUE;
 }
 
 BOOL CTreeEntry::IsIdle()
@@ -701,10 +916,4 @@ BOOL CTreeEntry::WithLists(const CArchive& ar)
 CString CTreeEntry::GetDataNoteIdText() const
 {
     return m_pDataNote ? IntToStr(m_pDataNote->GetId()) : CString("-");
-}
-
-void CTreeEntry::ReplacePropertyPlaceholders(CString& text, std::initializer_list<const char*> names) const
-{
-    for (const char* name : names)
-        text.Replace(CString("[") + name + "]", GetProperty(name));
 }

@@ -6,17 +6,20 @@
 // keeps its own child lists (CObArray or CPropertySort members, named by the type name of their elements)
 // and overrides what its kind needs. The base is never used alone.
 //
-// A container's AcceptSpider runs AcceptSpiderCommon first (FALSE cuts off the subtree), then hands the
-// visitor to every child of every list in list order, then its own class-specific cases, and ends with the
-// base AcceptSpider. Its AttachToDocument calls the base and then attaches every child to the same document.
+// A container declares its child lists in GetChildLists (model/EntryFields.h), and the defaults below walk,
+// show, find, attach, adopt, delete and store the children from that declaration. Its AcceptSpider runs
+// AcceptSpiderCommon first (FALSE cuts off the subtree), then the type's own cases (AcceptOwnCases), hands the
+// visitor to every child of every list in list order and ends with the generic cases. Its AttachToDocument
+// attaches the entry and then every child to the same document.
 
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
-#include "foundation/PropertySource.h"
+#include "foundation/containers/PropertySource.h"
 #include "model/TreeControl.h"
 #include "model/TreeEntryNotify.h"
 #include "platform/Menu.h"
@@ -29,6 +32,9 @@ class CArchive;
 class CCmdUI;
 class CDataNote;
 class CDocument;
+class CXmlKeptElements;
+class EntryChildList;
+class EntryFieldList;
 class CInterface;
 class COleDataObject;
 class COleDataSource;
@@ -105,6 +111,8 @@ public:
     virtual BOOL AcceptToTop(CToTop* request);
     // The cases every entry runs before its children; FALSE cuts off the subtree.
     virtual BOOL AcceptSpiderCommon(CSpider* visitor);
+    // A container's own visitor cases, run by the default AcceptSpider before its children; none in the base.
+    virtual void AcceptOwnCases(CSpider* visitor);
 
     // --- tree control ------------------------------------------------------------------------------
     virtual void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren);
@@ -123,6 +131,16 @@ public:
     virtual CObArray* GetChildList(const CString& listName);
     virtual CString GetChildListName(CObArray* list);
     // A registered type's menu holds its three shared commands (EntryCommands); null for a type without them.
+    // A context-menu command that puts a new default child into one of the declared child lists and selects it;
+    // a command of 0 is a separator.
+    struct NewChildCommand
+    {
+        UINT command;
+        const char* text;
+        const char* listName;
+    };
+    // The type's new-child commands, shown after the shared ones; the base builds the menu, runs and enables them.
+    virtual std::vector<NewChildCommand> GetNewChildCommands() const { return {}; }
     virtual CMenu* LoadContextMenu();
     // A copy without children; the caller owns it.
     virtual CTreeEntry* CloneShallow();
@@ -186,7 +204,8 @@ public:
     virtual void Recalculate();
     // Consistency check; the view is the editor view that just committed, or null.
     virtual void Check(IDocumentView* view);
-    // Called before a full archive load.
+    // Called before a full archive load. A container deletes its declared lists' children and its data note;
+    // nothing in the base.
     virtual void ResetToDefaults();
 
     // --- child lists in the archive form; withLists is FALSE for a partial archive -------------------------
@@ -208,11 +227,19 @@ public:
     virtual int ForEachInListB(const std::function<void(CTreeEntryNotify*)>& action);
 
     // --- properties by name --------------------------------------------------------------------------
+    // The fields the entry type declares (model/EntryFields.h); none in the base. The properties, the
+    // placeholders and the field parts of the stored forms come from them.
+    virtual const EntryFieldList& GetFields() const;
+    // The child lists the entry type declares (model/EntryFields.h), in list order; none in the base.
+    virtual const std::vector<EntryChildList>& GetChildLists() const;
+    // A declared property; empty for any other name.
     CString GetProperty(const CString& name) const override;
+    // Replaces "[Name]" by the property Name for each declared property, in declared order.
     virtual void ReplacePlaceholders(CString& text);
     // Fills the merge fields "<<Name>>" and "<<-Name>>" of an RTF text with the values the entry or its
     // ancestors give for those names; unknown fields stay with keepUnknown, else they vanish.
     virtual void MergeRtfFields(CString& rtf, BOOL keepUnknown);
+    // Sets a declared property; FALSE for any other name.
     virtual BOOL SetProperty(const CString& name, const CString& value);
 
     // Waits up to 2000 s for background work; TRUE when nothing runs any more.
@@ -257,8 +284,6 @@ public:
     CDataNote* GetDataNote() const { return m_pDataNote; }
     // The "DataNoteId" property every entry answers: the data note's id, or "-" without one.
     CString GetDataNoteIdText() const;
-    // Replaces "[Name]" in the text by the property Name, for each of the names in order.
-    void ReplacePropertyPlaceholders(CString& text, std::initializer_list<const char*> names) const;
     CObject* FindAttachment(const CString& key) const;
     // Attaches an object under the key; an earlier object under the key is replaced, not deleted.
     void SetAttachment(const CString& key, CInterface* object);
@@ -285,6 +310,28 @@ public:
     void AddExpandPlaceholder(ITreeControl* control, HTREEITEM item);
 
 protected:
+    // The archive form of the entry's own part for a type with the one archive version 1: the version (storing
+    // the store version, which a reader skips as unknown when it is another), then the declared fields.
+    // Loading resets a full archive's entry first, and with the switch "NOUPDATE" the version read becomes the
+    // store version. TRUE when the fields were read or written, so that the type's child lists follow.
+    BOOL SerializeFields(CArchive& ar, int& storeVersion);
+    // The XML form of the entry's own part: a new element under the name (with "TypeOf" when the name is not
+    // the type name) holding the declared fields. The caller adds its child lists and inserts the element.
+    tinyxml2::XMLElement* NewXmlElementWithFields(tinyxml2::XMLNode* parent, const CString& elementName);
+    // Reads the declared fields from the element; FALSE for none.
+    BOOL ReadXmlFieldsFrom(tinyxml2::XMLElement* element);
+    // The whole archive form of a container: the base part, SerializeFields, then every declared list as one
+    // typed array (only in an archive with lists).
+    void SerializeEntry(CArchive& ar, int& storeVersion);
+    // The whole XML form of a container: the fields, every declared list under its name, then the elements
+    // that the kept elements hold (when given) as read. FALSE when the fields cannot be read.
+    BOOL ReadXmlEntry(tinyxml2::XMLElement* element, CXmlKeptElements* kept = nullptr);
+    BOOL WriteXmlEntry(tinyxml2::XMLNode* parent, const CString& elementName, const CXmlKeptElements* kept = nullptr);
+    // Deletes the children of every declared list, each list from the first to the last; the lists stay.
+    void DeleteChildLists();
+    // A default child of the declared list's type put into the list (at the end or the front, as declared)
+    // and selected; null when the document is closed or its pending edits cannot be committed.
+    CTreeEntry* NewSelectedChild(const char* listName);
     // The tree insertion every entry type shown in the tree uses: one item with the label and image, last under
     // the parent; the children at once when asked for, otherwise a placeholder until the item is first opened.
     void InsertItemIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren);
@@ -300,6 +347,10 @@ protected:
     static BOOL WithLists(const CArchive& ar);
 
 private:
+    // The declared child list of the name; null for none.
+    const EntryChildList* FindDeclaredList(const CString& listName) const;
+    // AttachToDocument for the entry alone.
+    void AttachOwnPart(CDocument* document);
     void SendInsertionHint();
     void LinkReadEntry(CTreeEntry* entry, CObArray* list);
     CTreeEntry* ReadClone(BOOL withChildren);

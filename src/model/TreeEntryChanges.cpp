@@ -1,7 +1,8 @@
 // How a tree entry joins a document, reports its changes and leaves the tree.
-#include "foundation/DeferredDelete.h"
+#include "foundation/runtime/DeferredDelete.h"
 #include "model/CurrentEntry.h"
 #include "model/DataNote.h"
+#include "model/EntryFields.h"
 #include "model/Notifications.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
@@ -30,6 +31,13 @@ void CTreeEntry::EnsureDataNotes()
 }
 
 void CTreeEntry::AttachToDocument(CDocument* document)
+{
+    AttachOwnPart(document);
+    for (const EntryChildList& list : GetChildLists())
+        AttachListToDocument(list.Get(*this), document);
+}
+
+void CTreeEntry::AttachOwnPart(CDocument* document)
 {
     CTreeDocument* treeDocument = DynamicDownCast<CTreeDocument>(document);
     // An entry moved to another document must not stay in the register of the one it leaves.

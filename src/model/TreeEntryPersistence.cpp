@@ -1,8 +1,8 @@
 // The archive side shared by every tree entry: clones, copies and comparisons through memory archives, the
 // child-list readers and writers, and the merge fields of RTF texts.
-#include "foundation/ArchiveCopy.h"
-#include "foundation/Escape.h"
-#include "foundation/PropertySort.h"
+#include "foundation/containers/ArchiveCopy.h"
+#include "foundation/containers/PropertySort.h"
+#include "foundation/markup/Escape.h"
 #include "model/ToTopPropertyValue.h"
 #include "model/TreeEntry.h"
 #include "platform/Archive.h"

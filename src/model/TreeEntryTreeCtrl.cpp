@@ -1,7 +1,13 @@
 // How a tree entry shows itself in the project tree's control.
 #include "model/TreeEntry.h"
 
-void CTreeEntry::InsertChildrenIntoTree(ITreeControl*, HTREEITEM, int) {}
+#include "model/EntryFields.h"
+
+void CTreeEntry::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
+{
+    for (const EntryChildList& list : GetChildLists())
+        InsertListIntoTree(list.Get(*this), control, item, withChildren);
+}
 
 void CTreeEntry::InsertListIntoTree(CObArray* list, ITreeControl* control, HTREEITEM item, int withChildren)
 {

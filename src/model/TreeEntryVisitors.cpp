@@ -1,7 +1,8 @@
 // How every tree entry receives, passes on and starts visitors and requests. What a visitor or request does at
 // every entry alike it carries itself (CSpider::VisitEntry, VisitEntryFirst, CToTop::VisitEntry, VisitRoot), so
 // this base knows none of them. As every case does, these skip an inactive visitor (model/VisitorCast.h).
-#include "foundation/ProgressWindow.h"
+#include "foundation/desktop/ProgressWindow.h"
+#include "model/EntryFields.h"
 #include "model/ProgressWndSpider.h"
 #include "model/ToTop.h"
 #include "model/TreeDocument.h"
@@ -10,6 +11,14 @@
 
 BOOL CTreeEntry::AcceptSpider(CSpider* visitor)
 {
+    if (!GetChildLists().empty())
+    {
+        if (!AcceptSpiderCommon(visitor))
+            return FALSE;
+        AcceptOwnCases(visitor);
+        for (const EntryChildList& list : GetChildLists())
+            SpiderList(list.Get(*this), visitor);
+    }
     visitor->OnVisit();
     if (visitor->IsActive())
         visitor->VisitEntry(this);
@@ -22,8 +31,12 @@ BOOL CTreeEntry::AcceptSpiderCommon(CSpider* visitor)
     return visitor->IsActive() ? visitor->VisitEntryFirst(this) : TRUE;
 }
 
+void CTreeEntry::AcceptOwnCases(CSpider*) {}
+
 BOOL CTreeEntry::SpiderChildren(CSpider* visitor)
 {
+    for (const EntryChildList& list : GetChildLists())
+        SpiderList(list.Get(*this), visitor);
     visitor->OnVisit();
     return TRUE;
 }

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Placeholders.h"
-#include "foundation/ResourceText.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/text/Placeholders.h"
+#include "foundation/text/ResourceText.h"
 #include "model/ModelLog.h"
 #include "model/Projekt.h"
 #include "platform/Archive.h"

@@ -2,9 +2,9 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/NumberFormat.h"
-#include "foundation/StoredDate.h"
-#include "foundation/XmlText.h"
+#include "foundation/dates/StoredDate.h"
+#include "foundation/markup/XmlText.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "model/TreeEntry.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/ObArray.h"

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
 #include "model/XmlFields.h"
 
@@ -25,8 +26,23 @@ void CXmlKeptElements::Collect(const XMLElement* element, const std::function<BO
     }
 }
 
+namespace
+{
+// Whether the child names one of the lists and its type is known to the tree-entry factory.
+BOOL IsKnownListElement(const XMLElement* child, const std::vector<const char*>& listNames)
+{
+    const CString name = child->Name();
+    for (const char* list : listNames)
+    {
+        if (name == list)
+            return IsTreeEntryTypeRegistered(XmlElementTypeName(child));
+    }
+    return FALSE;
+}
+}  // namespace
+
 void CXmlKeptElements::CollectUnread(const XMLElement* element, std::initializer_list<const char*> fieldNames,
-                                     std::initializer_list<const char*> listNames)
+                                     const std::vector<const char*>& listNames)
 {
     Collect(element,
             [&](const XMLElement* child) -> BOOL
@@ -37,13 +53,16 @@ void CXmlKeptElements::CollectUnread(const XMLElement* element, std::initializer
                     if (name == field)
                         return TRUE;
                 }
-                for (const char* list : listNames)
-                {
-                    if (name == list)
-                        return IsTreeEntryTypeRegistered(XmlElementTypeName(child));
-                }
-                return FALSE;
+                return IsKnownListElement(child, listNames);
             });
+}
+
+void CXmlKeptElements::CollectUnread(const XMLElement* element, const EntryFieldList& fields,
+                                     const std::vector<const char*>& listNames)
+{
+    Collect(element,
+            [&](const XMLElement* child) -> BOOL
+            { return fields.HasXmlName(child->Name()) || IsKnownListElement(child, listNames); });
 }
 
 void CXmlKeptElements::Restore(XMLElement* element) const

@@ -18,6 +18,8 @@ namespace tinyxml2
 class XMLElement;
 }  // namespace tinyxml2
 
+class EntryFieldList;
+
 class CXmlKeptElements
 {
 public:
@@ -27,7 +29,10 @@ public:
     // Collect for an entry that reads the given text and scalar fields and child lists: a child element is
     // read when it names a field, or when it names a list and its type is known to the tree-entry factory.
     void CollectUnread(const tinyxml2::XMLElement* element, std::initializer_list<const char*> fieldNames,
-                       std::initializer_list<const char*> listNames);
+                       const std::vector<const char*>& listNames);
+    // The same with the stored fields an entry type declares.
+    void CollectUnread(const tinyxml2::XMLElement* element, const EntryFieldList& fields,
+                       const std::vector<const char*>& listNames);
     // Inserts the kept elements into the element, each at the position among its child elements that it
     // had when it was read (at the end when the element has fewer children now).
     void Restore(tinyxml2::XMLElement* element) const;

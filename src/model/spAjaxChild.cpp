@@ -1,6 +1,6 @@
 #include "model/spAjaxChild.h"
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "model/DataNote.h"
 #include "model/TreeEntry.h"
 

@@ -2,7 +2,7 @@
 // Resolves the references between entries by name: in pass 0 the referenced entries (form layouts, web
 // users) enter themselves into the indexes, in pass 1 the referring entries look their names up there.
 
-#include "foundation/IndexArray.h"
+#include "foundation/containers/IndexArray.h"
 #include "model/Spider.h"
 
 class CFormularlayout;

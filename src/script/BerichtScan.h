@@ -1,7 +1,7 @@
 #pragma once
 // The scanner of the report page script: a CScanner that also skips "//" and "/* */" comments.
 
-#include "foundation/Scanner.h"
+#include "foundation/text/Scanner.h"
 
 class CBerichtScan : public CScanner
 {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "foundation/GermanCase.h"
-#include "foundation/Scanner.h"
+#include "foundation/text/GermanCase.h"
+#include "foundation/text/Scanner.h"
 
 BOOL CompareScannerTokens(const CScanner& a, const CScanner& b, BOOL ignoreCase)
 {

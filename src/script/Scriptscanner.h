@@ -1,7 +1,7 @@
 #pragma once
 // The scanner of the expression language: a CScanner that also skips "//" and "/* */" comments.
 
-#include "foundation/Scanner.h"
+#include "foundation/text/Scanner.h"
 
 class CScriptscanner : public CScanner
 {

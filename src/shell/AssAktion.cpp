@@ -1,6 +1,6 @@
 #include "shell/AssAktion.h"
 
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CAssAktion, CObject, 1)

@@ -1,6 +1,6 @@
 #include "shell/AssTipp.h"
 
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
 #include "platform/Archive.h"
 #include "shell/PaneServices.h"
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
 #include "shell/MainApp.h"
 #include "shell/SelfTestRunner.h"
 #include "shell/UnattendedRun.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "foundation/CommandLine.h"
+#include "foundation/system/CommandLine.h"
 #include "platform/String.h"
 
 class CCommandLineArgs

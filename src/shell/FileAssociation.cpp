@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "foundation/SafeFileWrite.h"
+#include "foundation/files/SafeFileWrite.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "shell/LogEvent.h"
 
-#include "foundation/DateParse.h"
+#include "foundation/dates/DateParse.h"
 
 CLogEvent::CLogEvent()
 {

@@ -2,7 +2,7 @@
 // CLogSignalParameter: what the log pane emits with every row it adds, so the main frame can show the
 // event's text in its status bar. Built on the stack for one emission.
 
-#include "foundation/Signal.h"
+#include "foundation/runtime/Signal.h"
 #include "platform/OleDateTime.h"
 #include "platform/String.h"
 

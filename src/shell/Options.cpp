@@ -1,6 +1,6 @@
 #include "shell/Options.h"
 
-#include "foundation/SystemFolders.h"
+#include "foundation/system/SystemFolders.h"
 #include "platform/Archive.h"
 #include "shell/ProfileSettings.h"
 

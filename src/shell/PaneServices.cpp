@@ -1,6 +1,6 @@
 #include "shell/PaneServices.h"
 
-#include "foundation/DateLocale.h"
+#include "foundation/dates/DateLocale.h"
 
 IMessagePane* theMessagePane = nullptr;
 INetworkLogPane* theNetworkLogPane = nullptr;

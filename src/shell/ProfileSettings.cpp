@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "foundation/AppProfile.h"
-#include "foundation/RegistryKey.h"
+#include "foundation/system/AppProfile.h"
+#include "foundation/system/RegistryKey.h"
 #include "platform/RegistryStore.h"
 
 int GetProfileInt(const CString& section, const CString& name, int defaultValue)

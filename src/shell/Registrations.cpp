@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "foundation/BaseGlobals.h"
-#include "foundation/JobList.h"
+#include "foundation/desktop/BaseGlobals.h"
+#include "foundation/runtime/JobList.h"
 #include "platform/ClipboardFormat.h"
 #include "platform/WindowMessages.h"
 

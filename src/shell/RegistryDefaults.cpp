@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/SystemFolders.h"
+#include "foundation/system/SystemFolders.h"
 #include "platform/RegistryStore.h"
 #include "shell/ProfileSettings.h"
 

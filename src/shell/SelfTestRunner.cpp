@@ -5,7 +5,7 @@
 #include <ostream>
 #include <set>
 
-#include "foundation/Placeholders.h"
+#include "foundation/text/Placeholders.h"
 #include "platform/SelfTest.h"
 #include "platform/UserInterface.h"
 

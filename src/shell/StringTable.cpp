@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "foundation/ResourceText.h"
+#include "foundation/text/ResourceText.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "shell/Tutor.h"
 
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CTutor, CObject, 1)

@@ -7,9 +7,9 @@
 #include <ostream>
 #include <system_error>
 
-#include "foundation/CommandLine.h"
-#include "foundation/Filename.h"
-#include "foundation/Placeholders.h"
+#include "foundation/files/Filename.h"
+#include "foundation/system/CommandLine.h"
+#include "foundation/text/Placeholders.h"
 #include "model/Projekt.h"
 #include "model/TreeDocument.h"
 #include "platform/Exception.h"

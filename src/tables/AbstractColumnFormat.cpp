@@ -2,12 +2,13 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/MenuFunctions.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/Placeholders.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/MenuFunctions.h"
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/Placeholders.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
+#include "model/EntryFields.h"
 #include "model/Spider.h"
 #include "model/TreeDocument.h"
 #include "model/VisitorCast.h"
@@ -61,8 +62,19 @@ static const CRuntimeClassRegistrar s_registrar_CAbstractColumnFormat(RUNTIME_CL
 
 namespace
 {
+// The version of the base part and of every format's own part that this program writes and reads.
 constexpr int kBaseVersion = 1;
+constexpr int kFormatVersion = 1;
 }  // namespace
+
+const EntryFieldList& CAbstractColumnFormat::BaseFields()
+{
+    using T = CAbstractColumnFormat;
+    static const EntryFieldList fields = {
+        EntryField::Int("SelectedOption", &T::m_nSelectedOption, 0).NoProperty().Resets(),
+    };
+    return fields;
+}
 
 void CAbstractColumnFormat::Serialize(CArchive& ar)
 {
@@ -72,7 +84,7 @@ void CAbstractColumnFormat::Serialize(CArchive& ar)
         // A store version this class cannot write leaves only the version, which readers skip as unknown.
         ar << m_nStoreVersion;
         if (m_nStoreVersion == kBaseVersion)
-            ar << m_nSelectedOption;
+            BaseFields().Serialize(ar, *this);
         return;
     }
     if (WithLists(ar))
@@ -83,7 +95,34 @@ void CAbstractColumnFormat::Serialize(CArchive& ar)
         m_nStoreVersion = version;
     if (version != kBaseVersion)
         return;
-    ar >> m_nSelectedOption;
+    BaseFields().Serialize(ar, *this);
+}
+
+void CAbstractColumnFormat::SerializeWithFields(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << m_nFormatStoreVersion;
+        if (m_nFormatStoreVersion != kFormatVersion)
+            return;
+        CAbstractColumnFormat::Serialize(ar);
+        GetFields().Serialize(ar, *this);
+        return;
+    }
+    int version = 0;
+    ar >> version;
+    if (theNoUpdateFlag)
+        m_nFormatStoreVersion = version;
+    if (version == kFormatVersion)
+    {
+        CAbstractColumnFormat::Serialize(ar);
+        GetFields().Serialize(ar, *this);
+        return;
+    }
+    // What the base part would do before reading: drop the data note and, in a full archive, the values.
+    CTreeEntry::Serialize(ar);
+    if (WithLists(ar))
+        ResetToDefaults();
 }
 
 BOOL CAbstractColumnFormat::AcceptSpider(CSpider* visitor)
@@ -99,7 +138,14 @@ BOOL CAbstractColumnFormat::AcceptSpider(CSpider* visitor)
 void CAbstractColumnFormat::ResetToDefaults()
 {
     CTreeEntry::ResetToDefaults();
-    m_nSelectedOption = 0;
+    BaseFields().ResetToDefaults(*this);
+    SetDataNote(nullptr);
+}
+
+void CAbstractColumnFormat::ResetFields()
+{
+    CTreeEntry::ResetToDefaults();
+    GetFields().ResetToDefaults(*this);
     SetDataNote(nullptr);
 }
 
@@ -108,7 +154,7 @@ BOOL CAbstractColumnFormat::ReadXml(tinyxml2::XMLElement* element)
     if (!element)
         return FALSE;
     CTreeEntry::ReadXml(element);
-    XmlReadInt(element, "SelectedOption", m_nSelectedOption, 0);
+    BaseFields().ReadXml(element, *this);
     ReadXmlFields(element);
     return TRUE;
 }
@@ -117,15 +163,21 @@ BOOL CAbstractColumnFormat::WriteXml(tinyxml2::XMLNode* parent, const CString& e
 {
     tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
     CTreeEntry::WriteXml(element, elementName);
-    XmlWriteInt(element, "SelectedOption", m_nSelectedOption, 0);
+    BaseFields().WriteXml(element, *this);
     WriteXmlFields(element);
     parent->InsertEndChild(element);
     return TRUE;
 }
 
-void CAbstractColumnFormat::WriteXmlFields(tinyxml2::XMLElement*) {}
+void CAbstractColumnFormat::WriteXmlFields(tinyxml2::XMLElement* element)
+{
+    GetFields().WriteXml(element, *this);
+}
 
-void CAbstractColumnFormat::ReadXmlFields(const tinyxml2::XMLElement*) {}
+void CAbstractColumnFormat::ReadXmlFields(const tinyxml2::XMLElement* element)
+{
+    GetFields().ReadXml(element, *this);
+}
 
 void CAbstractColumnFormat::InsertChildrenIntoTree(ITreeControl*, HTREEITEM, int) {}
 

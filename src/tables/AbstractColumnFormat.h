@@ -16,8 +16,10 @@
 // display name, the ids of the three shared commands (copy, delete, paste) from the class's menu id, and the
 // help page and editor-view names derived from the type name.
 //
-// A format's Serialize writes its own class version, then calls CAbstractColumnFormat::Serialize for the base
-// part, then its own fields.
+// A format declares its own fields in GetFields (model/EntryFields.h); the base does the rest from them. Its
+// archive form (SerializeWithFields) is its own class version, the base part (CAbstractColumnFormat::Serialize),
+// then its own fields; its XML form the common part, "SelectedOption", then its own fields; its reset puts back
+// the fields declared to reset and drops the data note.
 
 #include "model/TreeEntry.h"
 #include "platform/Exception.h"
@@ -66,7 +68,7 @@ public:
     // archive, runs the virtual ResetToDefaults, so the format's own reset happens here.
     void Serialize(CArchive& ar) override;
     BOOL AcceptSpider(CSpider* visitor) override;
-    // The reset of the base alone; formats replace it with their own, which calls CTreeEntry's directly.
+    // The reset of the base alone (SelectedOption and the data note); formats replace it with ResetFields.
     void ResetToDefaults() override;
     // The common part of the entry, "SelectedOption" (written only when not 0), then ReadXmlFields.
     BOOL ReadXml(tinyxml2::XMLElement* element) override;
@@ -104,16 +106,31 @@ public:
 
     int GetSelectedOption() const { return m_nSelectedOption; }
     void SetSelectedOption(int option) { m_nSelectedOption = option; }
+    // The format's own class version counters, the properties "CurrentVersion_<type>" and "StoreVersion_<type>".
+    int GetCurrentVersion() const { return m_nFormatCurrentVersion; }
+    int GetStoreVersion() const { return m_nFormatStoreVersion; }
     int GetBaseCurrentVersion() const { return m_nCurrentVersion; }
     int GetBaseStoreVersion() const { return m_nStoreVersion; }
     void SetBaseStoreVersion(int version) { m_nStoreVersion = version; }
 
 protected:
-    // The format's own keys, after the base part; nothing in the base.
+    // The whole archive form of a format: its class version, then, when this program knows that version, the
+    // base part and the declared fields. A store version this program cannot write leaves only the version,
+    // which a reader skips as unknown; an unknown version read leaves the format reset (in a full archive).
+    void SerializeWithFields(CArchive& ar);
+    // The reset of a format: its declared fields that reset go back to their defaults and the data note goes;
+    // the base part (SelectedOption) stays.
+    void ResetFields();
+    // The format's own keys, after the base part: the declared fields.
     virtual void WriteXmlFields(tinyxml2::XMLElement* element);
     virtual void ReadXmlFields(const tinyxml2::XMLElement* element);
+    int m_nFormatCurrentVersion = 0;
+    int m_nFormatStoreVersion = 1;
 
 private:
+    // The fields of the base part: SelectedOption, no property, reset only by the base's own reset.
+    static const EntryFieldList& BaseFields();
+
     int m_nSelectedOption = 0;
     int m_nCurrentVersion = 0;
     int m_nStoreVersion = 1;

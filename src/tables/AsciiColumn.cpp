@@ -6,12 +6,12 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/NumberFormat.h"
-#include "foundation/Placeholders.h"
-#include "foundation/ShellServices.h"
-#include "model/DataNote.h"
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/Placeholders.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
+#include "model/EntryFields.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntryFactory.h"
@@ -42,21 +42,15 @@ const char* const kFormatList = "AbstractColumnFormat";
 constexpr UINT kCmdFirstFormat = 11020;
 constexpr UINT kCmdLastFormat = 11026;
 
-// The seven formats in the order the column tests them, with their type names; the commands 11020 to 11026
-// create them in this order.
-struct FormatKind
-{
-    const char* className;
-    const char* typeName;
-};
-constexpr FormatKind kFormatKinds[] = {
-    {"CColumnFormatText", "ColumnFormatText"},
-    {"CColumnFormatNumber", "ColumnFormatNumber"},
-    {"CColumnFormatDate", "ColumnFormatDate"},
-    {"CColumnFormatBool", "ColumnFormatBool"},
-    {"CColumnFormatReplace", "ColumnFormatReplace"},
-    {"CColumnFormatSingleChar", "ColumnFormatSingleChar"},
-    {"CColumnFormatRegularExpression", "ColumnFormatRegularExpression"},
+// The type names of the seven formats; the commands 11020 to 11026 create them in this order.
+constexpr const char* kFormatTypes[] = {
+    "ColumnFormatText",
+    "ColumnFormatNumber",
+    "ColumnFormatDate",
+    "ColumnFormatBool",
+    "ColumnFormatReplace",
+    "ColumnFormatSingleChar",
+    "ColumnFormatRegularExpression",
 };
 }  // namespace
 
@@ -65,110 +59,15 @@ CAsciiColumn::~CAsciiColumn()
     DeleteAllFormats();
 }
 
-void CAsciiColumn::Serialize(CArchive& ar)
+void CAsciiColumn::AcceptOwnCases(CSpider* visitor)
 {
-    CTreeEntry::Serialize(ar);
-    const BOOL withLists = WithLists(ar);
-    if (ar.IsLoading())
-    {
-        if (withLists)
-            ResetToDefaults();
-        int version = 0;
-        ar >> version;
-        if (version != 1)
-            return;
-        if (theNoUpdateFlag == 1)
-            m_nStoreVersion = version;
-        ar >> m_strName >> m_nSpaltenpositionAlsZahlEingeben >> m_strSource >> m_nSpalte;
-        ReadTypedList(this, ar, &m_formats, "CAbstractColumnFormat", withLists);
-        return;
-    }
-    // A store version this class cannot write leaves only the version, which readers skip as unknown.
-    ar << m_nStoreVersion;
-    if (m_nStoreVersion != 1)
-        return;
-    ar << m_strName << m_nSpaltenpositionAlsZahlEingeben << m_strSource << m_nSpalte;
-    WriteTypedList(ar, &m_formats, withLists);
-}
-
-BOOL CAsciiColumn::AcceptSpider(CSpider* visitor)
-{
-    if (!AcceptSpiderCommon(visitor))
-        return FALSE;
     auto* select = AsVisitor<CSelectColumnContent>(visitor);
     if (select && CSpider::IsTarget(visitor, this))
     {
         BOOL handled = FALSE;
         OnSelectColumnContent(select, &handled);
     }
-    SpiderList(&m_formats, visitor);
     // A column holds no references: CspInitReferences needs no answer.
-    return CTreeEntry::AcceptSpider(visitor);
-}
-
-BOOL CAsciiColumn::SpiderChildren(CSpider* visitor)
-{
-    SpiderList(&m_formats, visitor);
-    return CTreeEntry::SpiderChildren(visitor);
-}
-
-void CAsciiColumn::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
-{
-    InsertListIntoTree(&m_formats, control, item, withChildren);
-}
-
-const char* CAsciiColumn::FindFormatClass(const CObject* object)
-{
-    for (const FormatKind& kind : kFormatKinds)
-    {
-        if (IsObjectOfClass(object, kind.className))
-            return kind.typeName;
-    }
-    return nullptr;
-}
-
-BOOL CAsciiColumn::CanAdopt(CObject* object)
-{
-    return FindFormatClass(object) ? TRUE : FALSE;
-}
-
-CTreeEntry* CAsciiColumn::AdoptChild(CObject* object)
-{
-    const char* typeName = FindFormatClass(object);
-    if (!typeName)
-        return nullptr;
-    CObArray* list = &m_formats;
-    NewChildEntry scope(this, &list, typeName, FALSE);
-    CTreeEntry* copy = scope.GetEntry();
-    if (!copy)
-        return nullptr;
-    copy->CopyFrom(static_cast<CTreeEntry*>(object), TRUE);
-    scope.SetInsertIndex(0);
-    scope.Close();
-    return copy;
-}
-
-CTreeEntry* CAsciiColumn::GetPreviousShownChild(CTreeEntry* child)
-{
-    CTreeEntry* previous = nullptr;
-    for (CAbstractColumnFormat* format : m_formats)
-    {
-        if (format == child)
-            break;
-        if (format && format->IsShownInTree())
-            previous = format;
-    }
-    return previous;
-}
-
-CObArray* CAsciiColumn::GetChildList(const CString& listName)
-{
-    return listName == kFormatList ? &m_formats : nullptr;
-}
-
-CString CAsciiColumn::GetChildListName(CObArray* list)
-{
-    return list == &m_formats ? CString(kFormatList) : CString();
 }
 
 CMenu* CAsciiColumn::LoadContextMenu()
@@ -182,17 +81,11 @@ CMenu* CAsciiColumn::LoadContextMenu()
                                  {11026, "Regulärer Ausdruck"}});
 }
 
-void CAsciiColumn::AttachToDocument(CDocument* document)
-{
-    CTreeEntry::AttachToDocument(document);
-    AttachListToDocument(&m_formats, document);
-}
-
 int CAsciiColumn::OnContextCommand(UINT commandId)
 {
     CTreeEntry::OnContextCommand(commandId);
     if (commandId >= kCmdFirstFormat && commandId <= kCmdLastFormat)
-        AddNewFormat(kFormatKinds[commandId - kCmdFirstFormat].typeName);
+        AddNewFormat(kFormatTypes[commandId - kCmdFirstFormat]);
     return 0;
 }
 
@@ -222,7 +115,6 @@ CString CAsciiColumn::GetHelpPage() const
 
 void CAsciiColumn::ResetToDefaults()
 {
-    CTreeEntry::ResetToDefaults();
     DeleteAllFormats();
     SetDataNote(nullptr);
 }
@@ -237,80 +129,28 @@ void CAsciiColumn::DeleteAllFormats()
         delete format;
 }
 
-// --- properties ---------------------------------------------------------------------------------------------
+// --- fields -------------------------------------------------------------------------------------------------
 
-CString CAsciiColumn::GetProperty(const CString& name) const
+const EntryFieldList& CAsciiColumn::GetFields() const
 {
-    if (name == "Name")
-        return m_strName;
-    if (name == "SpaltenpositionAlsZahlEingeben")
-        return m_nSpaltenpositionAlsZahlEingeben ? "1" : "0";
-    if (name == "Source")
-        return m_strSource;
-    if (name == "Spalte")
-        return IntToStr(m_nSpalte);
-    if (name == "CurrentVersion_AsciiColumn")
-        return IntToStr(m_nCurrentVersion);
-    if (name == "StoreVersion_AsciiColumn")
-        return IntToStr(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return GetDataNoteIdText();
-    return CString();
+    using T = CAsciiColumn;
+    static const EntryFieldList fields = EntryFieldList::ForEntry(
+        "AsciiColumn", &T::m_nCurrentVersion, &T::m_nStoreVersion,
+        {
+            EntryField::Text("Name", &T::m_strName),
+            EntryField::Flag("SpaltenpositionAlsZahlEingeben", &T::m_nSpaltenpositionAlsZahlEingeben, FALSE),
+            EntryField::Text("Source", &T::m_strSource),
+            EntryField::Int("Spalte", &T::m_nSpalte, 1),
+        });
+    return fields;
 }
 
-BOOL CAsciiColumn::SetProperty(const CString& name, const CString& value)
+const EntryChildLists& CAsciiColumn::GetChildLists() const
 {
-    if (name == "Name")
-        m_strName = value;
-    else if (name == "SpaltenpositionAlsZahlEingeben")
-        m_nSpaltenpositionAlsZahlEingeben = IsYes(value) ? 1 : 0;
-    else if (name == "Source")
-        m_strSource = value;
-    else if (name == "Spalte")
-        m_nSpalte = StrToInt(value);
-    else if (name == "CurrentVersion_AsciiColumn")
-        m_nCurrentVersion = StrToInt(value);
-    else if (name == "StoreVersion_AsciiColumn")
-        m_nStoreVersion = StrToInt(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CAsciiColumn::ReplacePlaceholders(CString& text)
-{
-    ReplacePropertyPlaceholders(text, {"Name", "SpaltenpositionAlsZahlEingeben", "Source", "Spalte",
-                                       "CurrentVersion_AsciiColumn", "StoreVersion_AsciiColumn"});
-}
-
-// --- XML ----------------------------------------------------------------------------------------------------
-
-BOOL CAsciiColumn::ReadXml(tinyxml2::XMLElement* element)
-{
-    if (!element)
-        return FALSE;
-    CTreeEntry::ReadXml(element);
-    XmlReadText(element, "Name", m_strName, CString());
-    BOOL byPosition = FALSE;
-    XmlReadBool(element, "SpaltenpositionAlsZahlEingeben", byPosition, FALSE);
-    m_nSpaltenpositionAlsZahlEingeben = byPosition ? 1 : 0;
-    XmlReadText(element, "Source", m_strSource, CString());
-    XmlReadInt(element, "Spalte", m_nSpalte, 1);
-    ReadXmlChildList(element, kFormatList, m_formats, FindDocument(), this);
-    return TRUE;
-}
-
-BOOL CAsciiColumn::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
-{
-    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
-    CTreeEntry::WriteXml(element, elementName);
-    XmlWriteText(element, "Name", m_strName, CString());
-    XmlWriteBool(element, "SpaltenpositionAlsZahlEingeben", m_nSpaltenpositionAlsZahlEingeben ? TRUE : FALSE, FALSE);
-    XmlWriteText(element, "Source", m_strSource, CString());
-    XmlWriteInt(element, "Spalte", m_nSpalte, 1);
-    WriteXmlChildList(element, kFormatList, m_formats);
-    parent->InsertEndChild(element);
-    return TRUE;
+    static const EntryChildLists lists = {
+        EntryChildList::Of(kFormatList, "CAbstractColumnFormat", &CAsciiColumn::m_formats),
+    };
+    return lists;
 }
 
 // --- conversion ---------------------------------------------------------------------------------------------
@@ -341,7 +181,7 @@ void CAsciiColumn::FormatThroughChain(std::string_view value, CString& result, C
         if (!format)
             continue;
         format->FormatValueInto(result, scratch);
-        std::swap(result, scratch);
+        result.str().swap(scratch.str());
     }
 }
 

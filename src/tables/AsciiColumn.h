@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "model/EntryFields.h"
 #include "model/TreeEntry.h"
 
 class CAbstractColumnFormat;
@@ -23,30 +24,27 @@ public:
     // Deletes the formats with the column.
     ~CAsciiColumn() override;
 
-    void Serialize(CArchive& ar) override;
-    BOOL AcceptSpider(CSpider* visitor) override;
-    BOOL SpiderChildren(CSpider* visitor) override;
-    void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren) override;
+    void Serialize(CArchive& ar) override { SerializeEntry(ar, m_nStoreVersion); }
+    // The column's content for a CSelectColumnContent, before the formats.
+    void AcceptOwnCases(CSpider* visitor) override;
     void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
-    CTreeEntry* AdoptChild(CObject* object) override;
-    CTreeEntry* GetPreviousShownChild(CTreeEntry* child) override;
-    CObArray* GetChildList(const CString& listName) override;
-    CString GetChildListName(CObArray* list) override;
     CMenu* LoadContextMenu() override;
-    void AttachToDocument(CDocument* document) override;
     int OnContextCommand(UINT commandId) override;
     void OnAfterPasteSaved() override;
     BOOL OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi) override;
-    BOOL CanAdopt(CObject* object) override;
     CString GetTreeLabel() const override;
     CString GetHelpPage() const override;
-    // The base reset and the formats deleted; Name, Source and the position settings keep their values.
+    // The formats and the data note deleted (DeleteAllFormats); Name, Source and the position settings keep
+    // their values.
     void ResetToDefaults() override;
-    CString GetProperty(const CString& name) const override;
-    void ReplacePlaceholders(CString& text) override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    BOOL ReadXml(tinyxml2::XMLElement* element) override;
-    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
+    const EntryFieldList& GetFields() const override;
+    // The formats of every class; an adopted format goes in front of the chain.
+    const EntryChildLists& GetChildLists() const override;
+    BOOL ReadXml(tinyxml2::XMLElement* element) override { return ReadXmlEntry(element); }
+    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override
+    {
+        return WriteXmlEntry(parent, elementName);
+    }
     // A CAsciiColumn read from the data object's "AsciiColumn" block; null without one or when the block cannot be
     // read.
     static CAsciiColumn* ReadFromClipboard(COleDataObject* dataObject);
@@ -85,9 +83,6 @@ public:
     int GetStoreVersion() const { return m_nStoreVersion; }
 
 private:
-    // The class name of the format that the object is, in the order the column tests them; null for none.
-    static const char* FindFormatClass(const CObject* object);
-
     CFormatList m_formats;
     CString m_strName;
     int m_nSpaltenpositionAlsZahlEingeben = 0;

@@ -2,12 +2,14 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/CommandLine.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/PathStyle.h"
-#include "model/DataNote.h"
+#include <vector>
+
+#include "foundation/files/PathStyle.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/system/CommandLine.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
+#include "model/EntryFields.h"
 #include "model/ModelLog.h"
 #include "model/NewChildEntry.h"
 #include "model/StartExport.h"
@@ -35,18 +37,10 @@ REGISTER_TREE_ENTRY(CAsciiExportTable, .typeName = "AsciiExportTable", .image = 
 namespace
 {
 const char* const kColumnList = "AsciiColumn";
-
-bool IsColumn(const CObject* object)
-{
-    const auto* entry = dynamic_cast<const CTreeEntry*>(object);
-    return entry && entry->GetTypeName() == kColumnList;
-}
 }  // namespace
 
 CAsciiExportTable::CAsciiExportTable()
-    : m_pColumns(new CObArray),
-      m_nSelectCodepage(GetCodePages().IndexOf(GetDefaultAnsiCodePage())),
-      m_nCodePage(GetDefaultAnsiCodePage())
+    : m_pColumns(new CObArray), m_nSelectCodepage(DefaultCodePageIndex()), m_nCodePage(GetDefaultAnsiCodePage())
 {
 }
 
@@ -64,31 +58,6 @@ char CAsciiExportTable::GetSeparatorChar() const
 void CAsciiExportTable::Recalculate()
 {
     m_nSelectCodepage = GetCodePages().IndexOf(m_nCodePage);
-}
-
-void CAsciiExportTable::ResetToDefaults()
-{
-    CTreeEntry::ResetToDefaults();
-    DeleteAllColumns();
-    SetDataNote(nullptr);
-}
-
-void CAsciiExportTable::DeleteAllColumns()
-{
-    if (!m_pColumns)
-        return;
-    for (int i = 0; i < m_pColumns->GetSize(); ++i)
-    {
-        try
-        {
-            delete m_pColumns->GetAt(i);
-        }
-        catch (const CException& error)
-        {
-            error.ReportError();
-        }
-    }
-    m_pColumns->RemoveAll();
 }
 
 void CAsciiExportTable::AddColumn(CTreeEntry* column, BOOL notify)
@@ -146,15 +115,12 @@ void CAsciiExportTable::WriteExportFile()
         const CColumnCells& cells = content.Cells();
         const int rows = cells.GetRowCount();
         const int width = cells.GetMaxColumnCount();
+        std::vector<std::string_view> line(static_cast<std::size_t>(width));
         for (int r = 0; r < rows; ++r)
         {
             for (int c = 0; c < width; ++c)
-            {
-                if (c > 0)
-                    file.Write(std::string_view(&separator, 1));
-                file.Write(cells.Cell(c, r));
-            }
-            file.Write("\n");
+                line[static_cast<std::size_t>(c)] = cells.Cell(c, r);
+            file.WriteLine(line, separator);
         }
         file.Commit();
     }
@@ -199,34 +165,21 @@ void CAsciiExportTable::WriteExportFileLogged()
     }
 }
 
-BOOL CAsciiExportTable::AcceptSpider(CSpider* visitor)
+void CAsciiExportTable::AcceptOwnCases(CSpider* visitor)
 {
-    if (!AcceptSpiderCommon(visitor))
-        return FALSE;
-    if (CSpider::IsTarget(visitor, this))
-    {
-        if (auto* check = AsVisitor<CExportCheckAsciiTable>(visitor))
-            OnExportCheck(check);
-        if (AsVisitor<CStartExport>(visitor))
-            OnStartExport();
-    }
-    SpiderList(m_pColumns, visitor);
-    return CTreeEntry::AcceptSpider(visitor);
-}
-
-BOOL CAsciiExportTable::SpiderChildren(CSpider* visitor)
-{
-    SpiderList(m_pColumns, visitor);
-    return CTreeEntry::SpiderChildren(visitor);
+    if (!CSpider::IsTarget(visitor, this))
+        return;
+    if (auto* check = AsVisitor<CExportCheckAsciiTable>(visitor))
+        OnExportCheck(check);
+    if (AsVisitor<CStartExport>(visitor))
+        OnStartExport();
 }
 
 // --- column definitions ---------------------------------------------------------------------------------
 
 CTreeEntry* CAsciiExportTable::NewColumnDefinition()
 {
-    NewChildEntry scope(this, &m_pColumns, kColumnList, TRUE);
-    scope.SetSelect(1);
-    return scope.GetEntry();
+    return NewSelectedChild(kColumnList);
 }
 
 void CAsciiExportTable::TakeOverColumnDefinitions(CAsciiTable* table)
@@ -254,57 +207,6 @@ void CAsciiExportTable::TakeOverFromInputTable()
     SendToAll(&tables);
     if (tables.GetCount() == 1)
         TakeOverColumnDefinitions(tables.GetAt(0));
-}
-
-// --- tree -----------------------------------------------------------------------------------------------
-
-void CAsciiExportTable::InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren)
-{
-    InsertListIntoTree(m_pColumns, control, item, withChildren);
-}
-
-CTreeEntry* CAsciiExportTable::GetPreviousShownChild(CTreeEntry* child)
-{
-    return PreviousShownChildIn({m_pColumns}, child);
-}
-
-CObArray* CAsciiExportTable::GetChildList(const CString& listName)
-{
-    return listName == kColumnList ? m_pColumns : nullptr;
-}
-
-CString CAsciiExportTable::GetChildListName(CObArray* list)
-{
-    return list && list == m_pColumns ? CString(kColumnList) : CString();
-}
-
-void CAsciiExportTable::AttachToDocument(CDocument* document)
-{
-    CTreeEntry::AttachToDocument(document);
-    AttachListToDocument(m_pColumns, document);
-}
-
-BOOL CAsciiExportTable::CanAdopt(CObject* object)
-{
-    return IsColumn(object) ? TRUE : FALSE;
-}
-
-CTreeEntry* CAsciiExportTable::AdoptChild(CObject* object)
-{
-    auto* source = dynamic_cast<CTreeEntry*>(object);
-    if (!source || !IsColumn(object))
-        return nullptr;
-    NewChildEntry scope(this, &m_pColumns, kColumnList, TRUE);
-    CTreeEntry* copy = scope.GetEntry();
-    if (!copy)
-        return nullptr;
-    copy->CopyFrom(source, TRUE);
-    return copy;
-}
-
-void CAsciiExportTable::InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren)
-{
-    InsertItemIntoTree(control, parent, withChildren);
 }
 
 // --- context menu ---------------------------------------------------------------------------------------
@@ -340,57 +242,28 @@ BOOL CAsciiExportTable::OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi
 
 // --- properties -----------------------------------------------------------------------------------------
 
-CString CAsciiExportTable::GetProperty(const CString& name) const
+const EntryFieldList& CAsciiExportTable::GetFields() const
 {
-    if (name == "Filename")
-        return m_filename;
-    if (name == "CreateHeader")
-        return m_bCreateHeader ? "1" : "0";
-    if (name == "Separator")
-        return IntToStr(m_nSeparator);
-    if (name == "SelectCodepage")
-        return IntToStr(m_nSelectCodepage);
-    if (name == "iCodePage")
-        return IntToStr(m_nCodePage);
-    if (name == "LetzteZeileDerDateiNichtKonvertieren")
-        return m_bLetzteZeile ? "1" : "0";
-    if (name == "CurrentVersion_AsciiExportTable")
-        return IntToStr(m_nCurrentVersion);
-    if (name == "StoreVersion_AsciiExportTable")
-        return IntToStr(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return GetDataNote() ? IntToStr(GetDataNote()->GetId()) : CString("-");
-    return "";
+    using T = CAsciiExportTable;
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("AsciiExportTable", &T::m_nCurrentVersion, &T::m_nStoreVersion,
+                                 {
+                                     EntryField::Filename("Filename", &T::m_filename),
+                                     EntryField::Flag("CreateHeader", &T::m_bCreateHeader, 1),
+                                     EntryField::Int("Separator", &T::m_nSeparator, 0),
+                                     EntryField::Int("SelectCodepage", &T::m_nSelectCodepage, &DefaultCodePageIndex),
+                                     EntryField::Int("iCodePage", &T::m_nCodePage, &GetDefaultAnsiCodePage),
+                                     EntryField::Flag("LetzteZeileDerDateiNichtKonvertieren", &T::m_bLetzteZeile, 0),
+                                 });
+    return fields;
 }
 
-BOOL CAsciiExportTable::SetProperty(const CString& name, const CString& value)
+const EntryChildLists& CAsciiExportTable::GetChildLists() const
 {
-    if (name == "Filename")
-        m_filename = CFilename(value);
-    else if (name == "CreateHeader")
-        m_bCreateHeader = IsYes(value) ? 1 : 0;
-    else if (name == "Separator")
-        m_nSeparator = StrToInt(value);
-    else if (name == "SelectCodepage")
-        m_nSelectCodepage = StrToInt(value);
-    else if (name == "iCodePage")
-        m_nCodePage = StrToInt(value);
-    else if (name == "LetzteZeileDerDateiNichtKonvertieren")
-        m_bLetzteZeile = IsYes(value) ? 1 : 0;
-    else if (name == "CurrentVersion_AsciiExportTable")
-        m_nCurrentVersion = StrToInt(value);
-    else if (name == "StoreVersion_AsciiExportTable")
-        m_nStoreVersion = StrToInt(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CAsciiExportTable::ReplacePlaceholders(CString& text)
-{
-    ReplacePropertyPlaceholders(text, {"Filename", "CreateHeader", "Separator", "SelectCodepage", "iCodePage",
-                                       "LetzteZeileDerDateiNichtKonvertieren", "CurrentVersion_AsciiExportTable",
-                                       "StoreVersion_AsciiExportTable"});
+    static const EntryChildLists lists = {
+        EntryChildList::Of(kColumnList, "CAsciiColumn", &CAsciiExportTable::m_pColumns).Appends(),
+    };
+    return lists;
 }
 
 // --- stored forms ---------------------------------------------------------------------------------------
@@ -401,8 +274,8 @@ void CAsciiExportTable::Serialize(CArchive& ar)
     const BOOL withLists = WithLists(ar);
     if (ar.IsStoring())
     {
-        ar << 1 << CString(m_filename) << m_bCreateHeader << m_nSeparator << m_nSelectCodepage << m_nCodePage
-           << m_bLetzteZeile;
+        ar << 1;
+        GetFields().Serialize(ar, *this);
         WriteList(ar, &m_pColumns, withLists);
         return;
     }
@@ -412,42 +285,8 @@ void CAsciiExportTable::Serialize(CArchive& ar)
     ar >> version;
     if (version != 1)
         return;
-    CString filename;
-    ar >> filename >> m_bCreateHeader >> m_nSeparator >> m_nSelectCodepage >> m_nCodePage >> m_bLetzteZeile;
-    m_filename = CFilename(filename);
+    GetFields().Serialize(ar, *this);
     ReadAppendList(ar, m_pColumns, withLists);
-}
-
-BOOL CAsciiExportTable::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
-{
-    tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
-    CTreeEntry::WriteXml(element, elementName);
-    XmlWriteText(element, "Filename", m_filename, "");
-    XmlWriteBool(element, "CreateHeader", m_bCreateHeader, 1);
-    XmlWriteInt(element, "Separator", m_nSeparator, 0);
-    XmlWriteInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
-    XmlWriteInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
-    XmlWriteBool(element, "LetzteZeileDerDateiNichtKonvertieren", m_bLetzteZeile, 0);
-    WriteXmlChildList(element, kColumnList, *m_pColumns);
-    parent->InsertEndChild(element);
-    return TRUE;
-}
-
-BOOL CAsciiExportTable::ReadXml(tinyxml2::XMLElement* element)
-{
-    if (!element)
-        return FALSE;
-    CTreeEntry::ReadXml(element);
-    CString filename;
-    XmlReadText(element, "Filename", filename, "");
-    m_filename = CFilename(filename);
-    XmlReadBool(element, "CreateHeader", m_bCreateHeader, 1);
-    XmlReadInt(element, "Separator", m_nSeparator, 0);
-    XmlReadInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
-    XmlReadInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
-    XmlReadBool(element, "LetzteZeileDerDateiNichtKonvertieren", m_bLetzteZeile, 0);
-    ReadXmlChildList(element, kColumnList, *m_pColumns, FindDocument(), this);
-    return TRUE;
 }
 
 CAsciiExportTable* CAsciiExportTable::ReadFromClipboard(COleDataObject* dataObject)

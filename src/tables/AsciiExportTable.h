@@ -4,7 +4,8 @@
 // order. WriteExportFile is the conversion of one file: it gathers the converted columns, writes the header
 // and the rows and logs the file.
 
-#include "foundation/Filename.h"
+#include "foundation/files/Filename.h"
+#include "model/EntryFields.h"
 #include "model/TreeEntry.h"
 #include "platform/String.h"
 
@@ -27,31 +28,29 @@ public:
     CAsciiExportTable();
     ~CAsciiExportTable() override;
 
+    // Always archive version 1; the column list takes any entry read from the archive.
     void Serialize(CArchive& ar) override;
-    BOOL AcceptSpider(CSpider* visitor) override;
-    BOOL SpiderChildren(CSpider* visitor) override;
-    void InsertChildrenIntoTree(ITreeControl* control, HTREEITEM item, int withChildren) override;
-    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
-    // A copy of a column, formats included, appended to the columns; null for anything else.
-    CTreeEntry* AdoptChild(CObject* object) override;
-    CTreeEntry* GetPreviousShownChild(CTreeEntry* child) override;
-    CObArray* GetChildList(const CString& listName) override;
-    CString GetChildListName(CObArray* list) override;
+    // The export check and the export start, before the columns.
+    void AcceptOwnCases(CSpider* visitor) override;
+    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override
+    {
+        InsertItemIntoTree(control, parent, withChildren);
+    }
     CMenu* LoadContextMenu() override;
-    void AttachToDocument(CDocument* document) override;
     int OnContextCommand(UINT commandId) override;
     void OnAfterPasteSaved() override {}
     BOOL OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi) override;
-    BOOL CanAdopt(CObject* object) override;
     CString GetTreeLabel() const override { return m_filename.GetTitle(); }
     CString GetHelpPage() const override { return "FormCAsciiExportTable.htm"; }
     void Recalculate() override;
-    void ResetToDefaults() override;
-    CString GetProperty(const CString& name) const override;
-    void ReplacePlaceholders(CString& text) override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    BOOL ReadXml(tinyxml2::XMLElement* element) override;
-    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
+    const EntryFieldList& GetFields() const override;
+    // The columns, in output order; an adopted column is appended.
+    const EntryChildLists& GetChildLists() const override;
+    BOOL ReadXml(tinyxml2::XMLElement* element) override { return ReadXmlEntry(element); }
+    BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override
+    {
+        return WriteXmlEntry(parent, elementName);
+    }
     // A CAsciiExportTable read from the data object's "AsciiExportTable" block; null without one or when the block
     // cannot be read.
     static CAsciiExportTable* ReadFromClipboard(COleDataObject* dataObject);
@@ -69,7 +68,7 @@ public:
     virtual BOOL GetLetzteZeileDerDateiNichtKonvertieren() const { return m_bLetzteZeile; }
     virtual void SetLetzteZeileDerDateiNichtKonvertieren(BOOL value) { m_bLetzteZeile = value ? 1 : 0; }
     // Deletes every column.
-    virtual void DeleteAllColumns();
+    virtual void DeleteAllColumns() { DeleteChildLists(); }
     virtual BOOL HasColumns() const { return m_pColumns && m_pColumns->GetSize() > 0; }
 
     // Appends a column (tests and the column commands); the table owns it from then on.

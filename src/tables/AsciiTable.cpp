@@ -6,14 +6,12 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/DateFormat.h"
-#include "foundation/DateParse.h"
-#include "foundation/Identifiers.h"
-#include "foundation/MessagePump.h"
-#include "foundation/NumberFormat.h"
-#include "model/DataNote.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/runtime/MessagePump.h"
+#include "foundation/text/Identifiers.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
+#include "model/EntryFields.h"
 #include "model/TreeControl.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntryFactory.h"
@@ -66,6 +64,11 @@ int FileStamp(const CString& path, COleDateTime& time, long long& size)
 }
 }  // namespace
 
+int DefaultCodePageIndex()
+{
+    return GetCodePages().IndexOf(GetDefaultAnsiCodePage());
+}
+
 char TableSeparatorChar(int separator)
 {
     switch (separator)
@@ -81,7 +84,7 @@ char TableSeparatorChar(int separator)
 
 CAsciiTable::CAsciiTable()
     : m_cells(std::make_shared<CTextCells>()),
-      m_nSelectCodepage(GetCodePages().IndexOf(GetDefaultAnsiCodePage())),
+      m_nSelectCodepage(DefaultCodePageIndex()),
       m_nCodePage(GetDefaultAnsiCodePage()),
       m_contentLoadedAt(InvalidDate())
 {
@@ -305,62 +308,21 @@ int CAsciiTable::OnContextCommand(UINT commandId)
     return 0;
 }
 
-CString CAsciiTable::GetProperty(const CString& name) const
+const EntryFieldList& CAsciiTable::GetFields() const
 {
-    if (name == "ContentLoadedAt")
-        return m_contentLoadedAt.GetStatus() == COleDateTime::valid ? DateToString(m_contentLoadedAt)
-                                                                    : CString("??.??.????");
-    if (name == "Name")
-        return m_strName;
-    if (name == "HasHeader")
-        return m_bHasHeader ? "1" : "0";
-    if (name == "Filename")
-        return m_filename;
-    if (name == "Separator")
-        return IntToStr(m_nSeparator);
-    if (name == "SelectCodepage")
-        return IntToStr(m_nSelectCodepage);
-    if (name == "iCodePage")
-        return IntToStr(m_nCodePage);
-    if (name == "CurrentVersion_AsciiTable")
-        return IntToStr(m_nCurrentVersion);
-    if (name == "StoreVersion_AsciiTable")
-        return IntToStr(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return GetDataNote() ? IntToStr(GetDataNote()->GetId()) : CString("-");
-    return "";
-}
-
-BOOL CAsciiTable::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "ContentLoadedAt")
-        m_contentLoadedAt = ParseDateText(value);
-    else if (name == "Name")
-        m_strName = value;
-    else if (name == "HasHeader")
-        m_bHasHeader = IsYes(value) ? 1 : 0;
-    else if (name == "Filename")
-        m_filename = CFilename(value);
-    else if (name == "Separator")
-        m_nSeparator = StrToInt(value);
-    else if (name == "SelectCodepage")
-        m_nSelectCodepage = StrToInt(value);
-    else if (name == "iCodePage")
-        m_nCodePage = StrToInt(value);
-    else if (name == "CurrentVersion_AsciiTable")
-        m_nCurrentVersion = StrToInt(value);
-    else if (name == "StoreVersion_AsciiTable")
-        m_nStoreVersion = StrToInt(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CAsciiTable::ReplacePlaceholders(CString& text)
-{
-    ReplacePropertyPlaceholders(
-        text, {"ContentLoadedAt", "Name", "HasHeader", "Filename", "Separator", "SelectCodepage", "iCodePage",
-               "CurrentVersion_AsciiTable", "StoreVersion_AsciiTable"});
+    using T = CAsciiTable;
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("AsciiTable", &T::m_nCurrentVersion, &T::m_nStoreVersion,
+                                 {
+                                     EntryField::Date("ContentLoadedAt", &T::m_contentLoadedAt).PropertyOnly(),
+                                     EntryField::Text("Name", &T::m_strName),
+                                     EntryField::Flag("HasHeader", &T::m_bHasHeader, 1),
+                                     EntryField::Filename("Filename", &T::m_filename),
+                                     EntryField::Int("Separator", &T::m_nSeparator, 0),
+                                     EntryField::Int("SelectCodepage", &T::m_nSelectCodepage, &DefaultCodePageIndex),
+                                     EntryField::Int("iCodePage", &T::m_nCodePage, &GetDefaultAnsiCodePage),
+                                 });
+    return fields;
 }
 
 // --- stored forms ---------------------------------------------------------------------------------------
@@ -374,7 +336,7 @@ void CAsciiTable::Serialize(CArchive& ar)
         ar << m_columnNames.GetSize();
         for (int i = 0; i < m_columnNames.GetSize(); ++i)
             ar << m_columnNames[i];
-        ar << m_strName << m_bHasHeader << CString(m_filename) << m_nSeparator << m_nSelectCodepage << m_nCodePage;
+        GetFields().Serialize(ar, *this);
         return;
     }
     if (WithLists(ar))
@@ -392,9 +354,7 @@ void CAsciiTable::Serialize(CArchive& ar)
         ar >> name;
         m_columnNames.Add(name);
     }
-    CString filename;
-    ar >> m_strName >> m_bHasHeader >> filename >> m_nSeparator >> m_nSelectCodepage >> m_nCodePage;
-    m_filename = CFilename(filename);
+    GetFields().Serialize(ar, *this);
     m_contentLoadedAt = InvalidDate();
     m_cells = std::make_shared<CTextCells>();
 }
@@ -403,32 +363,19 @@ BOOL CAsciiTable::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName
 {
     tinyxml2::XMLElement* element = NewEntryElement(parent, elementName, GetTypeName());
     CTreeEntry::WriteXml(element, elementName);
+    // The column names come before the fields.
     XmlWritePositionalList(element, "ColumnName", m_columnNames);
-    XmlWriteText(element, "Name", m_strName, "");
-    XmlWriteBool(element, "HasHeader", m_bHasHeader, 1);
-    XmlWriteText(element, "Filename", m_filename, "");
-    XmlWriteInt(element, "Separator", m_nSeparator, 0);
-    XmlWriteInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
-    XmlWriteInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
+    GetFields().WriteXml(element, *this);
     parent->InsertEndChild(element);
     return TRUE;
 }
 
 BOOL CAsciiTable::ReadXml(tinyxml2::XMLElement* element)
 {
-    if (!element)
+    if (!ReadXmlFieldsFrom(element))
         return FALSE;
-    CTreeEntry::ReadXml(element);
     m_columnNames.RemoveAll();
     XmlReadPositionalList(element, "ColumnName", m_columnNames);
-    XmlReadText(element, "Name", m_strName, "");
-    XmlReadBool(element, "HasHeader", m_bHasHeader, 1);
-    CString filename;
-    XmlReadText(element, "Filename", filename, "");
-    m_filename = CFilename(filename);
-    XmlReadInt(element, "Separator", m_nSeparator, 0);
-    XmlReadInt(element, "SelectCodepage", m_nSelectCodepage, GetCodePages().IndexOf(GetDefaultAnsiCodePage()));
-    XmlReadInt(element, "iCodePage", m_nCodePage, GetDefaultAnsiCodePage());
     return TRUE;
 }
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "foundation/Filename.h"
+#include "foundation/files/Filename.h"
 #include "model/TreeEntry.h"
 #include "platform/OleDateTime.h"
 #include "platform/String.h"
@@ -36,7 +36,6 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL AcceptSpider(CSpider* visitor) override;
     BOOL AcceptToTop(CToTop* request) override;
-    void InsertChildrenIntoTree(ITreeControl*, HTREEITEM, int) override {}
     void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
     CMenu* LoadContextMenu() override;
     int OnContextCommand(UINT commandId) override;
@@ -47,9 +46,7 @@ public:
     CString GetDescription() const override;
     void Recalculate() override;
     void ResetToDefaults() override;
-    CString GetProperty(const CString& name) const override;
-    void ReplacePlaceholders(CString& text) override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
+    const EntryFieldList& GetFields() const override;
     BOOL ReadXml(tinyxml2::XMLElement* element) override;
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
     // A CAsciiTable read from the data object's "AsciiTable" block; null without one or when the block cannot be read.
@@ -115,3 +112,5 @@ private:
 // The separator character of a table's Separator setting: ';' for 0 and every unknown value, ',' for 1,
 // TAB for 2.
 char TableSeparatorChar(int separator);
+// The default of the tables' SelectCodepage: the index of the user's code page in the code-page list.
+int DefaultCodePageIndex();

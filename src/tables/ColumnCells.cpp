@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "foundation/StringTable.h"
+#include "foundation/containers/StringTable.h"
 
 int CColumnCells::GetMaxColumnCount() const
 {

@@ -3,11 +3,10 @@
 #include <iterator>
 #include <string_view>
 
-#include "foundation/ResourceText.h"
+#include "foundation/text/ResourceText.h"
+#include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
-#include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatBool, CAbstractColumnFormat, 1)
 REGISTER_TREE_ENTRY(CColumnFormatBool, .typeName = "ColumnFormatBool", .image = 11096);
@@ -23,69 +22,17 @@ struct OutputPair
 constexpr OutputPair kOutputs[] = {{"1", "0"}, {"X", ""}, {"true", "false"}, {"TRUE", "FALSE"}};
 }  // namespace
 
-void CColumnFormatBool::Serialize(CArchive& ar)
+const EntryFieldList& CColumnFormatBool::GetFields() const
 {
-    if (ar.IsStoring())
-    {
-        if (WriteColumnFormatHead(*this, ar, m_nStoreVersion))
-            ar << static_cast<int>(m_bValue) << m_strName << m_nFormatOption;
-        return;
-    }
-    if (!ReadColumnFormatHead(*this, ar, m_nStoreVersion))
-        return;
-    int value = 0;
-    ar >> value >> m_strName >> m_nFormatOption;
-    m_bValue = value;
-}
-
-void CColumnFormatBool::ResetToDefaults()
-{
-    CTreeEntry::ResetToDefaults();
-    m_bValue = FALSE;
-    SetDataNote(nullptr);
-}
-
-CString CColumnFormatBool::GetProperty(const CString& name) const
-{
-    if (name == "Value")
-        return m_bValue ? "1" : "0";
-    if (name == "Name")
-        return m_strName;
-    if (name == "FormatOption")
-        return IntPropertyText(m_nFormatOption);
-    if (name == "CurrentVersion_ColumnFormatBool")
-        return IntPropertyText(m_nCurrentVersion);
-    if (name == "StoreVersion_ColumnFormatBool")
-        return IntPropertyText(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return DataNoteIdText(*this);
-    return "";
-}
-
-BOOL CColumnFormatBool::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "Value")
-        m_bValue = IsTrueValue(value);
-    else if (name == "Name")
-        m_strName = value;
-    else if (name == "FormatOption")
-        m_nFormatOption = IntPropertyValue(value);
-    else if (name == "CurrentVersion_ColumnFormatBool")
-        m_nCurrentVersion = IntPropertyValue(value);
-    else if (name == "StoreVersion_ColumnFormatBool")
-        m_nStoreVersion = IntPropertyValue(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CColumnFormatBool::ReplacePlaceholders(CString& text)
-{
-    text.Replace("[Value]", m_bValue ? "1" : "0");
-    text.Replace("[Name]", m_strName);
-    text.Replace("[FormatOption]", IntPropertyText(m_nFormatOption));
-    text.Replace("[CurrentVersion_ColumnFormatBool]", IntPropertyText(m_nCurrentVersion));
-    text.Replace("[StoreVersion_ColumnFormatBool]", IntPropertyText(m_nStoreVersion));
+    using T = CColumnFormatBool;
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("ColumnFormatBool", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+                                 {
+                                     EntryField::Flag("Value", &T::m_bValue, FALSE).SetBy(&T::IsTrueValue).Resets(),
+                                     EntryField::Text("Name", &T::m_strName),
+                                     EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
+                                 });
+    return fields;
 }
 
 CString CColumnFormatBool::GetFormatName() const
@@ -115,18 +62,4 @@ void CColumnFormatBool::FormatValueInto(const CString& value, CString& out)
     }
     const OutputPair& pair = kOutputs[m_nFormatOption];
     out = IsTrueValue(value) ? pair.yes : pair.no;
-}
-
-void CColumnFormatBool::WriteXmlFields(tinyxml2::XMLElement* element)
-{
-    XmlWriteBool(element, "Value", m_bValue, FALSE);
-    XmlWriteText(element, "Name", m_strName, "");
-    XmlWriteInt(element, "FormatOption", m_nFormatOption, 0);
-}
-
-void CColumnFormatBool::ReadXmlFields(const tinyxml2::XMLElement* element)
-{
-    XmlReadBool(element, "Value", m_bValue, FALSE);
-    XmlReadText(element, "Name", m_strName, "");
-    XmlReadInt(element, "FormatOption", m_nFormatOption, 0);
 }

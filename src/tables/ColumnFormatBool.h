@@ -11,18 +11,15 @@ class CColumnFormatBool : public CAbstractColumnFormat
 public:
     CColumnFormatBool() = default;
 
-    void Serialize(CArchive& ar) override;
-    // Value goes back to 0; Name, FormatOption and SelectedOption stay.
-    void ResetToDefaults() override;
+    void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
+    void ResetToDefaults() override { ResetFields(); }
     // A ColumnFormatBool read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatBool* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatBool*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatBool)));
     }
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
+    const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;
     CString FormatValue(CString value) override;
@@ -39,17 +36,9 @@ public:
 
     // The yes/no value kept with the entry; the conversion does not use it.
     BOOL GetValue() const { return m_bValue; }
-    int GetCurrentVersion() const { return m_nCurrentVersion; }
-    int GetStoreVersion() const { return m_nStoreVersion; }
-
-protected:
-    void WriteXmlFields(tinyxml2::XMLElement* element) override;
-    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
 
 private:
     CString m_strName;
     int m_nFormatOption = 0;
     BOOL m_bValue = FALSE;
-    int m_nCurrentVersion = 0;
-    int m_nStoreVersion = 1;
 };

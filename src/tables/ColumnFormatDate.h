@@ -14,18 +14,15 @@ class CColumnFormatDate : public CAbstractColumnFormat
 public:
     CColumnFormatDate();
 
-    void Serialize(CArchive& ar) override;
-    // Value becomes the invalid date again; Name, FormatOption and SelectedOption stay.
-    void ResetToDefaults() override;
+    void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
+    void ResetToDefaults() override { ResetFields(); }
     // A ColumnFormatDate read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatDate* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatDate*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatDate)));
     }
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
+    const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;
     CString FormatValue(CString value) override;
@@ -41,17 +38,9 @@ public:
 
     // A date kept with the entry; the conversion does not use it.
     COleDateTime GetValue() const { return m_Value; }
-    int GetCurrentVersion() const { return m_nCurrentVersion; }
-    int GetStoreVersion() const { return m_nStoreVersion; }
-
-protected:
-    void WriteXmlFields(tinyxml2::XMLElement* element) override;
-    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
 
 private:
     COleDateTime m_Value;
     CString m_strName;
     int m_nFormatOption = 0;
-    int m_nCurrentVersion = 0;
-    int m_nStoreVersion = 1;
 };

@@ -13,18 +13,15 @@ class CColumnFormatNumber : public CAbstractColumnFormat
 public:
     CColumnFormatNumber() = default;
 
-    void Serialize(CArchive& ar) override;
-    // Value goes back to 0; the settings stay.
-    void ResetToDefaults() override;
+    void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
+    void ResetToDefaults() override { ResetFields(); }
     // A ColumnFormatNumber read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatNumber* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatNumber*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatNumber)));
     }
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
+    const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;
     CString FormatValue(CString value) override;
@@ -41,18 +38,10 @@ public:
 
     // A number kept with the entry; the conversion does not use it.
     double GetValue() const { return m_dValue; }
-    int GetCurrentVersion() const { return m_nCurrentVersion; }
-    int GetStoreVersion() const { return m_nStoreVersion; }
-
-protected:
-    void WriteXmlFields(tinyxml2::XMLElement* element) override;
-    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
 
 private:
     double m_dValue = 0.0;
     CString m_strName;
     int m_nFormatOption = 0;
     int m_nNachkommastellen = 0;
-    int m_nCurrentVersion = 0;
-    int m_nStoreVersion = 1;
 };

@@ -1,79 +1,27 @@
 #include "tables/ColumnFormatRegularExpression.h"
 
-#include "foundation/NumberFormat.h"
-#include "foundation/Placeholders.h"
-#include "foundation/RegEx.h"
-#include "foundation/ResourceText.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/Placeholders.h"
+#include "foundation/text/RegEx.h"
+#include "foundation/text/ResourceText.h"
+#include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
-#include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatRegularExpression, CAbstractColumnFormat, 1)
 REGISTER_TREE_ENTRY(CColumnFormatRegularExpression, .typeName = "ColumnFormatRegularExpression", .image = 11120);
 
-void CColumnFormatRegularExpression::Serialize(CArchive& ar)
+const EntryFieldList& CColumnFormatRegularExpression::GetFields() const
 {
-    if (ar.IsStoring())
-    {
-        if (WriteColumnFormatHead(*this, ar, m_nStoreVersion))
-            ar << m_strRegularExpression << m_strNewExpression << static_cast<int>(m_bNoCopy ? 1 : 0);
-        return;
-    }
-    if (!ReadColumnFormatHead(*this, ar, m_nStoreVersion))
-        return;
-    int noCopy = 0;
-    ar >> m_strRegularExpression >> m_strNewExpression >> noCopy;
-    m_bNoCopy = noCopy ? TRUE : FALSE;
-}
-
-void CColumnFormatRegularExpression::ResetToDefaults()
-{
-    CTreeEntry::ResetToDefaults();
-    SetDataNote(nullptr);
-}
-
-CString CColumnFormatRegularExpression::GetProperty(const CString& name) const
-{
-    if (name == "RegularExpression")
-        return m_strRegularExpression;
-    if (name == "NewExpression")
-        return m_strNewExpression;
-    if (name == "NoCopy")
-        return m_bNoCopy ? "1" : "0";
-    if (name == "CurrentVersion_ColumnFormatRegularExpression")
-        return IntPropertyText(m_nCurrentVersion);
-    if (name == "StoreVersion_ColumnFormatRegularExpression")
-        return IntPropertyText(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return DataNoteIdText(*this);
-    return "";
-}
-
-BOOL CColumnFormatRegularExpression::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "RegularExpression")
-        m_strRegularExpression = value;
-    else if (name == "NewExpression")
-        m_strNewExpression = value;
-    else if (name == "NoCopy")
-        m_bNoCopy = IsYes(value);
-    else if (name == "CurrentVersion_ColumnFormatRegularExpression")
-        m_nCurrentVersion = IntPropertyValue(value);
-    else if (name == "StoreVersion_ColumnFormatRegularExpression")
-        m_nStoreVersion = IntPropertyValue(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CColumnFormatRegularExpression::ReplacePlaceholders(CString& text)
-{
-    text.Replace("[RegularExpression]", m_strRegularExpression);
-    text.Replace("[NewExpression]", m_strNewExpression);
-    text.Replace("[NoCopy]", m_bNoCopy ? "1" : "0");
-    text.Replace("[CurrentVersion_ColumnFormatRegularExpression]", IntPropertyText(m_nCurrentVersion));
-    text.Replace("[StoreVersion_ColumnFormatRegularExpression]", IntPropertyText(m_nStoreVersion));
+    using T = CColumnFormatRegularExpression;
+    static const EntryFieldList fields = EntryFieldList::ForEntry(
+        "ColumnFormatRegularExpression", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+        {
+            EntryField::Text("RegularExpression", &T::m_strRegularExpression),
+            EntryField::Text("NewExpression", &T::m_strNewExpression),
+            EntryField::Flag("NoCopy", &T::m_bNoCopy, FALSE).ArchivedAs01(),
+        });
+    return fields;
 }
 
 CString CColumnFormatRegularExpression::GetFormatName() const
@@ -115,18 +63,4 @@ void CColumnFormatRegularExpression::ThrowPatternError(const CString& reason) co
     const CTreeEntry* column = GetParent();
     throw CColumnFormatError(
         FormatStr3(LoadStr(11128), m_strRegularExpression, column ? column->GetTreeLabel() : CString(), reason));
-}
-
-void CColumnFormatRegularExpression::WriteXmlFields(tinyxml2::XMLElement* element)
-{
-    XmlWriteText(element, "RegularExpression", m_strRegularExpression, "");
-    XmlWriteText(element, "NewExpression", m_strNewExpression, "");
-    XmlWriteBool(element, "NoCopy", m_bNoCopy, FALSE);
-}
-
-void CColumnFormatRegularExpression::ReadXmlFields(const tinyxml2::XMLElement* element)
-{
-    XmlReadText(element, "RegularExpression", m_strRegularExpression, "");
-    XmlReadText(element, "NewExpression", m_strNewExpression, "");
-    XmlReadBool(element, "NoCopy", m_bNoCopy, FALSE);
 }

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "foundation/RegEx.h"
+#include "foundation/text/RegEx.h"
 #include "tables/AbstractColumnFormat.h"
 
 class CColumnFormatRegularExpression : public CAbstractColumnFormat
@@ -16,9 +16,8 @@ class CColumnFormatRegularExpression : public CAbstractColumnFormat
 public:
     CColumnFormatRegularExpression() = default;
 
-    void Serialize(CArchive& ar) override;
-    // Only the data note goes; the settings stay.
-    void ResetToDefaults() override;
+    void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
+    void ResetToDefaults() override { ResetFields(); }
     // A ColumnFormatRegularExpression read from the data object's block of the type; null without one or when it cannot
     // be read.
     static CColumnFormatRegularExpression* ReadFromClipboard(COleDataObject* dataObject)
@@ -27,9 +26,7 @@ public:
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatRegularExpression)));
     }
     CString GetTreeLabel() const override { return GetRegularExpression(); }
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
+    const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;
     CString FormatValue(CString value) override;
@@ -49,13 +46,6 @@ public:
     virtual BOOL GetNoCopy() const { return m_bNoCopy; }
     virtual void SetNoCopy(BOOL noCopy) { m_bNoCopy = noCopy; }
 
-    int GetCurrentVersion() const { return m_nCurrentVersion; }
-    int GetStoreVersion() const { return m_nStoreVersion; }
-
-protected:
-    void WriteXmlFields(tinyxml2::XMLElement* element) override;
-    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
-
 private:
     [[noreturn]] void ThrowPatternError(const CString& reason) const;
 
@@ -63,6 +53,4 @@ private:
     CString m_strNewExpression;
     std::unique_ptr<CRegExReplacer> m_replacer;  // the compiled pattern, from PrepareFormatting
     BOOL m_bNoCopy = FALSE;
-    int m_nCurrentVersion = 0;
-    int m_nStoreVersion = 1;
 };

@@ -11,9 +11,8 @@ class CColumnFormatReplace : public CAbstractColumnFormat
 public:
     CColumnFormatReplace() = default;
 
-    void Serialize(CArchive& ar) override;
-    // Only the data note goes; both texts stay.
-    void ResetToDefaults() override;
+    void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
+    void ResetToDefaults() override { ResetFields(); }
     // A ColumnFormatReplace read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatReplace* ReadFromClipboard(COleDataObject* dataObject)
     {
@@ -23,9 +22,7 @@ public:
     CString GetTreeLabel() const override;
     CString GetListLabel() const override { return GetTreeLabel(); }
     CString GetDescription() const override { return GetTreeLabel(); }
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
+    const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;
     CString FormatValue(CString value) override;
@@ -39,16 +36,7 @@ public:
     virtual CString GetReplaceWith() const { return m_strReplaceWith; }
     virtual void SetReplaceWith(CString text) { m_strReplaceWith = text; }
 
-    int GetCurrentVersion() const { return m_nCurrentVersion; }
-    int GetStoreVersion() const { return m_nStoreVersion; }
-
-protected:
-    void WriteXmlFields(tinyxml2::XMLElement* element) override;
-    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
-
 private:
     CString m_strText;
     CString m_strReplaceWith;
-    int m_nCurrentVersion = 0;
-    int m_nStoreVersion = 1;
 };

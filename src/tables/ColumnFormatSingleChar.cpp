@@ -3,11 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "foundation/ResourceText.h"
+#include "foundation/text/ResourceText.h"
+#include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
-#include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatSingleChar, CAbstractColumnFormat, 1)
 REGISTER_TREE_ENTRY(CColumnFormatSingleChar, .typeName = "ColumnFormatSingleChar", .image = 11112);
@@ -81,55 +80,15 @@ void FormatStepwise(const std::string& templ, const CellChars& cell, std::string
 }
 }  // namespace
 
-void CColumnFormatSingleChar::Serialize(CArchive& ar)
+const EntryFieldList& CColumnFormatSingleChar::GetFields() const
 {
-    if (ar.IsStoring())
-    {
-        if (WriteColumnFormatHead(*this, ar, m_nStoreVersion))
-            ar << m_strReplaceWith;
-        return;
-    }
-    if (ReadColumnFormatHead(*this, ar, m_nStoreVersion))
-        ar >> m_strReplaceWith;
-}
-
-void CColumnFormatSingleChar::ResetToDefaults()
-{
-    CTreeEntry::ResetToDefaults();
-    SetDataNote(nullptr);
-}
-
-CString CColumnFormatSingleChar::GetProperty(const CString& name) const
-{
-    if (name == "ReplaceWith")
-        return m_strReplaceWith;
-    if (name == "CurrentVersion_ColumnFormatSingleChar")
-        return IntPropertyText(m_nCurrentVersion);
-    if (name == "StoreVersion_ColumnFormatSingleChar")
-        return IntPropertyText(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return DataNoteIdText(*this);
-    return "";
-}
-
-BOOL CColumnFormatSingleChar::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "ReplaceWith")
-        m_strReplaceWith = value;
-    else if (name == "CurrentVersion_ColumnFormatSingleChar")
-        m_nCurrentVersion = IntPropertyValue(value);
-    else if (name == "StoreVersion_ColumnFormatSingleChar")
-        m_nStoreVersion = IntPropertyValue(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CColumnFormatSingleChar::ReplacePlaceholders(CString& text)
-{
-    text.Replace("[ReplaceWith]", m_strReplaceWith);
-    text.Replace("[CurrentVersion_ColumnFormatSingleChar]", IntPropertyText(m_nCurrentVersion));
-    text.Replace("[StoreVersion_ColumnFormatSingleChar]", IntPropertyText(m_nStoreVersion));
+    using T = CColumnFormatSingleChar;
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("ColumnFormatSingleChar", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+                                 {
+                                     EntryField::Text("ReplaceWith", &T::m_strReplaceWith, kDefaultTemplate),
+                                 });
+    return fields;
 }
 
 CString CColumnFormatSingleChar::GetFormatName() const
@@ -198,14 +157,4 @@ void CColumnFormatSingleChar::FormatValueInto(const CString& value, CString& out
         else
             result.append(piece.literal);
     }
-}
-
-void CColumnFormatSingleChar::WriteXmlFields(tinyxml2::XMLElement* element)
-{
-    XmlWriteText(element, "ReplaceWith", m_strReplaceWith, kDefaultTemplate);
-}
-
-void CColumnFormatSingleChar::ReadXmlFields(const tinyxml2::XMLElement* element)
-{
-    XmlReadText(element, "ReplaceWith", m_strReplaceWith, kDefaultTemplate);
 }

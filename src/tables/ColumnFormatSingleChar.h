@@ -16,9 +16,8 @@ class CColumnFormatSingleChar : public CAbstractColumnFormat
 public:
     CColumnFormatSingleChar() = default;
 
-    void Serialize(CArchive& ar) override;
-    // Only the data note goes; the template stays.
-    void ResetToDefaults() override;
+    void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
+    void ResetToDefaults() override { ResetFields(); }
     // A ColumnFormatSingleChar read from the data object's block of the type; null without one or when it cannot be
     // read.
     static CColumnFormatSingleChar* ReadFromClipboard(COleDataObject* dataObject)
@@ -27,9 +26,7 @@ public:
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatSingleChar)));
     }
     CString GetTreeLabel() const override { return GetReplaceWith(); }
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
+    const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;
     CString FormatValue(CString value) override;
@@ -40,13 +37,6 @@ public:
     // The template.
     virtual CString GetReplaceWith() const { return m_strReplaceWith; }
     virtual void SetReplaceWith(CString text) { m_strReplaceWith = text; }
-
-    int GetCurrentVersion() const { return m_nCurrentVersion; }
-    int GetStoreVersion() const { return m_nStoreVersion; }
-
-protected:
-    void WriteXmlFields(tinyxml2::XMLElement* element) override;
-    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
 
 private:
     // The template cut into literal texts and placeholders, kept until the template changes.
@@ -59,8 +49,6 @@ private:
     void ParseTemplate();
 
     CString m_strReplaceWith = "[1][2][3][4][5][6][7][8]";
-    int m_nCurrentVersion = 0;
-    int m_nStoreVersion = 1;
 
     CString m_strParsedTemplate;
     bool m_bParsed = false;

@@ -1,85 +1,27 @@
 #include "tables/ColumnFormatText.h"
 
-#include "foundation/GermanCase.h"
-#include "foundation/ResourceText.h"
+#include "foundation/text/GermanCase.h"
+#include "foundation/text/ResourceText.h"
+#include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
-#include "model/XmlFields.h"
 #include "platform/Archive.h"
-#include "tables/ColumnFormatFields.h"
 
 IMPLEMENT_SERIAL(CColumnFormatText, CAbstractColumnFormat, 1)
 REGISTER_TREE_ENTRY(CColumnFormatText, .typeName = "ColumnFormatText", .image = 11058);
 
-void CColumnFormatText::Serialize(CArchive& ar)
+const EntryFieldList& CColumnFormatText::GetFields() const
 {
-    if (ar.IsStoring())
-    {
-        if (WriteColumnFormatHead(*this, ar, m_nStoreVersion))
-            ar << m_strValue << m_strName << m_nFormatOption << m_nWidth << m_strErsatztext;
-        return;
-    }
-    if (ReadColumnFormatHead(*this, ar, m_nStoreVersion))
-        ar >> m_strValue >> m_strName >> m_nFormatOption >> m_nWidth >> m_strErsatztext;
-}
-
-void CColumnFormatText::ResetToDefaults()
-{
-    CTreeEntry::ResetToDefaults();
-    m_strValue.Empty();
-    SetDataNote(nullptr);
-}
-
-CString CColumnFormatText::GetProperty(const CString& name) const
-{
-    if (name == "Value")
-        return m_strValue;
-    if (name == "Name")
-        return m_strName;
-    if (name == "Ersatztext")
-        return m_strErsatztext;
-    if (name == "FormatOption")
-        return IntPropertyText(m_nFormatOption);
-    if (name == "Width")
-        return IntPropertyText(m_nWidth);
-    if (name == "CurrentVersion_ColumnFormatText")
-        return IntPropertyText(m_nCurrentVersion);
-    if (name == "StoreVersion_ColumnFormatText")
-        return IntPropertyText(m_nStoreVersion);
-    if (name == "DataNoteId")
-        return DataNoteIdText(*this);
-    return "";
-}
-
-BOOL CColumnFormatText::SetProperty(const CString& name, const CString& value)
-{
-    if (name == "Value")
-        m_strValue = value;
-    else if (name == "Name")
-        m_strName = value;
-    else if (name == "Ersatztext")
-        m_strErsatztext = value;
-    else if (name == "FormatOption")
-        m_nFormatOption = IntPropertyValue(value);
-    else if (name == "Width")
-        m_nWidth = IntPropertyValue(value);
-    else if (name == "CurrentVersion_ColumnFormatText")
-        m_nCurrentVersion = IntPropertyValue(value);
-    else if (name == "StoreVersion_ColumnFormatText")
-        m_nStoreVersion = IntPropertyValue(value);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CColumnFormatText::ReplacePlaceholders(CString& text)
-{
-    text.Replace("[Value]", m_strValue);
-    text.Replace("[Name]", m_strName);
-    text.Replace("[FormatOption]", IntPropertyText(m_nFormatOption));
-    text.Replace("[Width]", IntPropertyText(m_nWidth));
-    text.Replace("[Ersatztext]", m_strErsatztext);
-    text.Replace("[CurrentVersion_ColumnFormatText]", IntPropertyText(m_nCurrentVersion));
-    text.Replace("[StoreVersion_ColumnFormatText]", IntPropertyText(m_nStoreVersion));
+    using T = CColumnFormatText;
+    static const EntryFieldList fields =
+        EntryFieldList::ForEntry("ColumnFormatText", &T::m_nFormatCurrentVersion, &T::m_nFormatStoreVersion,
+                                 {
+                                     EntryField::Text("Value", &T::m_strValue).Resets(),
+                                     EntryField::Text("Name", &T::m_strName),
+                                     EntryField::Int("FormatOption", &T::m_nFormatOption, 0),
+                                     EntryField::Int("Width", &T::m_nWidth, 40),
+                                     EntryField::Text("Ersatztext", &T::m_strErsatztext),
+                                 });
+    return fields;
 }
 
 CString CColumnFormatText::GetFormatName() const
@@ -120,22 +62,4 @@ void CColumnFormatText::FormatValueInto(const CString& value, CString& out)
             out.Empty();
             break;
     }
-}
-
-void CColumnFormatText::WriteXmlFields(tinyxml2::XMLElement* element)
-{
-    XmlWriteText(element, "Value", m_strValue, "");
-    XmlWriteText(element, "Name", m_strName, "");
-    XmlWriteInt(element, "FormatOption", m_nFormatOption, 0);
-    XmlWriteInt(element, "Width", m_nWidth, 40);
-    XmlWriteText(element, "Ersatztext", m_strErsatztext, "");
-}
-
-void CColumnFormatText::ReadXmlFields(const tinyxml2::XMLElement* element)
-{
-    XmlReadText(element, "Value", m_strValue, "");
-    XmlReadText(element, "Name", m_strName, "");
-    XmlReadInt(element, "FormatOption", m_nFormatOption, 0);
-    XmlReadInt(element, "Width", m_nWidth, 40);
-    XmlReadText(element, "Ersatztext", m_strErsatztext, "");
 }

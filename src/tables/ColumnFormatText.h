@@ -12,18 +12,15 @@ class CColumnFormatText : public CAbstractColumnFormat
 public:
     CColumnFormatText() = default;
 
-    void Serialize(CArchive& ar) override;
-    // Value goes back to ""; the settings stay.
-    void ResetToDefaults() override;
+    void Serialize(CArchive& ar) override { SerializeWithFields(ar); }
+    void ResetToDefaults() override { ResetFields(); }
     // A ColumnFormatText read from the data object's block of the type; null without one or when it cannot be read.
     static CColumnFormatText* ReadFromClipboard(COleDataObject* dataObject)
     {
         return static_cast<CColumnFormatText*>(
             CAbstractColumnFormat::ReadFromClipboard(dataObject, RUNTIME_CLASS(CColumnFormatText)));
     }
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
+    const EntryFieldList& GetFields() const override;
 
     CString GetFormatName() const override;
     CString FormatValue(CString value) override;
@@ -43,12 +40,6 @@ public:
 
     // A text kept with the entry; the conversion does not use it.
     CString GetValue() const { return m_strValue; }
-    int GetCurrentVersion() const { return m_nCurrentVersion; }
-    int GetStoreVersion() const { return m_nStoreVersion; }
-
-protected:
-    void WriteXmlFields(tinyxml2::XMLElement* element) override;
-    void ReadXmlFields(const tinyxml2::XMLElement* element) override;
 
 private:
     CString m_strName;
@@ -56,6 +47,4 @@ private:
     int m_nWidth = 40;
     CString m_strErsatztext;
     CString m_strValue;
-    int m_nCurrentVersion = 0;
-    int m_nStoreVersion = 1;
 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/JobList.h"
+#include "foundation/runtime/JobList.h"
 #include "model/DocTemplate.h"
 #include "model/TreeDocument.h"
 #include "tables/ExportCheckAsciiTable.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "foundation/Job.h"
+#include "foundation/runtime/Job.h"
 
 class CJobCheckToExport : public CvgJob
 {

@@ -5,6 +5,8 @@
 // collected in UTF-8 and converted in large blocks (always cut after a line feed), so writing costs no
 // allocation per line.
 
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,27 @@ public:
     void Write(std::string_view utf8)
     {
         m_pending.append(utf8);
+        if (m_pending.size() >= kBlock)
+            Flush(false);
+    }
+    // Appends one line: the fields with the separator between them and a line feed, in one step.
+    void WriteLine(std::span<const std::string_view> fields, char separator)
+    {
+        std::size_t bytes = fields.empty() ? 1 : fields.size();
+        for (const std::string_view field : fields)
+            bytes += field.size();
+        const std::size_t start = m_pending.size();
+        m_pending.resize(start + bytes);
+        char* out = m_pending.data() + start;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+        {
+            if (i > 0)
+                *out++ = separator;
+            if (!fields[i].empty())  // an empty field may have no data at all
+                std::memcpy(out, fields[i].data(), fields[i].size());
+            out += fields[i].size();
+        }
+        *out = '\n';
         if (m_pending.size() >= kBlock)
             Flush(false);
     }

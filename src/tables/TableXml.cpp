@@ -2,7 +2,7 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/XmlText.h"
+#include "foundation/markup/XmlText.h"
 
 void XmlWritePositionalList(tinyxml2::XMLElement* element, const CString& name, const CStringArray& values)
 {

@@ -22,7 +22,7 @@
 #include "controls/FotoUnscharf.h"
 #include "controls/FotoWinOptions.h"
 #include "controls/Foto_Form.h"
-#include "foundation/JobList.h"
+#include "foundation/runtime/JobList.h"
 #include "platform/UserInterface.h"
 #include "platform/WindowMessages.h"
 #include "support/ScreenShot.h"

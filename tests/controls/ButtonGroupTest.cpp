@@ -12,7 +12,7 @@
 #include "controls/LinkButton.h"
 #include "controls/ResourceBitmaps.h"
 #include "controls/WxDC.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "layout/ColorTable.h"
 #include "support/ScreenShot.h"
 

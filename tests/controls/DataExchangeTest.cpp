@@ -11,9 +11,9 @@
 #include "controls/TextMeasure.h"
 #include "controls/UserException.h"
 #include "controls/WindowHelpers.h"
-#include "foundation/DateParse.h"
-#include "foundation/DateTestLocale.h"
-#include "foundation/UserLocaleGuard.h"
+#include "foundation/dates/DateParse.h"
+#include "foundation/dates/DateTestLocale.h"
+#include "foundation/numbers/UserLocaleGuard.h"
 
 using namespace edittest;
 

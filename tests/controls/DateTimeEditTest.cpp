@@ -4,11 +4,11 @@
 #include "controls/DateTimeEdit.h"
 #include "controls/EditTestSupport.h"
 #include "controls/TimeEdit.h"
-#include "foundation/DateArithmetic.h"
-#include "foundation/DateEditText.h"
-#include "foundation/DateFormat.h"
-#include "foundation/DateParse.h"
-#include "foundation/DateTestLocale.h"
+#include "foundation/dates/DateArithmetic.h"
+#include "foundation/dates/DateEditText.h"
+#include "foundation/dates/DateFormat.h"
+#include "foundation/dates/DateParse.h"
+#include "foundation/dates/DateTestLocale.h"
 
 using namespace edittest;
 

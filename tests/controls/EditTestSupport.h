@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/NewValue.h"
-#include "foundation/Signal.h"
+#include "foundation/runtime/NewValue.h"
+#include "foundation/runtime/Signal.h"
 #include "platform/UserInterface.h"
 #include "platform/WindowMessages.h"
 

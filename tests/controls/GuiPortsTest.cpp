@@ -9,9 +9,9 @@
 #include "controls/NotifyChangeEdit.h"
 #include "controls/WxClipboard.h"
 #include "controls/WxUserInterface.h"
-#include "foundation/ClipboardFunctions.h"
-#include "foundation/ProgressWindow.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ClipboardFunctions.h"
+#include "foundation/desktop/ProgressWindow.h"
+#include "foundation/desktop/ShellServices.h"
 #include "shell/views/FehlerFenster_Dialog.h"
 
 TEST(WxUserInterfaceTest, MessageBoxTypesBecomeDialogStyles)

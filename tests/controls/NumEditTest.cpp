@@ -2,7 +2,7 @@
 
 #include "controls/EditTestSupport.h"
 #include "controls/NumEdit.h"
-#include "foundation/UserLocaleGuard.h"
+#include "foundation/numbers/UserLocaleGuard.h"
 
 using namespace edittest;
 

@@ -10,7 +10,7 @@
 
 #include "controls/ExcelFrameItem.h"
 #include "controls/PreviewGrid.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "support/ScreenShot.h"
 #include "tables/TextCells.h"
 

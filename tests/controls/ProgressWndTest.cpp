@@ -10,7 +10,7 @@
 
 #include "controls/GuiPorts.h"
 #include "controls/ProgressWnd.h"
-#include "foundation/AppProfile.h"
+#include "foundation/system/AppProfile.h"
 
 namespace
 {

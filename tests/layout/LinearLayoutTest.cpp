@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/Signal.h"
+#include "foundation/runtime/Signal.h"
 #include "layout/ColorTable.h"
 #include "layout/FakeWnd.h"
 #include "layout/GridLayout.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <set>
 
-#include "foundation/ArchiveCopy.h"
-#include "foundation/ShellServices.h"
+#include "foundation/containers/ArchiveCopy.h"
+#include "foundation/desktop/ShellServices.h"
 #include "model/DataNote.h"
 #include "model/IDCreator.h"
 #include "model/IdArray.h"

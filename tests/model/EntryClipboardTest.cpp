@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ClipboardFunctions.h"
+#include "foundation/desktop/ClipboardFunctions.h"
 #include "model/CopyRenderings.h"
 #include "model/DataNote.h"
 #include "model/DocTemplate.h"

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/ArchiveCopy.h"
-#include "foundation/UserLocaleGuard.h"
+#include "foundation/containers/ArchiveCopy.h"
+#include "foundation/numbers/UserLocaleGuard.h"
 #include "model/DataNote.h"
 #include "model/EntryClipboard.h"
 #include "model/Folder.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "model/DataNote.h"
 #include "model/Folder.h"
 #include "model/OSpider.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
 #include "model/DocTemplate.h"
 #include "model/DocumentView.h"
 #include "model/MainWindowCommands.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "model/ModelFixtures.h"
 #include "model/ReferenzComboboxCache.h"
 #include "model/TopReferenzCombobox.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/JobList.h"
+#include "foundation/runtime/JobList.h"
 #include "model/CurrentEntry.h"
 #include "model/DataNote.h"
 #include "model/ModelFixtures.h"

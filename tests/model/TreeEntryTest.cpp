@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/Interface.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/runtime/Interface.h"
 #include "model/CurrentEntry.h"
 #include "model/DataNote.h"
 #include "model/ModelFixtures.h"

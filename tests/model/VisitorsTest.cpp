@@ -3,8 +3,9 @@
 #include <memory>
 #include <set>
 
-#include "foundation/Interface.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/desktop/ProgressWindow.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/runtime/Interface.h"
 #include "model/CollectTreeEntry.h"
 #include "model/CollectTreeReference.h"
 #include "model/DataNote.h"
@@ -14,7 +15,6 @@
 #include "model/OSpider.h"
 #include "model/OToTop.h"
 #include "model/ParentInterfaceCollector.h"
-#include "foundation/ProgressWindow.h"
 #include "model/ProgressWndSpider.h"
 #include "model/ToTopPropertyValue.h"
 #include "model/ToTopReplaceProperty.h"

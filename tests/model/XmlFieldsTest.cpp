@@ -2,7 +2,7 @@
 
 #include <tinyxml2.h>
 
-#include "foundation/UserLocaleGuard.h"
+#include "foundation/numbers/UserLocaleGuard.h"
 #include "model/XmlFields.h"
 #include "model/XmlKeptElements.h"
 #include "platform/String.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/GermanCase.h"
-#include "foundation/Scanner.h"
+#include "foundation/text/GermanCase.h"
+#include "foundation/text/Scanner.h"
 #include "platform/File.h"
 #include "script/BerichtScan.h"
 #include "script/ScannerTokens.h"

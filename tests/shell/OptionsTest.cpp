@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/SystemFolders.h"
+#include "foundation/system/SystemFolders.h"
 #include "platform/RegistryStore.h"
 #include "shell/Options.h"
 #include "shell/ProfileSettings.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/DateLocale.h"
+#include "foundation/dates/DateLocale.h"
 #include "model/DataNote.h"
 #include "shell/PaneServices.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/AppProfile.h"
+#include "foundation/system/AppProfile.h"
 #include "platform/RegistryStore.h"
 #include "shell/LogEvent.h"
 #include "shell/LogManager.h"

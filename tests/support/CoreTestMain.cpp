@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "foundation/MessagePump.h"
+#include "foundation/runtime/MessagePump.h"
 #include "support/TestSupport.h"
 
 int main(int argc, char** argv)

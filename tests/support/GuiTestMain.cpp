@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "foundation/MessagePump.h"
+#include "foundation/runtime/MessagePump.h"
 #include "support/TestSupport.h"
 
 namespace

@@ -8,7 +8,7 @@
 
 #include "../model/ModelFixtures.h"
 #include "ColumnTestFormats.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "model/TreeDocument.h"
 #include "tables/AsciiColumn.h"
 #include "tables/SelectColumnContent.h"

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "foundation/CommandLine.h"
+#include "foundation/system/CommandLine.h"
 #include "model/ModelFixtures.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntryFactory.h"

@@ -2,7 +2,7 @@
 
 #include <tinyxml2.h>
 
-#include "../foundation/DateTestLocale.h"
+#include "foundation/dates/DateTestLocale.h"
 #include "tables/ColumnFormatDate.h"
 
 namespace

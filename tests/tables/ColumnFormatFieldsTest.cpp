@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/ArchiveCopy.h"
+#include "foundation/containers/ArchiveCopy.h"
 #include "model/TreeEntryFactory.h"
 #include "tables/AbstractColumnFormat.h"
 

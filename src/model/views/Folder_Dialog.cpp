@@ -8,6 +8,7 @@
 #include "layout/LayoutLayout.h"
 #include "layout/LayoutStretch.h"
 #include "model/Folder.h"
+#include "model/views/EditorViewList.h"
 
 void CFolder_Dialog::CreateControls()
 {
@@ -52,3 +53,5 @@ void CFolder_Dialog::DoDataExchange(CDataExchange* pDX)
 {
     RunFieldExchange(m_pEdit != nullptr, [&] { ExchangeEditText(pDX, kNameEdit, m_strName); });
 }
+
+REGISTER_EDITOR_VIEW(CFolder_Dialog);

@@ -2,7 +2,7 @@
 // CJobRecalculateTreeFormView: runs an editor view's RecalculateView shortly after its initial update. The
 // view removes a queued job of this name when it goes, so the job never reaches a deleted view.
 
-#include "foundation/Job.h"
+#include "foundation/runtime/Job.h"
 
 class CTreeFormView;
 

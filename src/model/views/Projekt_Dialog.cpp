@@ -10,6 +10,7 @@
 #include "layout/LayoutLayout.h"
 #include "model/NewChildEntry.h"
 #include "model/Projekt.h"
+#include "model/views/EditorViewList.h"
 
 void CProjekt_Dialog::CreateControls()
 {
@@ -98,3 +99,5 @@ void CProjekt_Dialog::OnNewTargetFile()
 {
     NewTable("AsciiExportTable");
 }
+
+REGISTER_EDITOR_VIEW(CProjekt_Dialog);

@@ -5,7 +5,7 @@
 // project: rows of a removed entry vanish, and every row vanishes when a project document closes.
 
 #include "controls/ListCtrlEx.h"
-#include "foundation/Signal.h"
+#include "foundation/runtime/Signal.h"
 #include "platform/Types.h"
 
 class CTreeEntry;

@@ -22,7 +22,7 @@
 #include <wx/scrolwin.h>
 
 #include "controls/FocusControlHolder.h"
-#include "foundation/Signal.h"
+#include "foundation/runtime/Signal.h"
 #include "layout/VerticalLayout.h"
 #include "model/DocumentView.h"
 #include "platform/String.h"

@@ -10,7 +10,7 @@
 
 #include <wx/panel.h>
 
-#include "foundation/Signal.h"
+#include "foundation/runtime/Signal.h"
 #include "layout/VerticalLayout.h"
 #include "platform/OleDateTime.h"
 #include "platform/String.h"

@@ -1,7 +1,7 @@
 #include "shell/views/FehlerFenster.h"
 
 #include "controls/WxUserInterface.h"
-#include "foundation/DateFormat.h"
+#include "foundation/dates/DateFormat.h"
 #include "platform/OleDateTime.h"
 #include "shell/views/FehlerFenster_Dialog.h"
 

@@ -7,7 +7,7 @@
 #include "controls/MemoEdit.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/WxConvert.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "platform/WindowMessages.h"
 #include "shell/views/FehlerFenster.h"
 

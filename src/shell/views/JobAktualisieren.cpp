@@ -2,7 +2,7 @@
 
 #include <wx/utils.h>
 
-#include "foundation/JobList.h"
+#include "foundation/runtime/JobList.h"
 
 void CJobAktualisieren::Run()
 {

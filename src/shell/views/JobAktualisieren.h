@@ -2,7 +2,7 @@
 // CJobAktualisieren: a short deferred job that lets the window catch up after a project was loaded: it shows
 // the wait cursor and takes it away again at once.
 
-#include "foundation/Job.h"
+#include "foundation/runtime/Job.h"
 
 class CJobAktualisieren : public CvgJob
 {

@@ -2,9 +2,9 @@
 
 #include "controls/ControlIds.h"
 #include "controls/WxConvert.h"
-#include "foundation/DateFormat.h"
-#include "foundation/ListSort.h"
-#include "foundation/ResourceText.h"
+#include "foundation/containers/ListSort.h"
+#include "foundation/dates/DateFormat.h"
+#include "foundation/text/ResourceText.h"
 
 bool CLogCtrl::Create(wxWindow* parent, int controlId)
 {

@@ -16,9 +16,9 @@
 #include <wx/statusbr.h>
 
 #include "controls/Logo.h"
-#include "foundation/DateFormat.h"
-#include "foundation/JobList.h"
-#include "foundation/ResourceText.h"
+#include "foundation/dates/DateFormat.h"
+#include "foundation/runtime/JobList.h"
+#include "foundation/text/ResourceText.h"
 #include "model/Document.h"
 #include "platform/WindowMessages.h"
 #include "shell/LogEvent.h"

@@ -5,13 +5,13 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
-#include "foundation/CommandLine.h"
-#include "foundation/Filename.h"
-#include "foundation/JobList.h"
-#include "foundation/PathJoin.h"
-#include "foundation/Placeholders.h"
-#include "foundation/ResourceText.h"
-#include "foundation/SystemFolders.h"
+#include "foundation/files/Filename.h"
+#include "foundation/files/PathJoin.h"
+#include "foundation/runtime/JobList.h"
+#include "foundation/system/CommandLine.h"
+#include "foundation/system/SystemFolders.h"
+#include "foundation/text/Placeholders.h"
+#include "foundation/text/ResourceText.h"
 #include "model/CurrentEntry.h"
 #include "model/DocTemplate.h"
 #include "model/Document.h"

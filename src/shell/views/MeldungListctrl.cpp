@@ -2,8 +2,8 @@
 
 #include <wx/menu.h>
 
-#include "foundation/ListSort.h"
-#include "foundation/ResourceText.h"
+#include "foundation/containers/ListSort.h"
+#include "foundation/text/ResourceText.h"
 #include "model/TreeEntry.h"
 
 bool CMeldungListctrl::CreateList(wxWindow* parent, int controlId)

@@ -3,7 +3,7 @@
 #include "controls/LayoutWindows.h"
 #include "controls/WxConvert.h"
 #include "controls/WxWnd.h"
-#include "foundation/ShellServices.h"
+#include "foundation/desktop/ShellServices.h"
 #include "model/TreeEntry.h"
 
 CMeldungen::CMeldungen(wxWindow* parent) : CShellPane(parent, 0xF0F0F0)

@@ -1,9 +1,9 @@
 #include "shell/views/Netzwerkprotokoll_1.h"
 
 #include "controls/WxConvert.h"
-#include "foundation/DateFormat.h"
-#include "foundation/ListSort.h"
-#include "foundation/ResourceText.h"
+#include "foundation/containers/ListSort.h"
+#include "foundation/dates/DateFormat.h"
+#include "foundation/text/ResourceText.h"
 
 bool CNetzwerkprotokollListctrl::CreateList(wxWindow* parent, int controlId)
 {

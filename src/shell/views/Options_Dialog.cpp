@@ -10,7 +10,7 @@
 #include "controls/LayoutWindows.h"
 #include "controls/WxConvert.h"
 #include "controls/WxWnd.h"
-#include "foundation/ResourceText.h"
+#include "foundation/text/ResourceText.h"
 #include "layout/GridLayout.h"
 #include "layout/HorizontalLayout.h"
 #include "layout/LayoutDialogId.h"

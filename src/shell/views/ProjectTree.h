@@ -13,7 +13,7 @@
 
 #include <wx/timer.h>
 
-#include "foundation/Interface.h"
+#include "foundation/runtime/Interface.h"
 #include "platform/OleData.h"
 #include "shell/views/TreeViewEx.h"
 #include "shell/views/WxTreeControl.h"

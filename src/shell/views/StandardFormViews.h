@@ -1,5 +1,5 @@
 #pragma once
-// The editor views of the project's own entries (project, folder), registered with the view registry unless a
+// Every editor view the program brings (see model/views/EditorViewList.h), registered with the view registry unless a
 // view of that key is registered already.
 
 void RegisterStandardFormViews();

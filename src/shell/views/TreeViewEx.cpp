@@ -1,8 +1,8 @@
 #include "shell/views/TreeViewEx.h"
 
 #include "controls/WxPch.h"
-#include "foundation/Filename.h"
-#include "foundation/JobList.h"
+#include "foundation/files/Filename.h"
+#include "foundation/runtime/JobList.h"
 #include "model/DocumentNotify.h"
 #include "model/TreeDocument.h"
 

@@ -1,8 +1,8 @@
 #include "shell/views/Versionsinformation_1.h"
 
 #include "controls/WxConvert.h"
-#include "foundation/ListSort.h"
-#include "foundation/ResourceText.h"
+#include "foundation/containers/ListSort.h"
+#include "foundation/text/ResourceText.h"
 #include "model/DataNote.h"
 #include "model/TreeEntry.h"
 

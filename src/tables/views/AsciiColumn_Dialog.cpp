@@ -14,12 +14,13 @@
 #include "controls/RegisteredCommand.h"
 #include "controls/TransparentStatic.h"
 #include "controls/WxConvert.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/Placeholders.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/Placeholders.h"
 #include "layout/GridLayout.h"
 #include "layout/LayoutLayout.h"
 #include "layout/LayoutStretch.h"
 #include "layout/StackedLayout.h"
+#include "model/views/EditorViewList.h"
 #include "tables/AbstractColumnFormat.h"
 #include "tables/AsciiColumn.h"
 #include "tables/SourceValues.h"
@@ -371,3 +372,5 @@ void CAsciiColumn_Dialog::RefreshPreview()
                       });
     m_bRefreshing = FALSE;
 }
+
+REGISTER_EDITOR_VIEW(CAsciiColumn_Dialog);

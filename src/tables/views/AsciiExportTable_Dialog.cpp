@@ -17,10 +17,11 @@
 #include "controls/PreviewGrid.h"
 #include "controls/TransparentStatic.h"
 #include "controls/WindowHelpers.h"
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "layout/LayoutLayout.h"
 #include "layout/LayoutSpace.h"
 #include "layout/LayoutStretch.h"
+#include "model/views/EditorViewList.h"
 #include "platform/Exception.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/CodePages.h"
@@ -258,3 +259,5 @@ void CAsciiExportTable_Dialog::FillPreview()
     for (int i = 1; i <= columns; ++i)
         m_pGrid->SetColSize(i, 150);
 }
+
+REGISTER_EDITOR_VIEW(CAsciiExportTable_Dialog);

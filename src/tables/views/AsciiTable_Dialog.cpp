@@ -18,11 +18,12 @@
 #include "controls/PreviewGrid.h"
 #include "controls/TransparentStatic.h"
 #include "controls/WxConvert.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/Placeholders.h"
-#include "foundation/SafeFileWrite.h"
+#include "foundation/files/SafeFileWrite.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/Placeholders.h"
 #include "layout/LayoutLayout.h"
 #include "model/ModelLog.h"
+#include "model/views/EditorViewList.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/TextCells.h"
@@ -295,3 +296,5 @@ void CAsciiTable_Dialog::TakeNamesFromPreview()
         }
     }
 }
+
+REGISTER_EDITOR_VIEW(CAsciiTable_Dialog);

@@ -4,6 +4,7 @@
 #include "controls/NumEdit.h"
 #include "controls/TransparentStatic.h"
 #include "layout/GridLayout.h"
+#include "model/views/EditorViewList.h"
 
 void CColumnFormatNumber_Dialog::CreateFormatControls()
 {
@@ -41,3 +42,5 @@ void CColumnFormatNumber_Dialog::EnableFormatControls(bool enable)
     if (m_pDecimalsEdit)
         m_pDecimalsEdit->SetEditable(enable);
 }
+
+REGISTER_EDITOR_VIEW(CColumnFormatNumber_Dialog);

@@ -5,6 +5,7 @@
 #include "controls/NotifyChangeEdit.h"
 #include "controls/TransparentStatic.h"
 #include "layout/GridLayout.h"
+#include "model/views/EditorViewList.h"
 #include "tables/views/TableViewControls.h"
 
 void CColumnFormatRegularExpression_Dialog::CreateFormatControls()
@@ -62,3 +63,5 @@ void CColumnFormatRegularExpression_Dialog::EnableFormatControls(bool enable)
     m_pNewExpressionEdit->SetEditable(enable);
     m_pNoCopyCheck->Enable(enable);
 }
+
+REGISTER_EDITOR_VIEW(CColumnFormatRegularExpression_Dialog);

@@ -3,6 +3,7 @@
 #include "controls/NotifyChangeEdit.h"
 #include "controls/TransparentStatic.h"
 #include "layout/GridLayout.h"
+#include "model/views/EditorViewList.h"
 
 void CColumnFormatReplace_Dialog::CreateFormatControls()
 {
@@ -46,3 +47,5 @@ void CColumnFormatReplace_Dialog::EnableFormatControls(bool enable)
     m_pTextEdit->SetEditable(enable);
     m_pReplaceWithEdit->SetEditable(enable);
 }
+
+REGISTER_EDITOR_VIEW(CColumnFormatReplace_Dialog);

@@ -3,6 +3,7 @@
 #include "controls/NotifyChangeEdit.h"
 #include "controls/TransparentStatic.h"
 #include "layout/GridLayout.h"
+#include "model/views/EditorViewList.h"
 
 void CColumnFormatSingleChar_Dialog::CreateFormatControls()
 {
@@ -38,3 +39,5 @@ void CColumnFormatSingleChar_Dialog::EnableFormatControls(bool enable)
         return;
     m_pReplaceWithEdit->SetEditable(enable);
 }
+
+REGISTER_EDITOR_VIEW(CColumnFormatSingleChar_Dialog);

@@ -6,6 +6,7 @@
 #include "layout/GridLayout.h"
 #include "layout/LayoutLayout.h"
 #include "layout/StackedLayout.h"
+#include "model/views/EditorViewList.h"
 
 void CColumnFormatText_Dialog::CreateFormatControls()
 {
@@ -79,3 +80,5 @@ void CColumnFormatText_Dialog::EnableFormatControls(bool enable)
     if (m_pErsatztextEdit)
         m_pErsatztextEdit->SetEditable(enable);
 }
+
+REGISTER_EDITOR_VIEW(CColumnFormatText_Dialog);

@@ -6,7 +6,7 @@
 #include "controls/NotifyChangeEdit.h"
 #include "controls/RegisteredCommand.h"
 #include "controls/TransparentStatic.h"
-#include "foundation/JobList.h"
+#include "foundation/runtime/JobList.h"
 #include "model/Folder.h"
 #include "model/Projekt.h"
 #include "model/TreeModify.h"

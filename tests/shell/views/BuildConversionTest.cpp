@@ -19,7 +19,7 @@
 #include "controls/CheckBox.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/PreviewGrid.h"
-#include "foundation/JobList.h"
+#include "foundation/runtime/JobList.h"
 #include "model/CurrentEntry.h"
 #include "model/Folder.h"
 #include "model/Projekt.h"

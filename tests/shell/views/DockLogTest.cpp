@@ -5,8 +5,8 @@
 #include <wx/frame.h>
 
 #include "controls/WxConvert.h"
-#include "foundation/DateFormat.h"
-#include "foundation/DateParse.h"
+#include "foundation/dates/DateFormat.h"
+#include "foundation/dates/DateParse.h"
 #include "model/Projekt.h"
 #include "model/XML_Quorvel_Dokument.h"
 #include "shell/LogEvent.h"

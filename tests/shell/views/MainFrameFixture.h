@@ -8,7 +8,7 @@
 
 #include <wx/app.h>
 
-#include "foundation/JobList.h"
+#include "foundation/runtime/JobList.h"
 #include "model/CurrentEntry.h"
 #include "platform/UserInterface.h"
 #include "shell/MainApp.h"

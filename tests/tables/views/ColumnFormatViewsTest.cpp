@@ -11,7 +11,7 @@
 #include "controls/CheckBox.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/PreviewGrid.h"
-#include "foundation/ResourceText.h"
+#include "foundation/text/ResourceText.h"
 #include "model/Projekt.h"
 #include "support/FormViewFixture.h"
 #include "support/ScreenShot.h"

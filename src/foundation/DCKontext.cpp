@@ -1,3 +1,0 @@
-#include "foundation/DCKontext.h"
-
-CDCKontext theDCKontext;

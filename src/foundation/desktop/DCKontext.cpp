@@ -1,0 +1,3 @@
+#include "foundation/desktop/DCKontext.h"
+
+CDCKontext theDCKontext;

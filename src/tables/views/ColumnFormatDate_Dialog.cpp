@@ -1,0 +1,5 @@
+#include "tables/views/ColumnFormatDate_Dialog.h"
+
+#include "model/views/EditorViewList.h"
+
+REGISTER_EDITOR_VIEW(CColumnFormatDate_Dialog);
