@@ -1,6 +1,6 @@
 #include "script/ConditionParser.h"
 
-#include "foundation/Scanner.h"
+#include "foundation/text/Scanner.h"
 #include "script/ListOfStrings.h"
 #include "script/MehrVergleichSummand.h"
 #include "script/NumberParser.h"

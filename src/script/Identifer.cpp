@@ -1,6 +1,6 @@
 #include "script/Identifer.h"
 
-#include "foundation/Identifiers.h"
+#include "foundation/text/Identifiers.h"
 #include "script/StringAusdruck.h"
 
 CIdentifer::CIdentifer(std::unique_ptr<CStringAusdruck> text) : m_text(std::move(text)) {}

@@ -1,6 +1,6 @@
 #include "script/JsonNumber.h"
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "script/num_double.h"
 
 CJsonNumber::CJsonNumber(std::unique_ptr<Cnum_double> number) : m_number(std::move(number)) {}

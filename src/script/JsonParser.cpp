@@ -1,6 +1,6 @@
 #include "script/JsonParser.h"
 
-#include "foundation/Scanner.h"
+#include "foundation/text/Scanner.h"
 #include "script/JS_member.h"
 #include "script/Json.h"
 #include "script/JsonArray.h"

@@ -1,6 +1,6 @@
 #include "script/JsonSelfTest.h"
 
-#include "foundation/Scanner.h"
+#include "foundation/text/Scanner.h"
 #include "script/Json.h"
 #include "script/JsonParser.h"
 

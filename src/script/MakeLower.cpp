@@ -1,6 +1,6 @@
 #include "script/MakeLower.h"
 
-#include "foundation/GermanCase.h"
+#include "foundation/text/GermanCase.h"
 #include "script/StringAusdruck.h"
 
 CMakeLower::CMakeLower(std::unique_ptr<CStringAusdruck> text) : m_text(std::move(text)) {}

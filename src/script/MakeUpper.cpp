@@ -1,6 +1,6 @@
 #include "script/MakeUpper.h"
 
-#include "foundation/GermanCase.h"
+#include "foundation/text/GermanCase.h"
 #include "script/StringAusdruck.h"
 
 CMakeUpper::CMakeUpper(std::unique_ptr<CStringAusdruck> text) : m_text(std::move(text)) {}

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "foundation/NumberFormat.h"
-#include "foundation/Scanner.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/Scanner.h"
 #include "script/Absolutwert_.h"
 #include "script/Differenz.h"
 #include "script/Hoch.h"

@@ -1,6 +1,6 @@
 #include "script/NumberStr.h"
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "script/ScriptNumbers.h"
 #include "script/ZahlAusdruck.h"
 

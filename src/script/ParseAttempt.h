@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "foundation/Scanner.h"
+#include "foundation/text/Scanner.h"
 
 class ParseAttempt
 {

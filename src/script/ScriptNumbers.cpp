@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 
 int WholeNumber(double value)
 {

@@ -1,6 +1,6 @@
 #include "script/Single_var_string.h"
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "script/ScriptNumbers.h"
 
 CString CSingle_var_string::GetTypeName() const

@@ -1,6 +1,6 @@
 #include "script/StringAusdruck.h"
 
-#include "foundation/DateFormat.h"
+#include "foundation/dates/DateFormat.h"
 #include "script/Stringfaktor.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "foundation/Scanner.h"
+#include "foundation/text/Scanner.h"
 #include "script/CamelCase.h"
 #include "script/Identifer.h"
 #include "script/Left.h"
@@ -29,7 +29,7 @@
 #include "script/string_expression.h"
 #include "script/string_expression2.h"
 #include "script/string_expression3.h"
-#include "script/zeichenkette.h"
+#include "script/zeichenkette_literal.h"
 #include "script/zeichenkette2.h"
 #include "script/zeichenkette3.h"
 

@@ -1,6 +1,6 @@
 #include "script/var_string_Array.h"
 
-#include "foundation/NumberFormat.h"
+#include "foundation/numbers/NumberFormat.h"
 #include "script/ScriptNumbers.h"
 
 CString Cvar_string_Array::GetTypeName() const

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Scanner.h"
+#include "foundation/text/Scanner.h"
 #include "platform/SelfTest.h"
 #include "script/Json.h"
 #include "script/JsonArray.h"

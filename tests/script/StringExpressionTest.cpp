@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/UserLocaleGuard.h"
+#include "foundation/numbers/UserLocaleGuard.h"
 #include "platform/OleDateTime.h"
 #include "script/ListOfStrings.h"
 #include "script/Scriptscanner.h"

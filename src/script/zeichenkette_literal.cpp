@@ -1,4 +1,4 @@
-#include "script/zeichenkette.h"
+#include "script/zeichenkette_literal.h"
 
 #include "script/string_expression.h"
 

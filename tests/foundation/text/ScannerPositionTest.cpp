@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/Scanner.h"
+#include "foundation/text/Scanner.h"
 #include "script/Scriptscanner.h"
 
 TEST(ScannerPositionTest, PositionsCountCharacters)
