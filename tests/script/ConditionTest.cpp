@@ -3,27 +3,15 @@
 #include <memory>
 
 #include "script/ConditionParser.h"
+#include "script/ParseResult.h"
 #include "script/Scriptscanner.h"
 #include "script/Vergleich.h"
 
 namespace
 {
-struct Parsed
+ParseResult<bool> ParseAndEvaluate(const char* text)
 {
-    bool ok = false;
-    bool value = false;
-    int positionAfter = 0;
-};
-
-Parsed ParseAndEvaluate(const char* text)
-{
-    CScriptscanner scanner(text);
-    std::unique_ptr<CVergleich> condition = ParseCondition(scanner);
-    Parsed parsed;
-    parsed.ok = condition != nullptr;
-    parsed.value = condition && condition->Evaluate(nullptr);
-    parsed.positionAfter = scanner.GetPosition();
-    return parsed;
+    return ParseAndEvaluateWith<bool>(text, [](CScriptscanner& scanner) { return ParseCondition(scanner); });
 }
 }  // namespace
 
@@ -61,7 +49,7 @@ TEST(ConditionTest, Examples)
     };
     for (const Case& c : cases)
     {
-        Parsed parsed = ParseAndEvaluate(c.text);
+        auto parsed = ParseAndEvaluate(c.text);
         EXPECT_TRUE(parsed.ok) << c.text;
         EXPECT_EQ(parsed.value, c.value) << c.text;
     }
@@ -83,7 +71,7 @@ TEST(ConditionTest, AtMostOneConnectionAndNoWordBoundary)
     };
     for (const Case& c : cases)
     {
-        Parsed parsed = ParseAndEvaluate(c.text);
+        auto parsed = ParseAndEvaluate(c.text);
         EXPECT_TRUE(parsed.ok) << c.text;
         EXPECT_EQ(parsed.value, c.value) << c.text;
         EXPECT_EQ(parsed.positionAfter, c.positionAfter) << c.text;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "script/NumberParser.h"
+#include "script/ParseResult.h"
 #include "script/ScriptNumbers.h"
 #include "script/Scriptscanner.h"
 #include "script/ZahlAusdruck.h"
@@ -15,22 +16,9 @@
 
 namespace
 {
-struct Parsed
+ParseResult<double> ParseNumber(const char* text)
 {
-    bool ok = false;
-    double value = 0;
-    int positionAfter = 0;
-};
-
-Parsed ParseNumber(const char* text)
-{
-    CScriptscanner scanner(text);
-    std::unique_ptr<CZahlAusdruck> expression = ParseNumberExpression(scanner);
-    Parsed parsed;
-    parsed.ok = expression != nullptr;
-    parsed.value = expression ? expression->Evaluate(nullptr) : 0;
-    parsed.positionAfter = scanner.GetPosition();
-    return parsed;
+    return ParseAndEvaluateWith<double>(text, [](CScriptscanner& scanner) { return ParseNumberExpression(scanner); });
 }
 }  // namespace
 
@@ -68,7 +56,7 @@ TEST(NumberExpressionTest, PrecedenceAndSentinels)
     };
     for (const Case& c : cases)
     {
-        Parsed parsed = ParseNumber(c.text);
+        auto parsed = ParseNumber(c.text);
         EXPECT_TRUE(parsed.ok) << c.text;
         EXPECT_DOUBLE_EQ(parsed.value, c.value) << c.text;
     }
@@ -90,7 +78,7 @@ TEST(NumberExpressionTest, WhatIsLeftForTheCaller)
     };
     for (const Case& c : cases)
     {
-        Parsed parsed = ParseNumber(c.text);
+        auto parsed = ParseNumber(c.text);
         EXPECT_TRUE(parsed.ok) << c.text;
         EXPECT_DOUBLE_EQ(parsed.value, c.value) << c.text;
         EXPECT_EQ(parsed.positionAfter, c.positionAfter) << c.text;
