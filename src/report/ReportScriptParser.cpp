@@ -276,32 +276,30 @@ bool ParseReference(CScanner& scanner, std::unique_ptr<CBerichtVariableReference
     return true;
 }
 
-std::unique_ptr<CZahlFaktor_Class> ParseNumberVariable(CScanner& scanner)
+// A variable reference of the given kind, else what the hook installed before finds.
+template <class Variable, class Base>
+std::unique_ptr<Base> ParseVariable(CScanner& scanner, ParseHook<Base> previous)
 {
     const int start = scanner.GetPosition();
     std::unique_ptr<CBerichtVariableReference> reference;
     if (ParseReference(scanner, reference))
     {
-        auto variable = std::make_unique<CBerichtZahlVariableI>(std::move(*reference));
+        auto variable = std::make_unique<Variable>(std::move(*reference));
         variable->SetSourcePosition(start);
         return variable;
     }
     scanner.SetPosition(start);
-    return previousNumberHook ? previousNumberHook(scanner) : nullptr;
+    return previous ? previous(scanner) : nullptr;
+}
+
+std::unique_ptr<CZahlFaktor_Class> ParseNumberVariable(CScanner& scanner)
+{
+    return ParseVariable<CBerichtZahlVariableI>(scanner, previousNumberHook);
 }
 
 std::unique_ptr<CStringfaktor_Class> ParseStringVariable(CScanner& scanner)
 {
-    const int start = scanner.GetPosition();
-    std::unique_ptr<CBerichtVariableReference> reference;
-    if (ParseReference(scanner, reference))
-    {
-        auto variable = std::make_unique<CBerichtStringVariable>(std::move(*reference));
-        variable->SetSourcePosition(start);
-        return variable;
-    }
-    scanner.SetPosition(start);
-    return previousStringHook ? previousStringHook(scanner) : nullptr;
+    return ParseVariable<CBerichtStringVariable>(scanner, previousStringHook);
 }
 }  // namespace
 
