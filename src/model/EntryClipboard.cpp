@@ -178,7 +178,8 @@ void TakeOverIdentities(const std::vector<CTreeEntry*>& originals, CTreeEntry* c
     {
         CDataNote* note = originals[i]->GetDataNote();
         CTreeDocument* document = copies[i]->FindDocument();
-        if (!note || !document)
+        // A child that went over to the copy itself keeps its own note.
+        if (!note || !document || originals[i] == copies[i])
             continue;
         document->RemoveEntryId(copies[i]);
         copies[i]->SetDataNote(note->Clone());

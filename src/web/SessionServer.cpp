@@ -1,7 +1,6 @@
 #include "web/SessionServer.h"
 
 #include "foundation/text/ResourceText.h"
-#include "model/EntryClipboard.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
 
@@ -47,6 +46,5 @@ const EntryChildLists& CSessionServer::GetChildLists() const
 
 CSessionServer* CSessionServer::ReadFromClipboard(COleDataObject* dataObject)
 {
-    return static_cast<CSessionServer*>(
-        ReadEntryFromDataObject(dataObject, EntryClipboardFormat("SessionServer"), RUNTIME_CLASS(CSessionServer)));
+    return ReadOwnFormat<CSessionServer>(dataObject);
 }

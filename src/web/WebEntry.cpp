@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "model/EntryCommands.h"
 #include "model/EntryFields.h"
 #include "platform/Archive.h"
 
@@ -18,16 +17,8 @@ void CWebEntry::SerializeWebEntry(CArchive& ar, int& storeVersion, BOOL withList
     CTreeEntry::Serialize(ar);
     if (!SerializeFields(ar, storeVersion))
         CArchiveException::Throw(CArchiveException::badSchema, ar.m_strFileName);
-    if (!withList)
-        return;
-    const BOOL withLists = WithLists(ar);
-    for (const EntryChildList& list : GetChildLists())
-    {
-        if (ar.IsLoading())
-            ReadTypedList(this, ar, list.Get(*this), list.GetClassName(), withLists);
-        else
-            WriteTypedList(ar, list.Get(*this), withLists);
-    }
+    if (withList)
+        SerializeChildLists(ar);
 }
 
 void CWebEntry::ResetLeafToDefaults()

@@ -5,6 +5,7 @@
 // writes its reader can read back. The password and the session key are user data: the stored forms carry them
 // as the user typed them, but nothing the program reports or records on its own shows them.
 
+#include "model/EntryClipboard.h"
 #include "model/TreeEntry.h"
 
 class CWebEntry : public CTreeEntry
@@ -17,6 +18,15 @@ public:
     BOOL SetProperty(const CString& name, const CString& value) override;
 
 protected:
+    // A new entry of the class read from the data object under the class's own format (its type name); null
+    // without that format or when the block does not hold exactly one such entry.
+    template <class T>
+    static T* ReadOwnFormat(COleDataObject* dataObject)
+    {
+        const CRuntimeClass* entryClass = T::GetThisClass();
+        return static_cast<T*>(
+            ReadEntryFromDataObject(dataObject, EntryClipboardFormat(entryClass->m_lpszClassName + 1), entryClass));
+    }
     // The version and the declared fields; with withList, the declared child lists follow as in every
     // container. A record of another version throws the archive's bad-schema exception.
     void SerializeWebEntry(CArchive& ar, int& storeVersion, BOOL withList);

@@ -4,7 +4,6 @@
 
 #include "foundation/dates/DateParse.h"
 #include "foundation/dates/StoredDate.h"
-#include "model/EntryClipboard.h"
 #include "model/TreeEntryFactory.h"
 #include "model/VerweisChanged.h"
 #include "model/VisitorCast.h"
@@ -61,6 +60,8 @@ BOOL CWebSession::ReadXml(tinyxml2::XMLElement* element)
 
 BOOL CWebSession::AcceptSpider(CSpider* visitor)
 {
+    if (!AcceptSpiderCommon(visitor))
+        return FALSE;
     if (auto* changed = AsVisitor<CVerweisChanged>(visitor);
         changed && CSpider::IsTarget(visitor, this) && changed->GetPropertyName() == kWebUserReference)
     {
@@ -88,6 +89,5 @@ const EntryFieldList& CWebSession::GetFields() const
 
 CWebSession* CWebSession::ReadFromClipboard(COleDataObject* dataObject)
 {
-    return static_cast<CWebSession*>(
-        ReadEntryFromDataObject(dataObject, EntryClipboardFormat("WebSession"), RUNTIME_CLASS(CWebSession)));
+    return ReadOwnFormat<CWebSession>(dataObject);
 }

@@ -1,7 +1,6 @@
 #include "web/WebSessions.h"
 
 #include "foundation/text/ResourceText.h"
-#include "model/EntryClipboard.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
 
@@ -42,6 +41,5 @@ const EntryChildLists& CWebSessions::GetChildLists() const
 
 CWebSessions* CWebSessions::ReadFromClipboard(COleDataObject* dataObject)
 {
-    return static_cast<CWebSessions*>(
-        ReadEntryFromDataObject(dataObject, EntryClipboardFormat("WebSessions"), RUNTIME_CLASS(CWebSessions)));
+    return ReadOwnFormat<CWebSessions>(dataObject);
 }

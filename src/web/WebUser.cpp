@@ -1,7 +1,6 @@
 #include "web/WebUser.h"
 
 #include "foundation/text/Identifiers.h"
-#include "model/EntryClipboard.h"
 #include "model/ReferenzCombobox.h"
 #include "model/TreeEntryFactory.h"
 #include "model/VerweisChanged.h"
@@ -22,6 +21,8 @@ constexpr int kUserKeyWidth = 255;
 
 BOOL CWebUser::AcceptSpider(CSpider* visitor)
 {
+    if (!AcceptSpiderCommon(visitor))
+        return FALSE;
     if (auto* names = AsVisitor<CReferenzCombobox>(visitor); names && CSpider::IsTarget(visitor, this) &&
                                                              names->GetTypeName() == kWebUserReference &&
                                                              names->GetTargetList())
@@ -82,6 +83,5 @@ const EntryFieldList& CWebUser::GetFields() const
 
 CWebUser* CWebUser::ReadFromClipboard(COleDataObject* dataObject)
 {
-    return static_cast<CWebUser*>(
-        ReadEntryFromDataObject(dataObject, EntryClipboardFormat("WebUser"), RUNTIME_CLASS(CWebUser)));
+    return ReadOwnFormat<CWebUser>(dataObject);
 }

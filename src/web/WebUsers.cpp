@@ -1,7 +1,6 @@
 #include "web/WebUsers.h"
 
 #include "foundation/text/ResourceText.h"
-#include "model/EntryClipboard.h"
 #include "model/NewChildEntry.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
@@ -60,6 +59,5 @@ const EntryChildLists& CWebUsers::GetChildLists() const
 
 CWebUsers* CWebUsers::ReadFromClipboard(COleDataObject* dataObject)
 {
-    return static_cast<CWebUsers*>(
-        ReadEntryFromDataObject(dataObject, EntryClipboardFormat("WebUsers"), RUNTIME_CLASS(CWebUsers)));
+    return ReadOwnFormat<CWebUsers>(dataObject);
 }

@@ -13,6 +13,7 @@
 #include "foundation/dates/DateFormat.h"
 #include "foundation/text/ResourceText.h"
 #include "model/Projekt.h"
+#include "platform/WindowMessages.h"
 #include "support/FormViewFixture.h"
 #include "support/ScreenShot.h"
 #include "web/SessionServer.h"
@@ -264,7 +265,11 @@ TEST_F(WebViewsTest, UserListOffersTheLoginNamesAndNarrowsThemWhileTyping)
     EXPECT_EQ(Items(combo), (std::vector<std::string>{"Schmeier", " Meier ", "Zander", "Meier"}));
     qvtest::SaveWindowShot(frame, "web_session_users");
 
-    // A name chosen from the list reaches the session at once.
+    // A name chosen from the list reaches the session at once, and the project window hears of it.
+    const int updateDocument = static_cast<int>(RegisterWindowMessage("KESTOUPDATEDOCUMENT"));
+    int updates = 0;
+    frame->Bind(
+        wxEVT_MENU, [&](wxCommandEvent&) { ++updates; }, updateDocument);
     combo->SetSelection(2);
     wxCommandEvent chosen(wxEVT_COMBOBOX, combo->GetId());
     chosen.SetEventObject(combo);
@@ -272,6 +277,8 @@ TEST_F(WebViewsTest, UserListOffersTheLoginNamesAndNarrowsThemWhileTyping)
     combo->GetEventHandler()->ProcessEvent(chosen);
     EXPECT_EQ(session->GetBenutzer(), "Zander");
     EXPECT_TRUE(view->IsModified());
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(updates, 1);
 
     // A typed name reaches it when the combo box loses the focus, and the document counts as modified.
     document->SetModifiedFlag(FALSE);
