@@ -132,7 +132,7 @@ TEST_F(WebClipboardTest, MovingAUserFolderKeepsItsUsersAndTheirIds)
 {
     CWebUser* anna = AddUser("anna");
     AddUser("bert");
-    auto* second = Add<CWebUsers>(server->GetWebUsers(), server);
+    auto* second = webtest::AddChild<CWebUsers>(server->GetWebUsers(), server);
     second->SetName("Zweiter");
     const int folderId = users->GetDataNote()->GetId();
     const int annaId = anna->GetDataNote()->GetId();

@@ -5,6 +5,7 @@
 #include "model/ModelFixtures.h"
 #include "model/Projekt.h"
 #include "model/XML_Quorvel_Dokument.h"
+#include "web/AddChild.h"
 #include "web/SessionServer.h"
 #include "web/WebSession.h"
 #include "web/WebSessions.h"
@@ -25,9 +26,9 @@ public:
         server->SetName("Server");
         CObArray* list = document->GetProjekt()->GetFolders();
         server->AddToList(&list, document->GetProjekt(), FALSE);
-        users = Add<CWebUsers>(server->GetWebUsers(), server);
+        users = AddChild<CWebUsers>(server->GetWebUsers(), server);
         users->SetName("Benutzer");
-        sessions = Add<CWebSessions>(server->GetWebSessions(), server);
+        sessions = AddChild<CWebSessions>(server->GetWebSessions(), server);
         sessions->SetName("Sitzungen");
         view.hints.clear();
         return TRUE;
@@ -35,7 +36,7 @@ public:
 
     CWebUser* AddUser(const CString& login, const CString& password = "")
     {
-        auto* user = Add<CWebUser>(users->GetWebUsers(), users);
+        auto* user = AddChild<CWebUser>(users->GetWebUsers(), users);
         user->SetAnmeldename(login);
         user->SetPasswort(password);
         // The user announces the login name it entered the tree with.
@@ -45,18 +46,10 @@ public:
 
     CWebSession* AddSession(const CString& user, const CString& document = "")
     {
-        auto* session = Add<CWebSession>(sessions->GetWebSessions(), sessions);
+        auto* session = AddChild<CWebSession>(sessions->GetWebSessions(), sessions);
         session->SetBenutzer(user);
         session->SetDokument(document);
         return session;
-    }
-
-    template <typename T>
-    static T* Add(CObArray* list, CTreeEntry* parent)
-    {
-        auto* entry = new T;
-        entry->AddToList(&list, parent, FALSE);
-        return entry;
     }
 
     CSessionServer* server = nullptr;

@@ -9,6 +9,7 @@
 #include "model/Projekt.h"
 #include "shell/views/ProjectWindowFixture.h"
 #include "shell/views/ProjectWindowMessages.h"
+#include "web/AddChild.h"
 #include "web/SessionServer.h"
 #include "web/WebSession.h"
 #include "web/WebSessions.h"
@@ -25,13 +26,13 @@ protected:
     {
         OpenDocument();
         CProjekt* project = document->GetProjekt();
-        server = Add<CSessionServer>(project->GetFolders(), project);
-        users = Add<CWebUsers>(server->GetWebUsers(), server);
-        user = Add<CWebUser>(users->GetWebUsers(), users);
+        server = webtest::AddChild<CSessionServer>(project->GetFolders(), project);
+        users = webtest::AddChild<CWebUsers>(server->GetWebUsers(), server);
+        user = webtest::AddChild<CWebUser>(users->GetWebUsers(), users);
         user->SetAnmeldename("aberg");
         user->OnInserted();
-        sessions = Add<CWebSessions>(server->GetWebSessions(), server);
-        session = Add<CWebSession>(sessions->GetWebSessions(), sessions);
+        sessions = webtest::AddChild<CWebSessions>(server->GetWebSessions(), server);
+        session = webtest::AddChild<CWebSession>(sessions->GetWebSessions(), sessions);
         session->SetBenutzer("aberg");
         session->SetDokument("index.html");
         OpenWindow();
@@ -39,14 +40,6 @@ protected:
             tree->Expand(Item(entry));
     }
     void TearDown() override { CloseWindow(); }
-
-    template <typename T>
-    static T* Add(CObArray* list, CTreeEntry* parent)
-    {
-        auto* entry = new T;
-        entry->AddToList(&list, parent, FALSE);
-        return entry;
-    }
 
     CString Label(CTreeEntry* entry) { return CStringFromWx(tree->GetItemText(Item(entry))); }
 

@@ -16,6 +16,7 @@
 #include "platform/WindowMessages.h"
 #include "support/FormViewFixture.h"
 #include "support/ScreenShot.h"
+#include "web/AddChild.h"
 #include "web/SessionServer.h"
 #include "web/WebSession.h"
 #include "web/WebSessions.h"
@@ -34,24 +35,16 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(OpenDocument("Web", wxSize(640, 360)));
         CProjekt* project = document->GetProjekt();
-        server = Add<CSessionServer>(project->GetFolders(), project);
+        server = webtest::AddChild<CSessionServer>(project->GetFolders(), project);
         server->SetName("Intranet");
-        users = Add<CWebUsers>(server->GetWebUsers(), server);
-        sessions = Add<CWebSessions>(server->GetWebSessions(), server);
+        users = webtest::AddChild<CWebUsers>(server->GetWebUsers(), server);
+        sessions = webtest::AddChild<CWebSessions>(server->GetWebSessions(), server);
     }
     void TearDown() override { CloseDocument(); }
 
-    template <typename T>
-    static T* Add(CObArray* list, CTreeEntry* parent)
-    {
-        auto* entry = new T;
-        entry->AddToList(&list, parent, FALSE);
-        return entry;
-    }
-
     CWebUser* AddUser(const CString& login)
     {
-        auto* user = Add<CWebUser>(users->GetWebUsers(), users);
+        auto* user = webtest::AddChild<CWebUser>(users->GetWebUsers(), users);
         user->SetAnmeldename(login);
         user->OnInserted();
         return user;
@@ -88,7 +81,7 @@ protected:
 TEST_F(WebViewsTest, EveryEntryShowsItsViewWithItsCaptionAndRows)
 {
     CWebUser* user = AddUser("aberg");
-    auto* session = Add<CWebSession>(sessions->GetWebSessions(), sessions);
+    auto* session = webtest::AddChild<CWebSession>(sessions->GetWebSessions(), sessions);
     struct Case
     {
         CTreeEntry* entry;
@@ -155,7 +148,7 @@ TEST_F(WebViewsTest, PasswordAndSessionKeyAreMasked)
     EXPECT_EQ(user->GetPasswort(), "Neu-0815");
     CloseView(view);
 
-    auto* session = Add<CWebSession>(sessions->GetWebSessions(), sessions);
+    auto* session = webtest::AddChild<CWebSession>(sessions->GetWebSessions(), sessions);
     session->SetSessionkennung("Schluessel");
     auto* sessionView = Show<CWebSession_Dialog>(session);
     EXPECT_TRUE(Edit(sessionView, CWebSession_Dialog::kSessionkennungEdit)->HasFlag(wxTE_PASSWORD));
@@ -198,7 +191,7 @@ TEST_F(WebViewsTest, ShowingAnEntryChangesNothing)
     EXPECT_FALSE(view->IsModified()) << "1:00 and 01:00 are the same time";
     EXPECT_EQ(user->GetAutomatischAusloggen(), "1:00");
 
-    auto* session = Add<CWebSession>(sessions->GetWebSessions(), sessions);
+    auto* session = webtest::AddChild<CWebSession>(sessions->GetWebSessions(), sessions);
     auto* sessionView = Show<CWebSession_Dialog>(session);
     sessionView->ExchangeData(TRUE);
     EXPECT_FALSE(sessionView->IsModified()) << "an unset last access stays unset";
@@ -206,7 +199,7 @@ TEST_F(WebViewsTest, ShowingAnEntryChangesNothing)
 
 TEST_F(WebViewsTest, LastAccessIsShownAndTakenAsDateAndTime)
 {
-    auto* session = Add<CWebSession>(sessions->GetWebSessions(), sessions);
+    auto* session = webtest::AddChild<CWebSession>(sessions->GetWebSessions(), sessions);
     const COleDateTime access(2024, 3, 1, 14, 5, 9);
     session->SetLetzterZugriff(access);
     auto* view = Show<CWebSession_Dialog>(session);
@@ -251,7 +244,7 @@ TEST_F(WebViewsTest, UserListOffersTheLoginNamesAndNarrowsThemWhileTyping)
     AddUser(" Meier ");
     AddUser("Zander");
     AddUser("Meier");
-    auto* session = Add<CWebSession>(sessions->GetWebSessions(), sessions);
+    auto* session = webtest::AddChild<CWebSession>(sessions->GetWebSessions(), sessions);
     auto* view = Show<CWebSession_Dialog>(session);
     auto* combo = dynamic_cast<wxComboBox*>(view->GetDlgItem(CWebSession_Dialog::kBenutzerCombo));
     ASSERT_NE(combo, nullptr);
@@ -297,7 +290,7 @@ TEST_F(WebViewsTest, UserListOffersTheLoginNamesAndNarrowsThemWhileTyping)
 
 TEST_F(WebViewsTest, DisabledViewsAreReadOnly)
 {
-    auto* session = Add<CWebSession>(sessions->GetWebSessions(), sessions);
+    auto* session = webtest::AddChild<CWebSession>(sessions->GetWebSessions(), sessions);
     auto* view = Show<CWebSession_Dialog>(session);
     view->EnableControls(FALSE);
     EXPECT_FALSE(Edit(view, CWebSession_Dialog::kDokumentEdit)->IsEditable());
