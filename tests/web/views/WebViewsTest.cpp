@@ -288,6 +288,22 @@ TEST_F(WebViewsTest, UserListOffersTheLoginNamesAndNarrowsThemWhileTyping)
     EXPECT_FALSE(document->IsModified()) << "an unchanged user is no change";
 }
 
+TEST_F(WebViewsTest, TheFirstNameChosenRightAfterOpeningCounts)
+{
+    AddUser("Anna");
+    AddUser("Bert");
+    auto* session = webtest::AddChild<CWebSession>(sessions->GetWebSessions(), sessions);
+    auto* view = Show<CWebSession_Dialog>(session);
+    auto* combo = dynamic_cast<wxComboBox*>(view->GetDlgItem(CWebSession_Dialog::kBenutzerCombo));
+    ASSERT_NE(combo, nullptr);
+    combo->SetSelection(0);
+    wxCommandEvent chosen(wxEVT_COMBOBOX, combo->GetId());
+    chosen.SetEventObject(combo);
+    combo->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(session->GetBenutzer(), "Anna");
+    EXPECT_TRUE(view->IsModified());
+}
+
 TEST_F(WebViewsTest, DisabledViewsAreReadOnly)
 {
     auto* session = webtest::AddChild<CWebSession>(sessions->GetWebSessions(), sessions);
