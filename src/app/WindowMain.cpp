@@ -7,7 +7,6 @@
 
 #include <wx/app.h>
 #include <wx/image.h>
-#include <wx/toplevel.h>
 #include <wx/uilocale.h>
 
 #include "app/WindowEntry.h"
@@ -32,18 +31,6 @@ void InstallFrameParts()
     InstallDocumentWindowFactories();
     CMainFrame::SetOptionsDialogRunner([](wxWindow* parent)
                                        { return ShowOptionsDialog(&theOptions, parent) != FALSE; });
-}
-
-// Asked for by a later start of the program.
-void BringMainWindowToFront()
-{
-    auto* top = wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), wxTopLevelWindow) : nullptr;
-    if (!top)
-        return;
-    if (top->IsIconized())
-        top->Iconize(false);
-    top->Show();
-    top->Raise();
 }
 
 class CQuorvelApp : public wxApp
@@ -83,8 +70,5 @@ wxIMPLEMENT_APP_NO_MAIN(CQuorvelApp);
 
 extern "C" int QuorvelRunWindow(int argc, char** argv)
 {
-    // Decided before the toolkit starts, so that a start that only asks the running copy ends at once.
-    if (!ClaimTheOnlyWindow(BringMainWindowToFront))
-        return 0;
     return wxEntry(argc, argv);
 }

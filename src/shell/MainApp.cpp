@@ -3,7 +3,6 @@
 #include "foundation/desktop/BaseGlobals.h"
 #include "foundation/system/CommandLine.h"
 #include "foundation/system/LogFile.h"
-#include "foundation/system/SingleInstance.h"
 #include "foundation/system/SystemFolders.h"
 #include "foundation/text/Placeholders.h"
 #include "foundation/text/ResourceText.h"
@@ -108,17 +107,4 @@ CTreeDocument* GetFirstTreeDocument()
             return tree;
     }
     return nullptr;
-}
-
-BOOL ClaimTheOnlyWindow(std::function<void()> bringToFront)
-{
-    CString project;
-    if (GetFirstCommandLineArgument(project) && !project.IsEmpty())
-        return TRUE;
-    // Held until the process ends; the name is the program's title.
-    static CSingleInstance guard;
-    if (!guard.Register(5014))
-        return guard.IsHeldElsewhere() ? FALSE : TRUE;
-    guard.SetBringToFront(std::move(bringToFront));
-    return TRUE;
 }

@@ -4,7 +4,6 @@
 // project template through which documents are opened, and the end of the run. The GUI's application calls
 // these steps around the creation of its main frame; the unattended conversion calls them without any GUI.
 
-#include <functional>
 #include <memory>
 
 #include "platform/String.h"
@@ -52,10 +51,3 @@ extern CmainApp theApp;
 void StartLogging();
 // The first open document that is a tree document, in template order; null when none is.
 CTreeDocument* GetFirstTreeDocument();
-
-// Keeps a start that names no project from opening a second window beside a copy that already runs, where both
-// would reopen and edit the same recent project: such a start asks the running copy to come to the front and
-// gets FALSE, and then ends. A start that names a project opens it in a copy of its own, as before. The copy that
-// holds the guard runs bringToFront (on the user-interface thread) whenever a later start asks. TRUE when this
-// copy goes on, also when the guard could not be set up at all.
-BOOL ClaimTheOnlyWindow(std::function<void()> bringToFront);
