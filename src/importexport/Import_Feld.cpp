@@ -1,0 +1,66 @@
+#include "importexport/Import_Feld.h"
+
+#include "model/EntryFields.h"
+#include "model/TreeEntryFactory.h"
+#include "model/TreeImageList.h"
+#include "platform/Archive.h"
+
+IMPLEMENT_SERIAL(CImport_Feld, CImportExportEntry, 1)
+REGISTER_TREE_ENTRY(CImport_Feld, .typeName = "Import_Feld", .image = 5077, .secondImage = 5078,
+                    .children = {{"CNummernkreis", "Importfeldergänzung"},
+                                 {"CSuchtext", "Importfeldergänzung"},
+                                 {"CVorzeichen", "Importfeldergänzung"},
+                                 {"CZusatzspalte", "Zusatzspalte"}},
+                    .archiveChildren = {"CImportfelderganzung", "CZusatzspalte"}, .editorView = "CImport_Feld_Dialog");
+
+CImport_Feld::CImport_Feld() : CImportExportEntry(6) {}
+
+CImport_Feld::~CImport_Feld()
+{
+    DeleteChildLists();
+}
+
+const ImportExportFieldList& CImport_Feld::GetImportExportFields() const
+{
+    using T = CImport_Feld;
+    using F = ImportExportField;
+    static const ImportExportFieldList fields = {
+        F::Text("Importname", "Importname", &T::m_strImportname),
+        F::Text("Spaltenname_in_Textdatei", "Spaltenname in Textdatei", &T::m_strSpaltenname),
+        F::Number("Spalte_in_Textdatei", "Spalte in Textdatei", &T::m_nSpalte, 0),
+    };
+    return fields;
+}
+
+const std::vector<ImportExportLayout>& CImport_Feld::GetLayouts() const
+{
+    static const std::vector<ImportExportLayout> layouts = {
+        {1, {"Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei"}},
+        {2, {"@note", "Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei"}},
+        {3, {"@note", "Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei"}},
+        {4, {"@note", "Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei"}},
+        {5, {"@note", "Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei", "@tree"}},
+        {6, {"@note", "Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei", "@tree", "@tree2"}},
+    };
+    return layouts;
+}
+
+const EntryChildLists& CImport_Feld::GetChildLists() const
+{
+    using T = CImport_Feld;
+    static const EntryChildLists lists = {
+        EntryChildList::Of("Importfeldergänzung", "CImportfelderganzung", &T::m_erganzungen).Appends(),
+        EntryChildList::Of("Zusatzspalte", "CZusatzspalte", &T::m_zusatzspalten).Appends(),
+    };
+    return lists;
+}
+
+BOOL CImport_Feld::IsImportActive() const
+{
+    return m_nSpalte > 0 || m_erganzungen.GetSize() > 0 ? TRUE : FALSE;
+}
+
+int CImport_Feld::GetImageIndex() const
+{
+    return GetTreeImageIndex(GetXmlName(), IsImportActive());
+}
