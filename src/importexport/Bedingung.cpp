@@ -1,6 +1,8 @@
 #include "importexport/Bedingung.h"
 
+#include "importexport/ImportExportVisitors.h"
 #include "model/TreeEntryFactory.h"
+#include "model/VisitorCast.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CBedingung, CImportExportEntry, 1)
@@ -29,7 +31,31 @@ const std::vector<ImportExportLayout>& CBedingung::GetLayouts() const
     return layouts;
 }
 
-BOOL CBedingung::AcceptOwnVisitor(CSpider*)
+BOOL CBedingung::AcceptOwnVisitor(CSpider* visitor)
 {
+    if (auto* check = AsVisitor<CExportCheck>(visitor))
+        return TestCondition(check);
     return TRUE;
+}
+
+BOOL CBedingung::TestCondition(CExportCheck* visitor)
+{
+    const CString value = visitor->GetRecord() ? visitor->GetRecord()->GetProperty(visitor->GetFeldname()) : CString();
+    const int order = value.Compare(m_strWert);
+    BOOL fails = FALSE;
+    if (m_strBeziehung == "=")
+        fails = order != 0;
+    else if (m_strBeziehung == "<")
+        fails = order >= 0;
+    else if (m_strBeziehung == ">")
+        fails = order <= 0;
+    else if (m_strBeziehung == "<>")
+        fails = order == 0;
+    else if (m_strBeziehung == ">=")
+        fails = order < 0;
+    else if (m_strBeziehung == "<=")
+        fails = order > 0;
+    if (fails)
+        visitor->SetPasses(0);
+    return fails ? FALSE : TRUE;
 }

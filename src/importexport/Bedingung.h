@@ -4,6 +4,8 @@
 
 #include "importexport/ImportExportEntry.h"
 
+class CExportCheck;
+
 class CBedingung : public CImportExportEntry
 {
     DECLARE_SERIAL(CBedingung)
@@ -17,6 +19,10 @@ public:
     const std::vector<ImportExportLayout>& GetLayouts() const override;
     // Beziehung, a blank and Wert.
     CString GetTreeLabel() const override { return m_strBeziehung + " " + m_strWert; }
+
+    // Compares the record's value of the field the check names with Wert as texts; a failed condition clears the
+    // check's passes flag and answers FALSE, so the visit ends here.
+    virtual BOOL TestCondition(CExportCheck* visitor);
 
     virtual CString GetBeziehung() const { return m_strBeziehung; }
     virtual void SetBeziehung(CString value) { m_strBeziehung = std::move(value); }

@@ -1,11 +1,20 @@
 #include "importexport/Export.h"
 
+#include <cerrno>
+
+#include "foundation/text/Placeholders.h"
+#include "foundation/text/ResourceText.h"
 #include "importexport/Export_Feld.h"
+#include "importexport/ImportExportProgram.h"
 #include "importexport/ImportExportRequests.h"
+#include "importexport/ImportExportVisitors.h"
 #include "model/EntryFields.h"
+#include "model/ModelLog.h"
 #include "model/TreeEntryFactory.h"
 #include "model/VisitorCast.h"
+#include "model/after_Save_Project.h"
 #include "platform/Archive.h"
+#include "platform/FileReplacement.h"
 
 IMPLEMENT_SERIAL(CExport, CImportExportEntry, 1)
 REGISTER_TREE_ENTRY(CExport, .typeName = "Export", .image = 5072, .children = {{"CExport_Feld", "Export-Feld"}},
@@ -14,6 +23,7 @@ REGISTER_TREE_ENTRY(CExport, .typeName = "Export", .image = 5072, .children = {{
 namespace
 {
 constexpr UINT kStrSemikolon = 10092;
+constexpr UINT kStrKomma = 10121;
 }  // namespace
 
 CExport::CExport() : CImportExportEntry(8)
@@ -113,4 +123,76 @@ BOOL CExport::RequestExportFields()
     request.SetExport(this);
     request.SetFieldList(&m_exportFelder);
     return AcceptToTop(&request);
+}
+
+BOOL CExport::AcceptOwnVisitor(CSpider* visitor)
+{
+    if (AsVisitor<Cafter_Save_Project>(visitor) && m_nBeiJedemSpeichern)
+        RunExport();
+    return TRUE;
+}
+
+CString CExport::GetSeparatorText() const
+{
+    if (m_strTrennzeichen == LoadStr(kStrSemikolon))
+        return ";";
+    if (m_strTrennzeichen == LoadStr(kStrKomma))
+        return ",";
+    return "\t";
+}
+
+BOOL CExport::RunExport()
+{
+    CDateiInfo info;
+    AcceptToTop(&info);
+    const CString fileName = info.GetDateiname();
+    const CString separator = GetSeparatorText();
+    const auto fail = [&fileName](const CString& reason)
+    {
+        LogModelEvent(kImportExportLogType,
+                      FormatStr("Die Exportdatei %1 konnte nicht geschrieben werden: %2", fileName, reason));
+        return FALSE;
+    };
+    FileReplacement replacement;
+    const ReplaceStatus begun = fileName.IsEmpty() ? ReplaceStatus{ENOENT} : replacement.Begin(fileName.str());
+    if (!begun.Ok())
+        return fail(CString(begun.Reason()));
+    try
+    {
+        CFile file(replacement.TemporaryPath().c_str(), CFile::modeWrite);
+        CArchive ar(&file, CArchive::store, 4096);
+        if (m_nKopfzeileErstellen)
+        {
+            CExportKopfzeile header;
+            header.SetTrennzeichen(separator);
+            header.SetArchive(&ar);
+            header.SetAnfuhrungsstriche(m_nAnfuhrungsstriche);
+            header.SetExtra1(m_nExtra1);
+            header.SetExtra2(m_nExtra2);
+            header.SetExtra3(m_nExtra3);
+            AcceptSpider(&header);
+            ar.WriteString("\r\n");
+        }
+        CDoExport lines;
+        lines.SetExport(this);
+        lines.SetTrennzeichen(separator);
+        lines.SetArchive(&ar);
+        lines.SetAnfuhrungsstriche(m_nAnfuhrungsstriche);
+        lines.SetExtra1(m_nExtra1);
+        lines.SetExtra2(m_nExtra2);
+        lines.SetExtra3(m_nExtra3);
+        AcceptToTop(&lines);
+        ar.Close();
+        file.Close();
+    }
+    catch (const CException& error)
+    {
+        return fail(error.GetErrorText());
+    }
+    const ReplaceStatus committed = replacement.Commit();
+    if (!committed.Ok())
+        return fail(CString(committed.Reason()));
+    if (m_nProgrammStarten)
+        StartDefinitionProgram(m_strProgramm, m_nWarten);
+    return TRUE;
 }

@@ -26,6 +26,14 @@ public:
     // A definition without fields asks its ancestors for its first fields.
     void OnInserted() override;
 
+    // Writes the file: the header line through the export fields when asked for, then the data lines that an
+    // ancestor writes when asked with CDoExport; the finished file replaces the old one in one step. Then the
+    // program, when asked for. A file that cannot be written is logged with its name and the reason, and the old
+    // file stays; FALSE then.
+    virtual BOOL RunExport();
+    // The separator of the file: ";" for "Semikolon", "," for "Komma", the tab for any other name.
+    CString GetSeparatorText() const;
+
     // Makes sure the field list exists, then RequestExportFields.
     virtual BOOL FillExportFields();
     // CExport_AddExportfield with the definition and its field list; the result of the request's climb.
@@ -55,6 +63,10 @@ public:
     virtual void SetExtra3(int value) { m_nExtra3 = value; }
 
     CObArray* GetExportFelder() { return &m_exportFelder; }
+
+protected:
+    // The export after every save of the project, when asked for.
+    BOOL AcceptOwnVisitor(CSpider* visitor) override;
 
 private:
     CString m_strDateiname;

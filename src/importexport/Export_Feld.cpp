@@ -77,5 +77,63 @@ BOOL CExport_Feld::AcceptOwnVisitor(CSpider* visitor)
 {
     if (auto* check = AsVisitor<CExportCheck>(visitor))
         check->SetFeldname(m_strFeldname);
+    if (auto* header = AsVisitor<CExportKopfzeile>(visitor))
+        WriteHeaderName(header);
+    if (auto* record = AsVisitor<CExportTreeEntry>(visitor))
+        WriteRecordValue(record);
     return TRUE;
+}
+
+namespace
+{
+CString QuotedText(const CString& text)
+{
+    CString doubled = text;
+    doubled.Replace("\"", "\"\"");
+    return "\"" + doubled + "\"";
+}
+}  // namespace
+
+void CExport_Feld::WriteHeaderName(CExportKopfzeile* visitor)
+{
+    CArchive* ar = visitor->GetArchive();
+    if (!m_nExportieren || !ar)
+        return;
+    if (visitor->GetErstesFeld() == 0)
+        ar->WriteString(visitor->GetTrennzeichen());
+    visitor->SetErstesFeld(0);
+    const CString name = m_strExportname.IsEmpty() ? m_strFeldname : m_strExportname;
+    ar->WriteString(visitor->GetAnfuhrungsstriche() ? QuotedText(name) : name);
+}
+
+void CExport_Feld::WriteRecordValue(CExportTreeEntry* visitor)
+{
+    CArchive* ar = visitor->GetArchive();
+    if (!m_nExportieren || !ar)
+        return;
+    const CString separator = visitor->GetTrennzeichen();
+    if (visitor->GetErstesFeld() == 0)
+        ar->WriteString(separator);
+    visitor->SetErstesFeld(0);
+    CString value = visitor->GetRecord() ? visitor->GetRecord()->GetProperty(m_strFeldname) : CString();
+    value.Remove('\r');
+    value.Replace("\n", "\\n ");
+    if (m_nZeichenanzahlBegrenzen && value.GetLength() > m_nAnzahlZeichen)
+        value = value.Left(m_nAnzahlZeichen < 0 ? 0 : m_nAnzahlZeichen);
+    if (m_nExportinhaltVorgeben)
+        value = m_strExporttext;
+    CspExport_Textaustausch replace;
+    replace.SetText(value);
+    AcceptSpider(&replace);
+    value = replace.GetText();
+    if (visitor->GetAnfuhrungsstriche())
+    {
+        ar->WriteString(QuotedText(value));
+        return;
+    }
+    if (separator == ",")
+        value.Replace(",", ".");
+    else if (!separator.IsEmpty())
+        value.Replace(separator, " ");
+    ar->WriteString(value);
 }

@@ -5,6 +5,9 @@
 
 #include "importexport/ImportExportEntry.h"
 
+class CExportKopfzeile;
+class CExportTreeEntry;
+
 class CExport_Feld : public CImportExportEntry
 {
     DECLARE_SERIAL(CExport_Feld)
@@ -39,6 +42,13 @@ public:
     virtual void SetExportinhaltVorgeben(int value) { m_nExportinhaltVorgeben = value; }
     virtual CString GetExporttext() const { return m_strExporttext; }
     virtual void SetExporttext(CString value) { m_strExporttext = std::move(value); }
+
+    // Writes the header name ("Exportname", else "Feldname") into the visitor's archive, behind the separator
+    // unless it is the first; quotes inside a quoted name are doubled. Nothing for a field that is not written.
+    virtual void WriteHeaderName(CExportKopfzeile* visitor);
+    // Writes the record's value of the field in the same way: line breaks as "\\n ", cut, fixed text, text
+    // replacements, then quoted (inner quotes doubled) or with the separator taken out.
+    virtual void WriteRecordValue(CExportTreeEntry* visitor);
 
     CObArray* GetBedingungen() { return &m_bedingungen; }
     CObArray* GetTextaustausche() { return &m_textaustausche; }

@@ -1,5 +1,8 @@
 #include "importexport/Import_Feld.h"
 
+#include "importexport/ImportColumns.h"
+#include "importexport/Importfelderganzung.h"
+#include "importexport/Zusatzspalte.h"
 #include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
 #include "model/TreeImageList.h"
@@ -63,4 +66,33 @@ BOOL CImport_Feld::IsImportActive() const
 int CImport_Feld::GetImageIndex() const
 {
     return GetTreeImageIndex(GetXmlName(), IsImportActive());
+}
+
+CString CImport_Feld::ComputeValue(const CStringArray& fields)
+{
+    CString extra;
+    for (int i = 0; i < m_zusatzspalten.GetSize(); ++i)
+    {
+        auto* column = DynamicDownCast<CZusatzspalte>(m_zusatzspalten.GetAt(i));
+        if (!column)
+            continue;
+        const CString text = column->GetColumnText(fields);
+        if (!text.IsEmpty())
+            extra += "\r\n" + text;
+    }
+    if (m_nSpalte > 0)
+    {
+        const CString* own = ImportColumnText(fields, m_nSpalte);
+        return (own ? *own : CString()) + extra;
+    }
+    for (int i = 0; i < m_erganzungen.GetSize(); ++i)
+    {
+        auto* transform = DynamicDownCast<CImportfelderganzung>(m_erganzungen.GetAt(i));
+        if (!transform)
+            continue;
+        const CString value = transform->TransformValue(fields);
+        if (!value.IsEmpty())
+            return value + extra;
+    }
+    return extra.IsEmpty() ? extra : extra.Mid(2);
 }

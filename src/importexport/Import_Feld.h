@@ -25,6 +25,9 @@ public:
 
     // TRUE when the field reads a column of its own or has a transform.
     virtual BOOL IsImportActive() const;
+    // The value for the fields of one record: the own column or else the first transform that gives a text,
+    // each followed by the texts of the additional columns on lines of their own.
+    virtual CString ComputeValue(const CStringArray& fields);
 
     virtual CString GetImportname() const { return m_strImportname; }
     virtual void SetImportname(CString value) { m_strImportname = std::move(value); }

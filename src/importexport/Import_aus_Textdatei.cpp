@@ -1,10 +1,26 @@
 #include "importexport/Import_aus_Textdatei.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+
+#include "foundation/desktop/ProgressWindow.h"
+#include "foundation/text/Placeholders.h"
+#include "foundation/text/ResourceText.h"
+#include "importexport/ImportColumns.h"
+#include "importexport/ImportExportProgram.h"
 #include "importexport/ImportExportRequests.h"
 #include "importexport/Import_Feld.h"
 #include "model/EntryFields.h"
+#include "model/ModelLog.h"
+#include "model/TreeDocument.h"
 #include "model/TreeEntryFactory.h"
 #include "model/VisitorCast.h"
+#include "model/after_Open_Project.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CImport_aus_Textdatei, CImportExportEntry, 1)
@@ -14,6 +30,43 @@ REGISTER_TREE_ENTRY(CImport_aus_Textdatei, .typeName = "Import_aus_Textdatei", .
 namespace
 {
 constexpr UINT kStrSemikolon = 10092;
+constexpr UINT kStrImportiere = 10322;
+
+void LogImport(const CString& pattern, const CString& fileName, const CString& reason = CString())
+{
+    LogModelEvent(kImportExportLogType, FormatStr(pattern, fileName, reason));
+}
+
+// Marks a definition as running, and its document as busy, for the time of a run.
+class RunningScope
+{
+public:
+    RunningScope(BOOL& running, CTreeEntry& entry) : m_running(running), m_entry(entry)
+    {
+        m_running = TRUE;
+        m_wasBusy = m_entry.FindDocument() ? m_entry.IsDocumentBusy() : TRUE;
+        if (!m_wasBusy)
+            m_entry.SetDocumentBusy(TRUE);
+    }
+    ~RunningScope()
+    {
+        if (m_abandoned)
+            return;
+        m_running = FALSE;
+        if (!m_wasBusy)
+            m_entry.SetDocumentBusy(FALSE);
+    }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+    // The entry is gone: nothing of it may be touched any more.
+    void Abandon() { m_abandoned = TRUE; }
+
+private:
+    BOOL& m_running;
+    CTreeEntry& m_entry;
+    BOOL m_wasBusy = TRUE;
+    BOOL m_abandoned = FALSE;
+};
 }  // namespace
 
 CImport_aus_Textdatei::CImport_aus_Textdatei() : CImportExportEntry(8)
@@ -136,4 +189,163 @@ CTreeEntry* CImport_aus_Textdatei::RequestImportParent()
 BOOL CImport_aus_Textdatei::FillImportFields()
 {
     return RequestImportFields();
+}
+
+BOOL CImport_aus_Textdatei::AcceptOwnVisitor(CSpider* visitor)
+{
+    if (AsVisitor<Cafter_Open_Project>(visitor) && m_nBeimOffnen)
+        RunImport();
+    return TRUE;
+}
+
+BOOL CImport_aus_Textdatei::IsIdle()
+{
+    return m_bRunning ? FALSE : CImportExportEntry::IsIdle();
+}
+
+BOOL CImport_aus_Textdatei::RunImport()
+{
+    if (m_bRunning)
+        return FALSE;
+    std::unique_ptr<IProgressWindow> progress = CreateProgressWindow(LoadStr(kStrImportiere));
+    if (m_nProgrammStarten)
+        StartDefinitionProgram(m_strProgramm, m_nWarten);
+    CDateiInfo info;
+    AcceptToTop(&info);
+    const CString fileName = info.GetDateiname();
+    std::error_code error;
+    if (fileName.IsEmpty() || !std::filesystem::is_regular_file(std::filesystem::path(fileName.str()), error))
+    {
+        LogImport("Die Importdatei %1 wurde nicht gefunden.", fileName);
+        return FALSE;
+    }
+
+    CTreeDocument* document = FindDocument();
+    RunningScope running(m_bRunning, *this);
+    CImport_Begin begin;
+    AcceptToTop(&begin);
+    const ReadOutcome outcome = ReadRecords(fileName, info.GetTrennzeichen(), *progress);
+    if (outcome == ReadOutcome::Abandoned)
+    {
+        running.Abandon();
+        return FALSE;
+    }
+    if (outcome == ReadOutcome::Complete && m_nLoschen && std::remove(fileName.c_str()) != 0)
+        LogImport("Die Importdatei %1 konnte nicht gelöscht werden: %2", fileName, CString(std::strerror(errno)));
+    CImport_End end;
+    AcceptToTop(&end);
+    if (document)
+    {
+        document->UpdateAllViews(nullptr, 6, nullptr);
+        MarkInViews(0);
+    }
+    return outcome == ReadOutcome::Complete || outcome == ReadOutcome::Cancelled ? TRUE : FALSE;
+}
+
+CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CString& fileName, char separator,
+                                                                      IProgressWindow& progress)
+{
+    const long long lines = CImportRecordReader::CountLines(fileName);
+    CImportRecordReader reader;
+    if (lines < 0 || !reader.Open(fileName))
+    {
+        LogImport("Die Importdatei %1 kann nicht geöffnet werden: %2", fileName, CString(std::strerror(errno)));
+        return ReadOutcome::Failed;
+    }
+    progress.SetRange(0, static_cast<int>(std::min<long long>(lines, std::numeric_limits<int>::max())), 1);
+
+    CTreeDocument* document = FindDocument();
+    // A definition in a document is checked after every pump: the user may have closed the document meanwhile.
+    const auto gone = [this, document]()
+    { return document && (!CTreeDocument::IsExistingDocument(document) || !IsLiveTreeEntry(this)); };
+    std::unique_ptr<CTreeEntry> pending;
+    CStringArray fields;
+    CString record;
+    try
+    {
+        BOOL more = reader.ReadRecord(record);
+        if (more && m_nKopfzeile)
+            more = reader.ReadRecord(record);
+        for (; more; more = reader.ReadRecord(record))
+        {
+            progress.PeekAndPump(TRUE);
+            if (gone())
+            {
+                // Whatever the record belonged to is gone with the document; it is deleted without it.
+                if (pending)
+                    pending->SetDocument(nullptr);
+                return ReadOutcome::Abandoned;
+            }
+            if (progress.IsCancelled())
+                return ReadOutcome::Cancelled;
+            if (record.IsEmpty())
+                continue;
+            progress.StepIt();
+            pending.reset(RequestNewRecord());
+            if (!pending)
+            {
+                LogImport("Für die Importdatei %1 nimmt kein übergeordneter Eintrag Datensätze auf.", fileName);
+                return ReadOutcome::Failed;
+            }
+            pending->AttachToDocument(document);
+            pending->OnAfterInsert();
+            SplitImportRecord(record, separator, fields);
+            ApplyFields(*pending, fields, FALSE);
+
+            CImport_Find_Identity find;
+            find.SetRecord(pending.get());
+            AcceptToTop(&find);
+            if (find.GetFound() && find.GetRecord() && find.GetRecord() != pending.get())
+            {
+                ApplyFields(*find.GetRecord(), fields, TRUE);
+                pending.reset();
+                continue;
+            }
+            CObArray* list = RequestImportList();
+            if (!list)
+            {
+                LogImport("Für die Importdatei %1 nimmt kein übergeordneter Eintrag Datensätze auf.", fileName);
+                return ReadOutcome::Failed;
+            }
+            CTreeEntry* created = pending.release();
+            if (m_nObenEinfugen)
+                list->InsertAt(0, created);
+            else
+                list->Add(created);
+            if (document)
+                document->SetModifiedFlag(TRUE);
+            created->SetParent(RequestImportParent());
+            created->AttachToDocument(document);
+            created->SetOwnerList(list);
+            created->EnsureDataNotes();
+        }
+    }
+    catch (const CException& error)
+    {
+        LogImport("Die Importdatei %1 konnte nicht gelesen werden: %2", fileName, error.GetErrorText());
+        return ReadOutcome::Failed;
+    }
+    catch (const std::exception& error)
+    {
+        LogImport("Die Importdatei %1 konnte nicht gelesen werden: %2", fileName, CString(error.what()));
+        return ReadOutcome::Failed;
+    }
+    return ReadOutcome::Complete;
+}
+
+void CImport_aus_Textdatei::ApplyFields(CTreeEntry& record, const CStringArray& fields, BOOL existing)
+{
+    for (int i = 0; i < m_importFelder.GetSize(); ++i)
+    {
+        auto* field = DynamicDownCast<CImport_Feld>(m_importFelder.GetAt(i));
+        if (!field)
+            continue;
+        const int column = field->GetSpalte();
+        if (existing ? column < 1 || column > fields.GetSize()
+                     : !field->IsImportActive() || column - 1 >= fields.GetSize())
+            continue;
+        CString value = field->ComputeValue(fields);
+        value.Replace("\\n", "\r\n");
+        record.SetProperty(field->GetImportname(), value);
+    }
 }

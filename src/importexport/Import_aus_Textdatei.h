@@ -6,6 +6,7 @@
 #include "importexport/ImportExportEntry.h"
 
 class CTreeEntry;
+class IProgressWindow;
 
 class CImport_aus_Textdatei : public CImportExportEntry
 {
@@ -26,6 +27,17 @@ public:
     BOOL AcceptToTop(CToTop* request) override;
     // A definition without fields asks its ancestors for its first fields.
     void OnInserted() override;
+
+    // Reads the file record by record into records of the ancestor that owns them (see the class comment), under
+    // a progress window that can cancel. Empty lines are skipped. Without a file, without an ancestor that gives
+    // records and their list, or when reading fails, the run is logged and answers FALSE; the record being made
+    // then is removed, and the file is deleted (when asked for) only after a complete read. CImport_Begin and
+    // CImport_End always come as a pair. While the run pumps messages the document is held busy and the
+    // definition cannot be deleted; a document closed meanwhile ends the run at once.
+    virtual BOOL RunImport();
+    // TRUE while no run of this definition is going on.
+    BOOL IsIdle() override;
+    BOOL IsRunning() const { return m_bRunning; }
 
     // A new record from the ancestors (CImport_NewTreeEntry); null when nobody answers.
     virtual CTreeEntry* RequestNewRecord();
@@ -59,7 +71,24 @@ public:
 
     CObArray* GetImportFelder() { return &m_importFelder; }
 
+protected:
+    // The import after the project was opened, when asked for.
+    BOOL AcceptOwnVisitor(CSpider* visitor) override;
+
 private:
+    enum class ReadOutcome
+    {
+        Complete,
+        Cancelled,
+        Failed,
+        Abandoned,  // the definition or its document went away while messages were pumped
+    };
+    ReadOutcome ReadRecords(const CString& fileName, char separator, IProgressWindow& progress);
+    // Sets the values of the import fields into the record: a new one gets every active field whose column
+    // lies within the fields, an existing one only the fields with a column of their own.
+    void ApplyFields(CTreeEntry& record, const CStringArray& fields, BOOL existing);
+
+    BOOL m_bRunning = FALSE;
     CString m_strDateiname;
     CString m_strTrennzeichen;
     int m_nKopfzeile = 0;

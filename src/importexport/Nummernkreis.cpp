@@ -1,5 +1,8 @@
 #include "importexport/Nummernkreis.h"
 
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/Scanner.h"
+#include "importexport/ImportColumns.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
 
@@ -32,4 +35,29 @@ const std::vector<ImportExportLayout>& CNummernkreis::GetLayouts() const
           "max_Nummer", "Nummer_ubernehmen", "Text_ubernehmen", "Wert", "Alternativtext"}},
     };
     return layouts;
+}
+
+CString CNummernkreis::TransformValue(const CStringArray& fields)
+{
+    const CString* text = ImportColumnText(fields, m_nSpalte);
+    if (!text)
+        return m_strAlternativtext;
+    CScanner scanner(*text);
+    // Every token moves the scanner on; the bound only guards against a token that would not.
+    for (int steps = 0; !scanner.IsAtEnd() && steps <= text->GetLength(); ++steps)
+    {
+        CString token = scanner.NextToken();
+        while (!token.IsEmpty() && !IsNumberStr(token.Left(1)))
+            token = token.Mid(1);
+        if (!IsNumberStr(token))
+            continue;
+        const int number = StrToInt(token);
+        if (number < m_nMinNummer || number > m_nMaxNummer)
+            continue;
+        if (m_nNummerUbernehmen)
+            return IntStr(number, 0);
+        if (m_nTextUbernehmen)
+            return m_strWert;
+    }
+    return m_strAlternativtext;
 }

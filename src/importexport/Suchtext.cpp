@@ -1,5 +1,6 @@
 #include "importexport/Suchtext.h"
 
+#include "importexport/ImportColumns.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
 
@@ -31,4 +32,16 @@ const std::vector<ImportExportLayout>& CSuchtext::GetLayouts() const
           "gesuchten_Text_ubernehmen", "anderen_Text_ubernehmen", "Wert", "Alternativtext"}},
     };
     return layouts;
+}
+
+CString CSuchtext::TransformValue(const CStringArray& fields)
+{
+    const CString* text = ImportColumnText(fields, m_nSpalte);
+    if (!text || text->Find(m_strSuchtext) < 0)
+        return m_strAlternativtext;
+    if (m_nGesuchtenTextUbernehmen)
+        return m_strSuchtext;
+    if (m_nAnderenTextUbernehmen)
+        return m_strWert;
+    return m_strAlternativtext;
 }

@@ -16,6 +16,8 @@ public:
     const ImportExportFieldList& GetImportExportFields() const override;
     const std::vector<ImportExportLayout>& GetLayouts() const override;
     CString GetTreeLabel() const override { return m_strBezeichnung; }
+    // Suchtext_ or Wert when the column holds the search text; otherwise Alternativtext.
+    CString TransformValue(const CStringArray& fields) override;
 
     virtual CString GetBezeichnung() const { return m_strBezeichnung; }
     virtual void SetBezeichnung(CString value) { m_strBezeichnung = std::move(value); }

@@ -1,5 +1,7 @@
 #include "importexport/Vorzeichen.h"
 
+#include "foundation/numbers/NumberFormat.h"
+#include "importexport/ImportColumns.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
 
@@ -32,4 +34,21 @@ const std::vector<ImportExportLayout>& CVorzeichen::GetLayouts() const
           "Groesserwert", "Betrag_", "fester_Wert", "Kleinerwert", "Betrag"}},
     };
     return layouts;
+}
+
+CString CVorzeichen::TransformValue(const CStringArray& fields)
+{
+    const CString* text = ImportColumnText(fields, m_nSpalte);
+    if (!text || !IsNumberStr(*text))
+        return CString();
+    const double value = StrToDouble(*text);
+    if (value >= 0)
+    {
+        if (m_nFesterWertGroesser)
+            return m_strGroesserwert;
+        return m_nBetragGroesser ? DoubleStr(value, 4) : CString();
+    }
+    if (m_nFesterWertKleiner)
+        return m_strKleinerwert;
+    return m_nBetragKleiner ? DoubleStr(-value, 4) : CString();
 }

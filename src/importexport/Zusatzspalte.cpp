@@ -1,6 +1,7 @@
 #include "importexport/Zusatzspalte.h"
 
 #include "foundation/text/ResourceText.h"
+#include "importexport/ImportColumns.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
 
@@ -36,4 +37,10 @@ const std::vector<ImportExportLayout>& CZusatzspalte::GetLayouts() const
 CString CZusatzspalte::GetTreeLabel() const
 {
     return LoadStr(kStrZusatzspalte);
+}
+
+CString CZusatzspalte::GetColumnText(const CStringArray& fields) const
+{
+    const CString* text = ImportColumnText(fields, m_nSpalte);
+    return text ? m_strPrefix + *text : CString();
 }

@@ -16,6 +16,8 @@ public:
     const ImportExportFieldList& GetImportExportFields() const override;
     const std::vector<ImportExportLayout>& GetLayouts() const override;
     CString GetTreeLabel() const override;
+    // Prefix and the column's text; "" without a column (also one beyond the fields).
+    virtual CString GetColumnText(const CStringArray& fields) const;
 
     virtual CString GetSpaltenname() const { return m_strSpaltenname; }
     virtual void SetSpaltenname(CString value) { m_strSpaltenname = std::move(value); }
