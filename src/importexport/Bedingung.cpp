@@ -59,3 +59,10 @@ BOOL CBedingung::TestCondition(CExportCheck* visitor)
         visitor->SetPasses(0);
     return fails ? FALSE : TRUE;
 }
+
+const CImportExportEntry::CommandTable& CBedingung::GetCommandTable() const
+{
+    static const CommandTable table = {
+        {2000, 2001}, {{2, "Bedingung"}}, {}, {13002}, {{2001, "&Kopieren"}, {2000, "&Löschen"}}, {"Bedingung"}};
+    return table;
+}

@@ -17,6 +17,7 @@ public:
     CString GetTypeName() const override { return "Bedingung"; }
     const ImportExportFieldList& GetImportExportFields() const override;
     const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const CommandTable& GetCommandTable() const override;
     // Beziehung, a blank and Wert.
     CString GetTreeLabel() const override { return m_strBeziehung + " " + m_strWert; }
 

@@ -196,3 +196,26 @@ BOOL CExport::RunExport()
         StartDefinitionProgram(m_strProgramm, m_nWarten);
     return TRUE;
 }
+
+const CImportExportEntry::CommandTable& CExport::GetCommandTable() const
+{
+    static const CommandTable table = {{2000, 2001, 2003},
+                                       {{3, "Export"}, {4, "Export_Feld"}},
+                                       {13005, 13006},
+                                       {13003},
+                                       {{2000, "&Löschen"},
+                                        {2001, "&Kopieren"},
+                                        {2003, "&Einfügen"},
+                                        {0, ""},
+                                        {13004, "neues &Exportfeld"},
+                                        {0, ""},
+                                        {13006, "&Exportieren"}},
+                                       {"Export"}};
+    return table;
+}
+
+std::vector<std::pair<const char*, const char*>> CExport::GetConditionalRows() const
+{
+    return {{"Programm", "Programm nach Export starten"},
+            {"Warten nach Programmausführung", "Programm nach Export starten"}};
+}

@@ -18,6 +18,10 @@ public:
     CString GetTypeName() const override { return "Export"; }
     const ImportExportFieldList& GetImportExportFields() const override;
     const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const CommandTable& GetCommandTable() const override;
+    std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
+    BOOL RunDefinition() override { return RunExport(); }
+    BOOL FillFields() override { return FillExportFields(); }
     const EntryChildLists& GetChildLists() const override;
     std::vector<const char*> GetChildListElements() const override { return {"Export_Feld"}; }
     CString GetTreeLabel() const override { return "Export: " + m_strDateiname; }

@@ -137,3 +137,20 @@ void CExport_Feld::WriteRecordValue(CExportTreeEntry* visitor)
         value.Replace(separator, " ");
     ar->WriteString(value);
 }
+
+const CImportExportEntry::CommandTable& CExport_Feld::GetCommandTable() const
+{
+    static const CommandTable table = {
+        {2000},
+        {{0, "Export_Feld"}, {2, "Bedingung"}, {3, "Export_Textaustausch"}},
+        {},
+        {13000},
+        {{2000, "&Löschen"}, {13002, "neue Bedingung"}, {13003, "Neu: 'Export Textaustausch'"}},
+        {"Export_Feld"}};
+    return table;
+}
+
+std::vector<std::pair<const char*, const char*>> CExport_Feld::GetConditionalRows() const
+{
+    return {{"Exporttext", "Exportinhalt vorgeben"}};
+}

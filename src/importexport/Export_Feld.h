@@ -20,6 +20,8 @@ public:
     CString GetTypeName() const override { return "Export-Feld"; }
     const ImportExportFieldList& GetImportExportFields() const override;
     const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const CommandTable& GetCommandTable() const override;
+    std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     const EntryChildLists& GetChildLists() const override;
     std::vector<const char*> GetChildListElements() const override { return {"Bedingung", "Export_Textaustausch"}; }
     CString GetTreeLabel() const override { return m_strFeldname; }

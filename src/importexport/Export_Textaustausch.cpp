@@ -43,3 +43,15 @@ BOOL CExport_Textaustausch::AcceptOwnVisitor(CSpider* visitor)
     }
     return TRUE;
 }
+
+const CImportExportEntry::CommandTable& CExport_Textaustausch::GetCommandTable() const
+{
+    static const CommandTable table = {{2000, 2001, 2003},
+                                       {{2, "Export_Textaustausch"}},
+                                       {},
+                                       {13002},
+                                       {{2001, "&Kopieren"}, {2000, "&Löschen"}, {2003, "&Einfügen"}},
+                                       {"Export_Textaustausch"},
+                                       true};
+    return table;
+}

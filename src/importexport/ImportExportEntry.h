@@ -10,6 +10,8 @@
 // Visitors are taken in this order: the common cases, the XML export (the entry writes itself with its
 // children and nothing else happens), the type's own cases, the children list by list, the generic cases.
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "importexport/ImportExportFields.h"
@@ -67,6 +69,56 @@ public:
     virtual BOOL HasShownChildren();
     void EnsureDataNotes() override;
 
+    // --- context commands, clipboard, paste and drop ---------------------------------------------------------
+    // What a type's context menu holds and which commands it claims.
+    struct CommandTable
+    {
+        // Of "Löschen" (2000), "Kopieren" (2001) and "Einfügen" (2003), those the type answers.
+        std::vector<UINT> shared;
+        // The child slots k of the type: the XML names of the types that its commands 13000 + k and 13100 + k
+        // (new child, paste as first child) deal with.
+        std::vector<std::pair<int, const char*>> slots;
+        // 13005 (ask the ancestors for fields) and 13006 (run), for the definitions.
+        std::vector<UINT> further;
+        // Commands answered without any effect.
+        std::vector<UINT> idle;
+        // The menu items in order; 0 is a separator.
+        std::vector<std::pair<UINT, const char*>> menu;
+        // The XML names of the types a paste or drop onto the entry puts right behind it.
+        std::vector<const char*> siblings;
+        // "Einfügen" is answered but inserts nothing.
+        bool pasteInsertsNothing = false;
+    };
+    virtual const CommandTable& GetCommandTable() const;
+    // The rows of the copy renderings that show only when a flag is set: the row's caption and the flag's.
+    virtual std::vector<std::pair<const char*, const char*>> GetConditionalRows() const { return {}; }
+
+    CMenu* LoadContextMenu() override;
+    int OnContextCommand(UINT commandId) override;
+    BOOL OnUpdateContextCommand(UINT commandId, CCmdUI* commandUi) override;
+    void InsertIntoTree(ITreeControl* control, HTREEITEM parent, int withChildren) override;
+    // The entry's archive form under "KESTO" and its XML name, with a Rich Text and a plain-text description.
+    COleDataSource* CreateDataSource() override;
+    // A copy that cannot be made leaves the clipboard as it was and is logged.
+    void CopyToClipboard() override;
+    void PasteFromClipboard() override;
+    BOOL CanInsertFromDataObject(COleDataObject* dataObject, int index) override;
+    BOOL InsertFromDataObject(COleDataObject* dataObject, int index) override;
+    // The drop's own result; a drop that inserts nothing is logged.
+    BOOL DropDataObject(COleDataObject* dataObject, DROPEFFECT effect, CDocument* document) override;
+    // The run of a definition (context command 13006); nothing elsewhere.
+    virtual BOOL RunDefinition() { return FALSE; }
+    // The request for first fields of a definition (context command 13005); nothing elsewhere.
+    virtual BOOL FillFields() { return FALSE; }
+    // A new default child of the type (XML name) at the top of its list, selected; null when the document is
+    // closed or its views keep pending edits.
+    CTreeEntry* AddNewChild(const char* xmlName);
+
+    // The Rich Text and plain-text descriptions of the copy: the type name, the texts and flags (numbers left
+    // out; a row that belongs to a flag only while it is set), and in the Rich Text the labels of the children.
+    // Texts are escaped for Rich Text.
+    void Describe(CString& richText, CString& plainText);
+
     // --- visitors -----------------------------------------------------------------------------------------
     BOOL AcceptSpider(CSpider* visitor) override;
     BOOL SpiderChildren(CSpider* visitor) override;
@@ -89,6 +141,8 @@ protected:
     int m_nStoreVersion;
 
 private:
+    std::unique_ptr<CMenu> m_pMenu;
+
     void RunLayout(CArchive& ar, const ImportExportLayout& layout);
     void ArchiveList(CArchive& ar, int index, BOOL always);
     void WriteForXmlExport(CXMLExport* visitor);

@@ -96,3 +96,18 @@ CString CImport_Feld::ComputeValue(const CStringArray& fields)
     }
     return extra.IsEmpty() ? extra : extra.Mid(2);
 }
+
+const CImportExportEntry::CommandTable& CImport_Feld::GetCommandTable() const
+{
+    static const CommandTable table = {{2000},
+                                       {{1, "Nummernkreis"}, {2, "Suchtext"}, {3, "Vorzeichen"}, {4, "Zusatzspalte"}},
+                                       {},
+                                       {},
+                                       {{2000, "&Löschen"},
+                                        {13001, "Neu: 'Nummernkreis'"},
+                                        {13002, "Neu: 'Suchtext'"},
+                                        {13003, "Neu: 'Vorzeichen'"},
+                                        {13004, "Neu: 'Zusatzspalte'"}},
+                                       {}};
+    return table;
+}

@@ -17,6 +17,7 @@ public:
     CString GetTypeName() const override { return "Import-Feld"; }
     const ImportExportFieldList& GetImportExportFields() const override;
     const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const CommandTable& GetCommandTable() const override;
     const EntryChildLists& GetChildLists() const override;
     std::vector<const char*> GetChildListElements() const override { return {"Importfelderganzung", "Zusatzspalte"}; }
     CString GetTreeLabel() const override { return m_strImportname; }

@@ -349,3 +349,26 @@ void CImport_aus_Textdatei::ApplyFields(CTreeEntry& record, const CStringArray& 
         record.SetProperty(field->GetImportname(), value);
     }
 }
+
+const CImportExportEntry::CommandTable& CImport_aus_Textdatei::GetCommandTable() const
+{
+    static const CommandTable table = {{2000, 2001, 2003},
+                                       {{3, "Import_aus_Textdatei"}, {4, "Import_Feld"}},
+                                       {13005, 13006},
+                                       {13003},
+                                       {{2000, "&Löschen"},
+                                        {2001, "&Kopieren"},
+                                        {2003, "&Einfügen"},
+                                        {0, ""},
+                                        {13004, "neues &Importfeld"},
+                                        {0, ""},
+                                        {13006, "&Importieren"}},
+                                       {"Import_aus_Textdatei"}};
+    return table;
+}
+
+std::vector<std::pair<const char*, const char*>> CImport_aus_Textdatei::GetConditionalRows() const
+{
+    return {{"Programm", "Programm vor Import starten"},
+            {"Warten nach Programmausführung", "Programm vor Import starten"}};
+}

@@ -20,6 +20,10 @@ public:
     CString GetTypeName() const override { return "Import aus Textdatei"; }
     const ImportExportFieldList& GetImportExportFields() const override;
     const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const CommandTable& GetCommandTable() const override;
+    std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
+    BOOL RunDefinition() override { return RunImport(); }
+    BOOL FillFields() override { return FillImportFields(); }
     const EntryChildLists& GetChildLists() const override;
     std::vector<const char*> GetChildListElements() const override { return {"Import_Feld"}; }
     CString GetTreeLabel() const override { return "Import aus Textdatei: " + m_strDateiname; }

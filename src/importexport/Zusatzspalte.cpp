@@ -44,3 +44,15 @@ CString CZusatzspalte::GetColumnText(const CStringArray& fields) const
     const CString* text = ImportColumnText(fields, m_nSpalte);
     return text ? m_strPrefix + *text : CString();
 }
+
+const CImportExportEntry::CommandTable& CZusatzspalte::GetCommandTable() const
+{
+    static const CommandTable table = {{2000, 2001, 2003},
+                                       {{2, "Zusatzspalte"}},
+                                       {},
+                                       {13002},
+                                       {{2001, "&Kopieren"}, {2000, "&Löschen"}, {2003, "&Einfügen"}},
+                                       {"Zusatzspalte"},
+                                       true};
+    return table;
+}

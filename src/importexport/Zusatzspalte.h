@@ -15,6 +15,7 @@ public:
     CString GetTypeName() const override { return "Zusatzspalte"; }
     const ImportExportFieldList& GetImportExportFields() const override;
     const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const CommandTable& GetCommandTable() const override;
     CString GetTreeLabel() const override;
     // Prefix and the column's text; "" without a column (also one beyond the fields).
     virtual CString GetColumnText(const CStringArray& fields) const;
