@@ -52,3 +52,15 @@ void CImportfelderganzung::ArchiveBasePart(CArchive& ar)
         m_nBaseStoreVersion = version;
     ArchiveDataNote(ar);
 }
+
+const CImportExportEntry::CommandTable& CImportfelderganzung::GetCommandTable() const
+{
+    static const CommandTable none;
+    static const CommandTable transforms = {{2000, 2001, 2003},
+                                            {{3, "Nummernkreis"}, {4, "Suchtext"}, {5, "Vorzeichen"}},
+                                            {},
+                                            {13003, 13004, 13005},
+                                            {{2001, "&Kopieren"}, {2000, "&Löschen"}, {2003, "&Einfügen"}},
+                                            {"Nummernkreis", "Suchtext", "Vorzeichen"}};
+    return GetRuntimeClass() == RUNTIME_CLASS(CImportfelderganzung) ? none : transforms;
+}

@@ -21,6 +21,9 @@ public:
     // A plain base is never shown; the transforms are.
     BOOL IsShownInTree() override;
 
+    // The commands of the three transforms; the plain base has none.
+    const CommandTable& GetCommandTable() const override;
+
     // The value the transform gives for the fields of one line; empty in the base.
     virtual CString TransformValue(const CStringArray& fields);
 

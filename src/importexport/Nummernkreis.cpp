@@ -62,17 +62,6 @@ CString CNummernkreis::TransformValue(const CStringArray& fields)
     return m_strAlternativtext;
 }
 
-const CImportExportEntry::CommandTable& CNummernkreis::GetCommandTable() const
-{
-    static const CommandTable table = {{2000, 2001, 2003},
-                                       {{3, "Nummernkreis"}, {4, "Suchtext"}, {5, "Vorzeichen"}},
-                                       {},
-                                       {13003, 13004, 13005},
-                                       {{2001, "&Kopieren"}, {2000, "&Löschen"}, {2003, "&Einfügen"}},
-                                       {"Nummernkreis", "Suchtext", "Vorzeichen"}};
-    return table;
-}
-
 std::vector<std::pair<const char*, const char*>> CNummernkreis::GetConditionalRows() const
 {
     return {{"Wert", "Text übernehmen"}};

@@ -15,7 +15,6 @@ public:
     CString GetTypeName() const override { return "Nummernkreis"; }
     const ImportExportFieldList& GetImportExportFields() const override;
     const std::vector<ImportExportLayout>& GetLayouts() const override;
-    const CommandTable& GetCommandTable() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     CString GetTreeLabel() const override { return m_strBezeichnung; }
     // The first number of the column within the range, as the number or as Wert; otherwise Alternativtext.

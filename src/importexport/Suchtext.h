@@ -15,7 +15,6 @@ public:
     CString GetTypeName() const override { return "Suchtext"; }
     const ImportExportFieldList& GetImportExportFields() const override;
     const std::vector<ImportExportLayout>& GetLayouts() const override;
-    const CommandTable& GetCommandTable() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     CString GetTreeLabel() const override { return m_strBezeichnung; }
     // Suchtext_ or Wert when the column holds the search text; otherwise Alternativtext.

@@ -53,17 +53,6 @@ CString CVorzeichen::TransformValue(const CStringArray& fields)
     return m_nBetragKleiner ? DoubleStr(-value, 4) : CString();
 }
 
-const CImportExportEntry::CommandTable& CVorzeichen::GetCommandTable() const
-{
-    static const CommandTable table = {{2000, 2001, 2003},
-                                       {{3, "Nummernkreis"}, {4, "Suchtext"}, {5, "Vorzeichen"}},
-                                       {},
-                                       {13003, 13004, 13005},
-                                       {{2001, "&Kopieren"}, {2000, "&Löschen"}, {2003, "&Einfügen"}},
-                                       {"Nummernkreis", "Suchtext", "Vorzeichen"}};
-    return table;
-}
-
 std::vector<std::pair<const char*, const char*>> CVorzeichen::GetConditionalRows() const
 {
     return {{"Groesserwert", "fester Wert "}, {"Kleinerwert", "fester Wert"}};
