@@ -29,6 +29,7 @@ constexpr StringTableRow kRows[] = {
     {10002, "Projekt %1 geladen."}, {10003, "Projekt %1 gespeichert."}, {10010, "Konvertierungsprojekt"},
     {10018, "Projekt %1 konnte nicht gespeichert werden: %2"},
     {10092, "Semikolon"}, {10094, "Tabulator"}, {10121, "Komma"},
+    {10156, "Paßwort und Paßwortwiederholung stimmen nicht überein"},
     {10169, "Assistent"}, {10322, "Importiere Daten"}, {10435, "Zusatzspalte"},
     {11002, "Name, mit der die Tabelle ausgeählt werden kann."}, {11004, "Ascii-Tabelle"},
     {11013, "Spaltenposition um eins vermindern"}, {11014, "Spaltenposition um eins erhöhen"}, {11015, "Spalte"},
