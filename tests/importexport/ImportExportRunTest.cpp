@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/desktop/ProgressWindow.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "importexport/Bedingung.h"
 #include "importexport/Export.h"
@@ -22,11 +23,13 @@
 #include "importexport/TestRecordSource.h"
 #include "importexport/Vorzeichen.h"
 #include "importexport/Zusatzspalte.h"
+#include "model/EntryCommands.h"
 #include "model/ModelLog.h"
 #include "model/VisitorCast.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
 #include "platform/MemFile.h"
+#include "platform/UserInterface.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -524,4 +527,48 @@ TEST(ImportExportImportRun, FailuresAreReportedAndTheRequestsStayPaired)
         EXPECT_EQ(source.records.GetSize(), 3);
         EXPECT_FALSE(std::filesystem::exists(dir / "in.csv"));
     }
+}
+
+namespace
+{
+// A progress window that runs the test's action whenever the run lets it pump messages.
+class CPumpingWindow : public IProgressWindow
+{
+public:
+    explicit CPumpingWindow(std::function<void()> onPump) : m_onPump(std::move(onPump)) {}
+    void SetRange(int, int, int) override {}
+    void StepIt() override {}
+    void SetText(const CString&, BOOL) override {}
+    void PeekAndPump(BOOL) override { m_onPump(); }
+    BOOL IsCancelled() const override { return FALSE; }
+
+private:
+    std::function<void()> m_onPump;
+};
+}  // namespace
+
+TEST(ImportExportImportRun, DefinitionCannotBeDeletedWhileItsRunPumpsMessages)
+{
+    qvtest::TempDir dir;
+    qvtest::WriteFile(dir / "in.csv", "1\n2\n");
+    CScriptedUserInterface ui;
+    IUserInterface* previousUi = SetUserInterface(&ui);
+    CRunTestSource source;
+    auto* definition = source.Add<CImport_aus_Textdatei>();
+    definition->SetDateiname(qvtest::PathString(dir / "in.csv"));
+    AddImportField(*definition, "Nr", 1);
+    std::vector<BOOL> deleted;
+    ProgressWindowFactory previousFactory = SetProgressWindowFactory(
+        [&](const CString&) {
+            return std::make_unique<CPumpingWindow>([&]()
+                                                    { deleted.push_back(DeleteEntryWithConfirmation(definition)); });
+        });
+    EXPECT_TRUE(definition->RunImport());
+    SetProgressWindowFactory(previousFactory);
+    SetUserInterface(previousUi);
+    EXPECT_EQ(deleted, (std::vector<BOOL>{FALSE, FALSE}));
+    EXPECT_EQ(source.records.GetSize(), 2);
+    ASSERT_FALSE(ui.Requests().empty());
+    EXPECT_EQ(ui.Requests()[0].text, "Eintrag kann nicht gelöscht werden");
+    EXPECT_TRUE(definition->IsIdle());
 }
