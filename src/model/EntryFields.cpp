@@ -41,6 +41,7 @@ void EntryField::Store(CArchive& ar, const CObject& object) const
             ar << Value<double>(object);
             break;
         case Kind::Date:
+        case Kind::DateTime:
             ar << Value<COleDateTime>(object);
             break;
         case Kind::Filename:
@@ -73,6 +74,7 @@ void EntryField::Load(CArchive& ar, CObject& object) const
             ar >> Value<double>(object);
             break;
         case Kind::Date:
+        case Kind::DateTime:
             ar >> Value<COleDateTime>(object);
             break;
         case Kind::Filename:
@@ -106,6 +108,9 @@ void EntryField::WriteXml(tinyxml2::XMLElement* element, const CObject& object) 
         case Kind::Date:
             XmlWriteDate(element, m_xmlName, Value<COleDateTime>(object));
             break;
+        case Kind::DateTime:
+            XmlWriteDateTime(element, m_xmlName, Value<COleDateTime>(object));
+            break;
         case Kind::Filename:
             XmlWriteText(element, m_xmlName, Value<CFilename>(object), CString());
             break;
@@ -133,6 +138,9 @@ void EntryField::ReadXml(const tinyxml2::XMLElement* element, CObject& object) c
             break;
         case Kind::Date:
             XmlReadDate(element, m_xmlName, Value<COleDateTime>(object), InvalidDate());
+            break;
+        case Kind::DateTime:
+            XmlReadDateTime(element, m_xmlName, Value<COleDateTime>(object), InvalidDate());
             break;
         case Kind::Filename:
         {
@@ -162,6 +170,8 @@ CString EntryField::PropertyText(const CObject& object) const
             return DoubleStr(Value<double>(object), m_decimals);
         case Kind::Date:
             return DateToString(Value<COleDateTime>(object));
+        case Kind::DateTime:
+            return DateTimeToString(Value<COleDateTime>(object));
         case Kind::Filename:
             return Value<CFilename>(object);
         case Kind::DataNoteId:
@@ -193,6 +203,9 @@ BOOL EntryField::SetPropertyText(CObject& object, const CString& text) const
         case Kind::Date:
             Value<COleDateTime>(object) = ParseDateText(text);
             return TRUE;
+        case Kind::DateTime:
+            Value<COleDateTime>(object) = StringToDateTime(text);
+            return TRUE;
         case Kind::Filename:
             Value<CFilename>(object) = CFilename(text);
             return TRUE;
@@ -217,6 +230,7 @@ void EntryField::Reset(CObject& object) const
             Value<double>(object) = m_doubleDefault;
             break;
         case Kind::Date:
+        case Kind::DateTime:
             MakeInvalidDate(Value<COleDateTime>(object));
             break;
         case Kind::Filename:
