@@ -6,11 +6,13 @@
 #include "controls/FormExchange.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/TransparentStatic.h"
+#include "controls/WindowHelpers.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "importexport/Bedingung.h"
 #include "importexport/Export.h"
 #include "importexport/Export_Feld.h"
 #include "importexport/Export_Textaustausch.h"
+#include "importexport/ImportExportRequests.h"
 #include "importexport/Import_Feld.h"
 #include "importexport/Import_aus_Textdatei.h"
 #include "importexport/Nummernkreis.h"
@@ -115,6 +117,26 @@ BOOL CImportExportFields::Save(CImportExportEntry& entry) const
         }
     }
     return changed;
+}
+
+BOOL CImportExportFields::ShowExtraOptions(CImportExportEntry& entry)
+{
+    if (!entry.IsKindOf(RUNTIME_CLASS(CExport)))
+        return FALSE;
+    CGetExportExtraoption request;
+    entry.AcceptToTop(&request);
+    const CString captions[] = {request.GetCaption1(), request.GetCaption2(), request.GetCaption3()};
+    int changed = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* option = dynamic_cast<CCheckBox*>(FindControl("CExport_EXTRA" + IntToStr(i + 1)));
+        if (!option)
+            continue;
+        if (!captions[i].IsEmpty())
+            option->SetLabel(wxString::FromUTF8(captions[i].c_str()));
+        SetWindowVisible(option, !captions[i].IsEmpty(), &changed);
+    }
+    return changed ? TRUE : FALSE;
 }
 
 wxWindow* CImportExportFields::FindControl(const CString& fieldKey) const

@@ -46,6 +46,9 @@ public:
             id += 2;
         }
     }
+    // The extra options of an export carry the captions its ancestors give them (CGetExportExtraoption); an
+    // option without a caption is hidden. TRUE when a control was shown or hidden. Nothing for other entries.
+    BOOL ShowExtraOptions(CImportExportEntry& entry);
     // The control of the field key; null for none.
     wxWindow* FindControl(const CString& fieldKey) const;
 
@@ -62,8 +65,11 @@ public:
     void EnableControls(BOOL enable) override { m_fields.Enable(enable); }
     void LoadFromEntry() override
     {
-        if (this->GetEntry() && IsLiveTreeEntry(this->GetEntry()))
-            m_fields.Load(*this->GetEntry());
+        if (!this->GetEntry() || !IsLiveTreeEntry(this->GetEntry()))
+            return;
+        m_fields.Load(*this->GetEntry());
+        if (m_fields.ShowExtraOptions(*this->GetEntry()))
+            this->RecalcLayout();
     }
     void SaveToEntry() override
     {

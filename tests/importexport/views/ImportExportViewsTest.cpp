@@ -48,6 +48,12 @@ TEST_F(ImportExportViewsTest, ExportViewEditsTheDefinitionsFields)
     ASSERT_NE(fileName, nullptr);
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(dynamic_cast<wxTextCtrl*>(Field(view, "CExport_TRENNZEICHEN"))->GetValue(), "Semikolon");
+    // No ancestor names the extra options, so none is offered.
+    for (const char* extra : {"CExport_EXTRA1", "CExport_EXTRA2", "CExport_EXTRA3"})
+    {
+        ASSERT_NE(Field(view, extra), nullptr);
+        EXPECT_FALSE(Field(view, extra)->IsShown()) << extra;
+    }
 
     fileName->ChangeValue("aus.csv");
     header->SetCheck(1);
