@@ -73,6 +73,8 @@ FormRules ElementRules(FormFormat ownFormat)
                   {CFormEntry::kCmdDelete, "&Löschen"},
                   {CFormEntry::kCmdPaste, "&Einfügen"}};
     rules.enabled = {{2000, 2001}, {2003, 2003}, {13003, 13007}, {13103, 13107}, {13203, 13207}, {13303, 13307}};
+    // A drawing element's creation commands create nothing.
+    rules.noEffect = {13003, 13004, 13005, 13006, 13007};
     return rules;
 }
 
@@ -340,6 +342,25 @@ int CFormEntry::OnContextCommand(UINT commandId)
     else
         PasteFromClipboard();
     return TRUE;
+}
+
+BOOL CFormEntry::RunOwnCommand(UINT commandId)
+{
+    const FormRules& rules = Rules();
+    for (const FormRules::NewChild& child : rules.newChildren)
+    {
+        if (child.command == commandId)
+        {
+            NewChildInFront(child.typeName, child.listName);
+            return TRUE;
+        }
+    }
+    for (const FormRules::PasteChild& child : rules.pasteChildren)
+    {
+        if (child.command == commandId)
+            return PasteChildFromClipboard(child.format, child.listName);
+    }
+    return std::find(rules.noEffect.begin(), rules.noEffect.end(), commandId) != rules.noEffect.end() ? TRUE : FALSE;
 }
 
 void CFormEntry::DeleteWithConfirmation()

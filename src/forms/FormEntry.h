@@ -37,6 +37,24 @@ struct FormRules
     std::vector<std::pair<UINT, const char*>> menu;
     // The command ids the type enables: single ids and ranges (first, last).
     std::vector<std::pair<UINT, UINT>> enabled;
+    // The commands that create a default child of a stored type in front of a list.
+    struct NewChild
+    {
+        UINT command;
+        const char* typeName;
+        const char* listName;
+    };
+    std::vector<NewChild> newChildren;
+    // The commands that paste the clipboard's entry of a format in front of a list ("untergeordnet einfügen").
+    struct PasteChild
+    {
+        UINT command;
+        FormFormat format;
+        const char* listName;
+    };
+    std::vector<PasteChild> pasteChildren;
+    // The commands that are answered and do nothing.
+    std::vector<UINT> noEffect;
 
     BOOL Enables(UINT commandId) const;
 };
@@ -103,12 +121,9 @@ protected:
     virtual const FormRules& Rules() const;
     // The type's one menu object, shared by all its entries; null for a type without menu.
     virtual CMenu* SharedMenu() { return nullptr; }
-    // Runs a command of the type beyond the three shared ones; FALSE for a command the type does not handle.
-    virtual BOOL RunOwnCommand(UINT commandId)
-    {
-        (void)commandId;
-        return FALSE;
-    }
+    // Runs a command of the type beyond the three shared ones, as its rules name them; FALSE for a command the
+    // type does not handle and for a paste as a child that inserted nothing.
+    virtual BOOL RunOwnCommand(UINT commandId);
     // Adds to the prepared menu (the element group offers its paste as a child here).
     virtual void CompleteMenu(CMenu& popup) { (void)popup; }
 

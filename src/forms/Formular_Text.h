@@ -43,8 +43,6 @@ public:
 protected:
     const FormRules& Rules() const override;
     CMenu* SharedMenu() override;
-    // The creation commands of a drawing element create nothing.
-    BOOL RunOwnCommand(UINT commandId) override { return commandId >= 13003 && commandId <= 13007; }
 
 private:
     CString m_strBezeichnung;

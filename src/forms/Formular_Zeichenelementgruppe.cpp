@@ -102,6 +102,16 @@ const FormRules& CFormular_Zeichenelementgruppe::Rules() const
                      {13008, "Neu: 'Formular Zeichenelementgruppe'"},
                      {13009, "Neu: 'Layouteinstellungen'"}};
         made.enabled = {{2000, 2001}, {2003, 2003}, {13003, 13009}, {13103, 13109}, {13203, 13209}, {13303, 13309}};
+        made.newChildren = {{13003, "Formularbedingung", kConditionList},
+                            {13005, "Formular_Text", kElementList},
+                            {13006, "Formular_Linie", kElementList},
+                            {13007, "Formular_Bitmap", kElementList},
+                            {13008, "Formular_Zeichenelementgruppe", kElementList},
+                            {13009, "Layouteinstellungen", kElementList}};
+        made.pasteChildren = {{13103, F::Condition, kConditionList}, {13105, F::Text, kElementList},
+                              {13106, F::Line, kElementList},        {13107, F::Bitmap, kElementList},
+                              {13108, F::Group, kElementList},       {13109, F::Settings, kElementList}};
+        made.noEffect = {13004};
         return made;
     }();
     return rules;
@@ -150,46 +160,4 @@ int CFormular_Zeichenelementgruppe::NewFormularZeichenelementgruppe()
 int CFormular_Zeichenelementgruppe::NewLayouteinstellungen()
 {
     return NewChildInFront("Layouteinstellungen", kElementList);
-}
-
-BOOL CFormular_Zeichenelementgruppe::RunOwnCommand(UINT commandId)
-{
-    using F = FormFormat;
-    switch (commandId)
-    {
-        case 13003:
-            NewFormularbedingung();
-            return TRUE;
-        case 13004:
-            return TRUE;
-        case 13005:
-            NewFormularText();
-            return TRUE;
-        case 13006:
-            NewFormularLinie();
-            return TRUE;
-        case 13007:
-            NewFormularBitmap();
-            return TRUE;
-        case 13008:
-            NewFormularZeichenelementgruppe();
-            return TRUE;
-        case 13009:
-            NewLayouteinstellungen();
-            return TRUE;
-        case 13103:
-            return PasteChildFromClipboard(F::Condition, kConditionList);
-        case 13105:
-            return PasteChildFromClipboard(F::Text, kElementList);
-        case 13106:
-            return PasteChildFromClipboard(F::Line, kElementList);
-        case 13107:
-            return PasteChildFromClipboard(F::Bitmap, kElementList);
-        case 13108:
-            return PasteChildFromClipboard(F::Group, kElementList);
-        case 13109:
-            return PasteChildFromClipboard(F::Settings, kElementList);
-        default:
-            return FALSE;
-    }
 }

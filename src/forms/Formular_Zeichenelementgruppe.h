@@ -44,7 +44,6 @@ protected:
     CObArray** ListSlot(const CString& listName) override;
     const FormRules& Rules() const override;
     CMenu* SharedMenu() override;
-    BOOL RunOwnCommand(UINT commandId) override;
     // "untergeordnet einfügen" in front of "&Einfügen" while the clipboard holds an element group.
     void CompleteMenu(CMenu& popup) override;
 

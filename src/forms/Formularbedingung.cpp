@@ -60,6 +60,8 @@ const FormRules& CFormularbedingung::Rules() const
         made.drop = {{FormFormat::Condition}};
         made.menu = {{kCmdCopy, "&Kopieren"}, {kCmdDelete, "&Löschen"}, {kCmdPaste, "&Einfügen"}};
         made.enabled = {{2000, 2001}, {2003, 2003}, {13003, 13003}, {13103, 13103}, {13203, 13203}, {13303, 13303}};
+        // A condition creates nothing.
+        made.noEffect = {13003};
         return made;
     }();
     return rules;

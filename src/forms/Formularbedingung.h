@@ -31,8 +31,6 @@ public:
 protected:
     const FormRules& Rules() const override;
     CMenu* SharedMenu() override;
-    // A condition creates nothing.
-    BOOL RunOwnCommand(UINT commandId) override { return commandId == 13003; }
 
 private:
     CString m_strText1;

@@ -168,6 +168,17 @@ const FormRules& CFormularlayout::Rules() const
                      {13008, "Neu: 'Layouteinstellungen'"}};
         made.enabled = {{2000, 2001},   {2003, 2003},   {13002, 13002}, {13004, 13008}, {13102, 13102},
                         {13104, 13108}, {13202, 13202}, {13204, 13208}, {13302, 13302}, {13304, 13308}};
+        made.newChildren = {{13004, "Formular_Text", kElementList},
+                            {13005, "Formular_Linie", kElementList},
+                            {13006, "Formular_Bitmap", kElementList},
+                            {13007, "Formular_Zeichenelementgruppe", kElementList},
+                            {13008, "Layouteinstellungen", kElementList}};
+        made.pasteChildren = {{13104, F::Text, kElementList},
+                              {13105, F::Line, kElementList},
+                              {13106, F::Bitmap, kElementList},
+                              {13107, F::Group, kElementList},
+                              {13108, F::Settings, kElementList}};
+        made.noEffect = {13002};
         return made;
     }();
     return rules;
@@ -202,41 +213,4 @@ int CFormularlayout::NewFormularZeichenelementgruppe()
 int CFormularlayout::NewLayouteinstellungen()
 {
     return NewChildInFront("Layouteinstellungen", kElementList);
-}
-
-BOOL CFormularlayout::RunOwnCommand(UINT commandId)
-{
-    using F = FormFormat;
-    switch (commandId)
-    {
-        case 13002:
-            return TRUE;
-        case 13004:
-            NewFormularText();
-            return TRUE;
-        case 13005:
-            NewFormularLinie();
-            return TRUE;
-        case 13006:
-            NewFormularBitmap();
-            return TRUE;
-        case 13007:
-            NewFormularZeichenelementgruppe();
-            return TRUE;
-        case 13008:
-            NewLayouteinstellungen();
-            return TRUE;
-        case 13104:
-            return PasteChildFromClipboard(F::Text, kElementList);
-        case 13105:
-            return PasteChildFromClipboard(F::Line, kElementList);
-        case 13106:
-            return PasteChildFromClipboard(F::Bitmap, kElementList);
-        case 13107:
-            return PasteChildFromClipboard(F::Group, kElementList);
-        case 13108:
-            return PasteChildFromClipboard(F::Settings, kElementList);
-        default:
-            return FALSE;
-    }
 }

@@ -60,7 +60,6 @@ protected:
     CObArray** ListSlot(const CString& listName) override;
     const FormRules& Rules() const override;
     CMenu* SharedMenu() override;
-    BOOL RunOwnCommand(UINT commandId) override;
 
 private:
     CTreeEntry* m_pParentBericht = nullptr;
