@@ -1,7 +1,11 @@
 #include "controls/ListCtrlEx.h"
 
+#include <algorithm>
 #include <memory>
 
+#include <wx/control.h>
+#include <wx/dcclient.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 
 #include "foundation/dates/DateLocale.h"
@@ -20,6 +24,28 @@ wxWindow* FindPart(const wxWindow* list, const void* part)
             return child;
     }
     return nullptr;
+}
+
+// The blank the list leaves between a cell's edge and its text.
+constexpr int kCellTextMargin = 4;
+
+// Draws a cell's text as the list does: on one line, centred vertically, aligned as its column, shortened with an
+// ellipsis when it does not fit.
+void DrawCellText(wxDC& dc, const wxString& text, wxListColumnFormat format, const wxRect& cell)
+{
+    const wxRect area = cell.Deflate(kCellTextMargin, 0);
+    if (area.GetWidth() <= 0)
+        return;
+    wxString line = text;
+    line.Replace("\n", " ");
+    line = wxControl::Ellipsize(line, dc, wxELLIPSIZE_END, area.GetWidth());
+    int alignment = wxALIGN_LEFT;
+    if (format == wxLIST_FORMAT_RIGHT)
+        alignment = wxALIGN_RIGHT;
+    else if (format == wxLIST_FORMAT_CENTRE)
+        alignment = wxALIGN_CENTER_HORIZONTAL;
+    wxDCClipper clip(dc, area);
+    dc.DrawLabel(line, area, alignment | wxALIGN_CENTER_VERTICAL);
 }
 }  // namespace
 
@@ -49,12 +75,30 @@ bool CListCtrlEx::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     Bind(wxEVT_LIST_COL_CLICK, &CListCtrlEx::OnColumnClick, this);
     Bind(wxEVT_LIST_INSERT_ITEM, &CListCtrlEx::OnRowsChanged, this);
     Bind(wxEVT_LIST_DELETE_ITEM, &CListCtrlEx::OnRowsChanged, this);
-    if (wxWindow* main = FindPart(this, m_mainWin))
+    Bind(wxEVT_LIST_ITEM_SELECTED, &CListCtrlEx::OnSelectionChanged, this);
+    Bind(wxEVT_LIST_ITEM_DESELECTED, &CListCtrlEx::OnSelectionChanged, this);
+    if (wxWindow* main = MainWindow())
     {
         main->Bind(wxEVT_PAINT, &CListCtrlEx::OnMainPaint, this);
+        main->Bind(wxEVT_SET_FOCUS, &CListCtrlEx::OnMainFocus, this);
+        main->Bind(wxEVT_KILL_FOCUS, &CListCtrlEx::OnMainFocus, this);
     }
     AttachHeader();
     return true;
+}
+
+wxWindow* CListCtrlEx::MainWindow() const
+{
+    return FindPart(this, m_mainWin);
+}
+
+wxPoint CListCtrlEx::RowOrigin(const wxWindow* main) const
+{
+    // Row rectangles count from the top of the list with the heading one pixel taller than the window it sits in.
+    wxPoint origin = main->GetPosition();
+    if (!HasFlag(wxLC_NO_HEADER))
+        origin.y += 1;
+    return origin;
 }
 
 void CListCtrlEx::AttachHeader()
@@ -100,6 +144,8 @@ int CListCtrlEx::SetHighlightType(int type)
         return previous;
     m_highlightType = type;
     Refresh();
+    if (wxWindow* main = MainWindow())
+        main->Refresh();
     return previous;
 }
 
@@ -267,7 +313,7 @@ void CListCtrlEx::OnColumnClick(wxListEvent& event)
 void CListCtrlEx::OnRowsChanged(wxListEvent& event)
 {
     m_rowColorsDirty = true;
-    if (wxWindow* main = FindPart(this, m_mainWin))
+    if (wxWindow* main = MainWindow())
         main->Refresh();
     event.Skip();
 }
@@ -276,5 +322,132 @@ void CListCtrlEx::OnMainPaint(wxPaintEvent& event)
 {
     if (m_rowColorsDirty)
         UpdateRowColors();
+    auto* main = static_cast<wxWindow*>(event.GetEventObject());
+    if (m_painting || !main || !InReportView() || m_highlightType == 1)
+    {
+        event.Skip();
+        return;
+    }
+    // The list paints its rows first, through its own handler, which this one would otherwise come before; the
+    // highlight of this list's type then goes over them.
+    m_painting = true;
+    static_cast<wxEvtHandler*>(main)->ProcessEventLocally(event);
+    m_painting = false;
+    wxPaintDC dc(main);
+    DrawHighlight(dc, main);
+}
+
+void CListCtrlEx::OnMainFocus(wxFocusEvent& event)
+{
     event.Skip();
+    // An editor inside the list that takes the focus leaves the highlight as it is.
+    const wxWindow* next = event.GetWindow();
+    if (event.GetEventType() == wxEVT_KILL_FOCUS && next && IsDescendant(const_cast<wxWindow*>(next)))
+        return;
+    if (InReportView())
+        CallAfter(&CListCtrlEx::RepaintSelectedItems);
+}
+
+void CListCtrlEx::OnSelectionChanged(wxListEvent& event)
+{
+    event.Skip();
+    // The list repaints a row as far as its columns reach; the highlight to the right of them is this list's own.
+    if (m_highlightType == 2)
+        RefreshRightStrip();
+}
+
+void CListCtrlEx::RefreshRightStrip()
+{
+    wxWindow* main = MainWindow();
+    if (!main || GetItemCount() == 0)
+        return;
+    wxRect row;
+    GetItemRect(0, row, wxLIST_RECT_BOUNDS);
+    const wxSize client = main->GetClientSize();
+    const int left = std::max(0, row.GetRight() - RowOrigin(main).x);
+    if (left < client.GetWidth())
+        main->RefreshRect(wxRect(left, 0, client.GetWidth() - left, client.GetHeight()), false);
+}
+
+wxRect CListCtrlEx::HighlightRect(long row) const
+{
+    wxWindow* main = MainWindow();
+    wxRect bounds;
+    wxRect label;
+    if (!main || !GetItemRect(row, bounds, wxLIST_RECT_BOUNDS) || !GetItemRect(row, label, wxLIST_RECT_LABEL))
+        return wxRect();
+    wxRect rect(label.GetLeft(), bounds.GetTop(), bounds.GetRight() - label.GetLeft() + 1, bounds.GetHeight());
+    rect.Offset(-RowOrigin(main));
+    if (m_highlightType == 2)
+        rect.SetRight(std::max(rect.GetRight(), main->GetClientSize().GetWidth() - 1));
+    return rect;
+}
+
+void CListCtrlEx::RepaintSelectedItems()
+{
+    wxWindow* main = MainWindow();
+    if (!main)
+        return;
+    const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    if (focused != -1)
+        main->RefreshRect(HighlightRect(focused), false);
+    // The list always shows its selection, but in another colour while it lacks the focus: every selected row
+    // changes its look.
+    for (long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
+         row = GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        main->RefreshRect(HighlightRect(row), false);
+    main->Update();
+}
+
+void CListCtrlEx::DrawHighlight(wxDC& dc, wxWindow* main)
+{
+    const wxPoint origin = RowOrigin(main);
+    const int clientWidth = main->GetClientSize().GetWidth();
+    const int clientHeight = main->GetClientSize().GetHeight();
+    const int flags = wxCONTROL_SELECTED | (main->HasFocus() ? static_cast<int>(wxCONTROL_FOCUSED) : 0);
+    for (long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
+         row = GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    {
+        wxRect bounds;
+        if (!GetItemRect(row, bounds, wxLIST_RECT_BOUNDS))
+            continue;
+        bounds.Offset(-origin);
+        if (bounds.GetBottom() < 0 || bounds.GetTop() >= clientHeight)
+            continue;
+        if (m_highlightType == 2)
+        {
+            // The list's own highlight ends with the last column; the rest of the row up to the window's edge
+            // gets the same.
+            const wxRect strip(bounds.GetRight() + 1, bounds.GetTop(), clientWidth - bounds.GetRight() - 1,
+                               bounds.GetHeight());
+            if (strip.GetWidth() > 0)
+                wxRendererNative::Get().DrawItemSelectionRect(main, dc, strip, flags);
+            continue;
+        }
+        // Only the label of the first column stays highlighted: the other cells are drawn as in a row that is
+        // not selected.
+        const wxColour background =
+            GetItemBackgroundColour(row).IsOk() ? GetItemBackgroundColour(row) : GetBackgroundColour();
+        const wxColour text = GetItemTextColour(row).IsOk() ? GetItemTextColour(row) : GetForegroundColour();
+        const wxFont font = GetItemFont(row).IsOk() ? GetItemFont(row) : GetFont();
+        dc.SetFont(font);
+        dc.SetTextForeground(text);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(background));
+        for (int column = 1; column < GetColumnCount(); ++column)
+        {
+            wxRect cell;
+            if (!GetSubItemRect(row, column, cell, wxLIST_RECT_BOUNDS))
+                continue;
+            // The whole height of the row, so that no trace of the list's highlight is left below the cell.
+            cell.Offset(-origin);
+            cell.SetTop(bounds.GetTop());
+            cell.SetHeight(bounds.GetHeight());
+            dc.DrawRectangle(cell);
+            wxListItem heading;
+            heading.SetMask(wxLIST_MASK_FORMAT);
+            GetColumn(column, heading);
+            DrawCellText(dc, GetItemText(row, column), heading.GetAlign(), cell);
+        }
+    }
 }

@@ -4,8 +4,8 @@
 // column (a second click on the same column reverses the order), the user may drag a column to another position,
 // and rows can carry check boxes that a click toggles. The entry lists of the panes and editors derive from it.
 //
-// The rows are drawn by the list itself: selected rows are highlighted over the whole row whatever highlight
-// type is set.
+// The rows are drawn by the list itself, which highlights a selected row over all its columns; the other two
+// highlight types are drawn over that once the list has painted.
 
 #include <functional>
 #include <vector>
@@ -42,6 +42,9 @@ public:
     // the previous type.
     int SetHighlightType(int type);
     int GetHighlightType() const { return m_highlightType; }
+    // Repaints the highlighted part of the focused row and of every selected row now, as the highlight looks
+    // different with and without the keyboard focus.
+    void RepaintSelectedItems();
     // The time from which a column of type kSortRelativeTime counts; FALSE, and no change, when the text does
     // not read as a date and time of the user's locale.
     BOOL SetReferenceTime(const CString& text);
@@ -95,6 +98,14 @@ private:
     void OnColumnClick(wxListEvent& event);
     void OnRowsChanged(wxListEvent& event);
     void OnMainPaint(wxPaintEvent& event);
+    void OnMainFocus(wxFocusEvent& event);
+    void OnSelectionChanged(wxListEvent& event);
+    wxWindow* MainWindow() const;
+    wxPoint RowOrigin(const wxWindow* main) const;
+    // The part of a row that its highlight covers, in the coordinates of the window with the rows.
+    wxRect HighlightRect(long row) const;
+    void RefreshRightStrip();
+    void DrawHighlight(wxDC& dc, wxWindow* main);
 
     int m_sortColumn = -1;
     BOOL m_ascending = TRUE;
@@ -104,4 +115,5 @@ private:
     COleDateTime m_referenceTime;
     CHeaderCtrlEx m_header;
     bool m_rowColorsDirty = false;
+    bool m_painting = false;
 };

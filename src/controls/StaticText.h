@@ -4,12 +4,8 @@
 
 #include <wx/control.h>
 
+#include "layout/DC.h"
 #include "platform/String.h"
-
-// Horizontal text alignments: the reference point is the text's left edge, right edge or centre.
-constexpr int TA_LEFT = 0;
-constexpr int TA_RIGHT = 2;
-constexpr int TA_CENTER = 6;
 
 class CStaticText : public wxControl
 {

@@ -1,5 +1,8 @@
 #include "controls/WxDC.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <wx/graphics.h>
 
 #include "layout/ColorTable.h"
@@ -60,4 +63,77 @@ void CWxDC::TextOut(int x, int y, const CString& text, const CFontSpec& font, CO
     m_dc.SetFont(oldFont);
     m_dc.SetTextForeground(oldColour);
     m_dc.SetBackgroundMode(oldMode);
+}
+
+wxFont MakeWxReportFont(const CFontSpec& font)
+{
+    wxFontInfo info = font.height != 0 ? wxFontInfo(wxSize(0, font.height < 0 ? -font.height : font.height))
+                                       : wxFontInfo(font.points);
+    info.FaceName(wxString::FromUTF8(font.face.c_str())).Weight(font.weight).Italic(font.italic);
+    return wxFont(info);
+}
+
+int CWxDC::GetLogPixelsX() const
+{
+    return m_dc.GetPPI().x;
+}
+
+int CWxDC::GetLogPixelsY() const
+{
+    return m_dc.GetPPI().y;
+}
+
+CSize CWxDC::GetPageSize() const
+{
+    const wxSize size = m_dc.GetSize();
+    return {size.x, size.y};
+}
+
+void CWxDC::ApplyFont() const
+{
+    if (m_fontApplied && m_appliedFont == GetCurrentFont())
+        return;
+    m_appliedFont = GetCurrentFont();
+    m_fontApplied = true;
+    m_dc.SetFont(MakeWxReportFont(m_appliedFont));
+}
+
+CSize CWxDC::GetTextExtent(const CString& text) const
+{
+    ApplyFont();
+    wxCoord width = 0;
+    wxCoord height = 0;
+    m_dc.GetTextExtent(wxString::FromUTF8(text.c_str()), &width, &height);
+    return {width, height};
+}
+
+void CWxDC::DrawText(int x, int y, const CString& text)
+{
+    ApplyFont();
+    const wxString wxText = wxString::FromUTF8(text.c_str());
+    m_dc.SetTextForeground(ToWxColour(GetTextColor()));
+    m_dc.SetBackgroundMode(GetBkMode() == BK_TRANSPARENT ? wxBRUSHSTYLE_TRANSPARENT : wxBRUSHSTYLE_SOLID);
+    const int align = GetTextAlign() & TA_CENTER;
+    if (align != TA_LEFT)
+    {
+        const int width = m_dc.GetTextExtent(wxText).x;
+        x -= align == TA_RIGHT ? width : width / 2;
+    }
+    m_dc.DrawText(wxText, x, y);
+}
+
+void CWxDC::DrawLine(int x1, int y1, int x2, int y2)
+{
+    const CPenSpec& pen = GetCurrentPen();
+    m_dc.SetPen(wxPen(ToWxColour(pen.color), pen.width < 1 ? 1 : pen.width));
+    m_dc.DrawLine(x1, y1, x2, y2);
+}
+
+void CWxDC::DrawFilledRect(const CRect& rect)
+{
+    const CPenSpec& pen = GetCurrentPen();
+    m_dc.SetPen(wxPen(ToWxColour(pen.color), pen.width < 1 ? 1 : pen.width));
+    m_dc.SetBrush(wxBrush(ToWxColour(GetCurrentBrush())));
+    m_dc.DrawRectangle(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::abs(rect.Width()),
+                       std::abs(rect.Height()));
 }

@@ -14,17 +14,36 @@ COLORREF FromWxColour(const wxColour& color);
 // The font of a face name, point size and weight; an uninstalled face resolves through fontconfig.
 wxFont MakeWxFont(const CFontSpec& font);
 
+// A report font on a wx context: a non-zero height is taken as pixels of the context, else the point size counts.
+wxFont MakeWxReportFont(const CFontSpec& font);
+
 class CWxDC : public CDC
 {
 public:
-    explicit CWxDC(wxDC& dc) : m_dc(dc) {}
+    // A printing context reports itself as printing; the report sizes its fonts by that.
+    explicit CWxDC(wxDC& dc, bool printing = false) : m_dc(dc), m_printing(printing) {}
 
     void Rectangle(const CRect& rect, COLORREF pen, COLORREF brush) override;
     void FillSolidRect(const CRect& rect, COLORREF color) override;
     void TextOut(int x, int y, const CString& text, const CFontSpec& font, COLORREF color) override;
 
+    bool IsPrinting() const override { return m_printing; }
+    int GetLogPixelsX() const override;
+    int GetLogPixelsY() const override;
+    CSize GetPageSize() const override;
+    CSize GetTextExtent(const CString& text) const override;
+    void DrawText(int x, int y, const CString& text) override;
+    void DrawLine(int x1, int y1, int x2, int y2) override;
+    void DrawFilledRect(const CRect& rect) override;
+
     wxDC& GetWxDC() const { return m_dc; }
 
 private:
+    // Puts the selected font into the wx context when it changed since the last call.
+    void ApplyFont() const;
+
     wxDC& m_dc;
+    bool m_printing = false;
+    mutable CFontSpec m_appliedFont;
+    mutable bool m_fontApplied = false;
 };

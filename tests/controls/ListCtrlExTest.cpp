@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/uiaction.h>
@@ -15,6 +16,7 @@
 #include "controls/WindowFunctions.h"
 #include "controls/WxConvert.h"
 #include "controls/WxDC.h"
+#include "support/ScreenShot.h"
 
 namespace
 {
@@ -308,6 +310,79 @@ TEST_F(ListCtrlExTest, HeadingDragWithTheMouseMovesTheColumnAndDoesNotSort)
         PumpGuiEvents();
     EXPECT_EQ(m_list->GetSortColumn(), 0);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"999,9", "1.234,5", "1,234.5"}));
+}
+
+// Where a row is highlighted, read from a picture of the list: the end of the first column's label, the end of the
+// second column, and the blank right of the last column.
+struct HighlightPixels
+{
+    wxColour label;
+    wxColour secondColumn;
+    wxColour rightOfColumns;
+};
+
+HighlightPixels ReadHighlight(CListCtrlEx* list, long row, const std::string& shotName)
+{
+    wxRect bounds;
+    list->GetItemRect(row, bounds, wxLIST_RECT_BOUNDS);
+    const wxImage shot = qvtest::SaveWindowShot(list, shotName);
+    // The picture counts from the window's outer corner, the row from its client area.
+    const wxPoint border = list->GetClientAreaOrigin() + (list->ClientToScreen(wxPoint()) - list->GetScreenPosition());
+    const int y = border.y + bounds.y + bounds.height / 2;
+    return {qvtest::PixelAt(shot, border.x + 90, y), qvtest::PixelAt(shot, border.x + 190, y),
+            qvtest::PixelAt(shot, border.x + 400, y)};
+}
+
+TEST_F(ListCtrlExTest, EachHighlightTypeCoversItsPartOfTheSelectedRow)
+{
+    const struct
+    {
+        int type;
+        bool secondColumn;
+        bool rightOfColumns;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}};
+    Fill(kRows);
+    auto* button = new wxButton(m_frame, wxID_ANY, "Knopf", wxPoint(0, 265));
+    const wxColour window = m_list->GetBackgroundColour();
+    const wxColour oddRow = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        m_list->SetHighlightType(c.type);
+        m_list->SetItemState(2, 0, wxLIST_STATE_SELECTED);
+        m_list->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                             wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        const std::string name = "ListCtrlExHighlight" + std::to_string(c.type);
+        const HighlightPixels selected = ReadHighlight(m_list, 1, name);
+        EXPECT_NE(selected.label, oddRow);
+        EXPECT_EQ(selected.secondColumn == selected.label, c.secondColumn);
+        EXPECT_EQ(selected.rightOfColumns == selected.label, c.rightOfColumns);
+        if (!c.secondColumn)
+        {
+            EXPECT_EQ(selected.secondColumn, oddRow);
+        }
+        if (!c.rightOfColumns)
+        {
+            EXPECT_EQ(selected.rightOfColumns, window);
+        }
+
+        // With the focus elsewhere the highlight may change its colour, but all of it alike.
+        button->SetFocus();
+        m_list->RepaintSelectedItems();
+        const HighlightPixels unfocused = ReadHighlight(m_list, 1, name + "Unfocused");
+        EXPECT_EQ(unfocused.secondColumn == unfocused.label, c.secondColumn);
+        EXPECT_EQ(unfocused.rightOfColumns == unfocused.label, c.rightOfColumns);
+
+        // Another row selected: the first one is drawn as any other again.
+        m_list->SetItemState(1, 0, wxLIST_STATE_SELECTED);
+        m_list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        const HighlightPixels left = ReadHighlight(m_list, 1, name + "Moved");
+        EXPECT_EQ(left.label, oddRow);
+        EXPECT_EQ(left.secondColumn, oddRow);
+        EXPECT_EQ(left.rightOfColumns, window);
+        const HighlightPixels moved = ReadHighlight(m_list, 2, name + "Moved");
+        EXPECT_EQ(moved.rightOfColumns == moved.label, c.rightOfColumns);
+    }
 }
 
 TEST(HeaderCtrlExTest, DropPositionAndSign)

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <string>
 #include <thread>
 
 #include "foundation/runtime/JobList.h"
@@ -11,6 +17,7 @@
 #include "foundation/runtime/Timeout.h"
 #include "foundation/system/CommandLine.h"
 #include "foundation/system/SingleInstance.h"
+#include "support/TestProcess.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -130,6 +137,111 @@ TEST(SingleInstanceTest, ASecondCopyFindsTheLockTaken)
     CSingleInstance other;
     other.SetName("Anderes");
     EXPECT_TRUE(other.Register(0));
+}
+
+// Says the text to whoever listens at the path and waits until it hangs up, which it does once it has dealt with
+// what it heard; false when nobody listens there.
+bool SayToSocket(const std::filesystem::path& path, const std::string& text)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (connected)
+    {
+        if (!text.empty())
+        {
+            EXPECT_EQ(::send(fd, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
+        }
+        ::shutdown(fd, SHUT_WR);
+        char rest[64];
+        while (::recv(fd, rest, sizeof rest, 0) > 0)
+        {
+        }
+    }
+    ::close(fd);
+    return connected;
+}
+
+// Runs the due jobs until the count reaches the goal and no request waits in the job list (a bounded number of
+// rounds).
+void PumpUntil(const int& count, int goal)
+{
+    for (int round = 0; round < 20000 && (count < goal || theJobList.HasJob(kBringToFrontJob)); ++round)
+        PumpMessages();
+}
+
+TEST(SingleInstanceTest, ASecondCopyAsksTheFirstToComeToTheFront)
+{
+    qvtest::TempDir runtime;
+    qvtest::ScopedEnv env("XDG_RUNTIME_DIR", runtime.Path().c_str());
+    const std::filesystem::path socket = runtime / "Quorvel Class.sock";
+    int requests = 0;
+    {
+        CSingleInstance first;
+        first.SetName("Quorvel");
+        first.SetBringToFront([&] { ++requests; });
+        ASSERT_TRUE(first.Register(0));
+        EXPECT_TRUE(std::filesystem::is_socket(socket));
+        EXPECT_EQ(std::filesystem::status(socket).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+        CSingleInstance second;
+        second.SetName("Quorvel");
+        EXPECT_FALSE(second.Register(0));
+        EXPECT_TRUE(second.IsHeldElsewhere());
+        EXPECT_FALSE(first.IsHeldElsewhere());
+        PumpUntil(requests, 1);
+        EXPECT_EQ(requests, 1);
+
+        // Only the one request counts; anything else a client says is dropped.
+        const char* others[] = {"", "bring to front", "bring to front\nund mehr", "BRING TO FRONT\n", "rm -rf /\n"};
+        for (const char* text : others)
+        {
+            SCOPED_TRACE(text);
+            const int before = requests;
+            ASSERT_TRUE(SayToSocket(socket, text));
+            PumpUntil(requests, before);
+            EXPECT_EQ(requests, before);
+            ASSERT_TRUE(SayToSocket(socket, "bring to front\n"));
+            PumpUntil(requests, before + 1);
+            EXPECT_EQ(requests, before + 1);
+        }
+    }
+    // The first copy has ended: its socket is gone and the next copy takes the guard.
+    EXPECT_FALSE(std::filesystem::exists(socket));
+    CSingleInstance next;
+    next.SetName("Quorvel");
+    EXPECT_TRUE(next.Register(0));
+}
+
+TEST(SingleInstanceTest, WhatLiesAtTheSocketPathDecidesWhetherTheFirstCopyListens)
+{
+    qvtest::TempDir runtime;
+    qvtest::ScopedEnv env("XDG_RUNTIME_DIR", runtime.Path().c_str());
+    const std::filesystem::path socket = runtime / "Quorvel Class.sock";
+    {
+        // A socket left behind by a copy that crashed is replaced.
+        qvtest::SocketFile stale(socket);
+        ASSERT_TRUE(stale.IsBound());
+    }
+    {
+        CSingleInstance first;
+        first.SetName("Quorvel");
+        ASSERT_TRUE(first.Register(0));
+        EXPECT_TRUE(SayToSocket(socket, "bring to front\n"));
+    }
+    // Any other file there is not the guard's to remove: the copy runs, and nobody listens.
+    std::ofstream(socket) << "Daten";
+    CSingleInstance first;
+    first.SetName("Quorvel");
+    EXPECT_TRUE(first.Register(0));
+    EXPECT_FALSE(SayToSocket(socket, "bring to front\n"));
+    EXPECT_EQ(qvtest::ReadFile(socket), "Daten");
+    CSingleInstance second;
+    second.SetName("Quorvel");
+    EXPECT_FALSE(second.Register(0));
 }
 
 TEST(SingleInstanceTest, WithoutARuntimeFolderTheConfigFolderHoldsTheLock)

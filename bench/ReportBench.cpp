@@ -1,0 +1,148 @@
+// Measures the report writers on a report whose table grows tenfold.
+//
+//   quorvel_report_bench [folder] [small rows] [large rows]
+//
+// Builds a report with a heading, a text and a five-column table of the given number of rows (10,000 and 100,000
+// by default; bold cells, numbers, umlauts and markup characters mixed in) and writes it as HTML, RTF, LaTeX and
+// plain text into the folder. Prints the best of three runs of each form and the ratio of the large to the small
+// time; the writers are linear when the ratio stays near the ratio of the rows. Exits non-zero when a ratio
+// exceeds 12.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "report/B_Tabelle.h"
+#include "report/Bericht.h"
+#include "report/HTML_Seite.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+void FillReport(CBericht& report, int rows)
+{
+    report.AddHeading("Umsätze je Kunde");
+    report.AddText("Alle Beträge in Euro; \"offen\" heißt: noch nicht bezahlt <b>bis heute</b>.", 0, 5, 20);
+    auto* table = new CB_Tabelle(5);
+    table->SetColumnTitle(0, "Nr", "Nr");
+    table->SetColumnTitle(1, "Kunde", "Kunde");
+    table->SetColumnTitle(2, "Ort", "Ort");
+    table->SetColumnTitle(3, "Betrag", "Betrag");
+    table->SetColumnTitle(4, "Status", "Status");
+    table->SetRightAligned("[3]");
+    for (int row = 0; row < rows; ++row)
+    {
+        table->NewRow();
+        table->SetCell(0, std::to_string(row + 1).c_str());
+        table->SetCell(1, ("Kunde " + std::to_string(row % 997) + " & Söhne <GmbH>").c_str());
+        table->SetCell(2, row % 3 == 0 ? "München" : "Köln {Süd}");
+        table->SetCell(3, std::to_string((row * 37) % 100000).c_str());
+        if (row % 10 == 0)
+            table->SetBoldCell(4, "offen");
+        else
+            table->SetCell(4, "bezahlt 100% \\ ok");
+    }
+    report.AddTable(table, TRUE, "Liste", "keine Umsätze");
+}
+
+void WriteFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+using Writer = std::function<void(CBericht&, const fs::path&)>;
+
+struct Form
+{
+    const char* name;
+    const char* extension;
+    Writer write;
+};
+
+const Form forms[] = {
+    {"HTML", "html",
+     [](CBericht& report, const fs::path& file)
+     {
+         CHTML_Seite page(file.string().c_str(), "");
+         report.WriteHtml(page);
+         page.Close();
+     }},
+    {"RTF", "rtf",
+     [](CBericht& report, const fs::path& file)
+     {
+         CString rtf;
+         report.WriteRtf(rtf);
+         WriteFile(file, rtf.str());
+     }},
+    {"LaTeX", "tex",
+     [](CBericht& report, const fs::path& file)
+     {
+         CString latex;
+         for (int i = 0; i < report.GetEntryCount(); ++i)
+             report.GetEntry(i)->AppendLatex(latex);
+         WriteFile(file, latex.str());
+     }},
+    {"Text", "txt",
+     [](CBericht& report, const fs::path& file)
+     {
+         CStringArray lines;
+         report.AppendTextLines(lines, 0);
+         std::string text;
+         for (const CString& line : lines)
+             text.append(line.str()).append("\n");
+         WriteFile(file, text);
+     }},
+};
+
+double BestSeconds(const Form& form, CBericht& report, const fs::path& file)
+{
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        form.write(report, file);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "quorvel-report-bench";
+    const int smallRows = argc > 2 ? std::atoi(argv[2]) : 10000;
+    const int largeRows = argc > 3 ? std::atoi(argv[3]) : 100000;
+    fs::create_directories(folder);
+
+    CBericht small;
+    CBericht large;
+    FillReport(small, smallRows);
+    FillReport(large, largeRows);
+
+    bool linear = true;
+    std::printf("report writers, table of %d and %d rows (best of 3):\n", smallRows, largeRows);
+    for (const Form& form : forms)
+    {
+        const fs::path smallFile = folder / (std::string("small.") + form.extension);
+        const fs::path largeFile = folder / (std::string("large.") + form.extension);
+        const double smallTime = BestSeconds(form, small, smallFile);
+        const double largeTime = BestSeconds(form, large, largeFile);
+        const double ratio = largeTime / std::max(smallTime, 1e-6);
+        std::printf("  %-6s %8.3f s  %8.3f s  ratio %5.2f  (%.1f MB)\n", form.name, smallTime, largeTime, ratio,
+                    static_cast<double>(fs::file_size(largeFile)) / 1e6);
+        linear = linear && ratio <= 12.0;
+    }
+    if (!linear)
+    {
+        std::printf("a writer grew by more than 12 times for 10 times the rows\n");
+        return 1;
+    }
+    return 0;
+}
