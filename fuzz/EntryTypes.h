@@ -8,9 +8,9 @@ struct FuzzEntryType
 };
 
 inline constexpr FuzzEntryType kFuzzEntryTypes[] = {
-    {"Projekt", "CProjekt"},
-    {"Folder", "CFolder"},
-    {"AsciiTable", "CAsciiTable"},
-    {"AsciiExportTable", "CAsciiExportTable"},
-    {"AsciiColumn", "CAsciiColumn"},
+    {"Projekt", "CProjekt"},         {"Folder", "CFolder"},
+    {"AsciiTable", "CAsciiTable"},   {"AsciiExportTable", "CAsciiExportTable"},
+    {"AsciiColumn", "CAsciiColumn"}, {"SessionServer", "CSessionServer"},
+    {"WebUsers", "CWebUsers"},       {"WebUser", "CWebUser"},
+    {"WebSessions", "CWebSessions"}, {"WebSession", "CWebSession"},
 };

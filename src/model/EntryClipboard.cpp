@@ -10,6 +10,7 @@
 #include "model/CollectTreeReference.h"
 #include "model/DataNote.h"
 #include "model/Enthaelt.h"
+#include "model/EntryFields.h"
 #include "model/OSpider.h"
 #include "model/PrepareMove.h"
 #include "model/SaveAll.h"
@@ -129,16 +130,42 @@ void RenewIds(CTreeEntry* entry, CTreeDocument* document, const std::vector<int>
 
 // The entry that the last insert of a move put into the tree.
 CTreeEntry* s_pMovedCopy = nullptr;
+// The entry that the move in progress takes from its place.
+CTreeEntry* s_pMovedOriginal = nullptr;
 
-// A moved entry keeps its identity: every entry of the inserted copy takes the data note of its original, as
-// long as both subtrees have the same shape. Entry types whose archive form carries the data note arrive with
-// their ids already; the others get them here. The originals' ids are out of the id map by now.
-void TakeOverIdentities(CTreeEntry* original, CTreeEntry* copy)
+// Some entry types leave child lists out of their clipboard form, so that a copy of them arrives empty. A move is
+// no copy: the children of such a list go over from the moved original into the copy's list, which the data left
+// empty, before the copy is announced.
+void TakeOverOmittedChildren(CTreeEntry* original, CTreeEntry* copy)
+{
+    if (!original || original->GetRuntimeClass() != copy->GetRuntimeClass())
+        return;
+    for (const EntryChildList& declared : original->GetChildLists())
+    {
+        CObArray* from = declared.Get(*original);
+        CObArray* to = copy->GetChildList(declared.GetName());
+        if (!from || !to || from == to || from->GetSize() == 0 || to->GetSize() > 0)
+            continue;
+        for (int i = 0; i < from->GetSize(); ++i)
+        {
+            auto* child = static_cast<CTreeEntry*>(from->GetAt(i));
+            to->Add(child);
+            child->SetParent(copy);
+            child->SetOwnerList(to);
+        }
+        from->RemoveAll();
+    }
+}
+
+// A moved entry keeps its identity: every entry of the inserted copy takes the data note of its original (the
+// original's subtree as it was before the move), as long as both subtrees have the same shape. Entry types whose
+// archive form carries the data note arrive with their ids already; the others get them here. The originals' ids
+// are out of the id map by now.
+void TakeOverIdentities(const std::vector<CTreeEntry*>& originals, CTreeEntry* copy)
 {
     // Ids are unique within one project only; a move into another project keeps the ids that project gave.
-    if (original->GetMainDocument() != copy->GetMainDocument())
+    if (originals.empty() || originals.front()->GetMainDocument() != copy->GetMainDocument())
         return;
-    const std::vector<CTreeEntry*> originals = SubtreeOf(original);
     const std::vector<CTreeEntry*> copies = SubtreeOf(copy);
     if (originals.size() != copies.size())
         return;
@@ -151,7 +178,8 @@ void TakeOverIdentities(CTreeEntry* original, CTreeEntry* copy)
     {
         CDataNote* note = originals[i]->GetDataNote();
         CTreeDocument* document = copies[i]->FindDocument();
-        if (!note || !document)
+        // A child that went over to the copy itself keeps its own note.
+        if (!note || !document || originals[i] == copies[i])
             continue;
         document->RemoveEntryId(copies[i]);
         copies[i]->SetDataNote(note->Clone());
@@ -172,6 +200,8 @@ void WireIntoContainer(CTreeEntry* container, CTreeEntry* entry, CObArray** list
         *list = new CObArray;
     entry->SetOwnerList(*list);
     entry->SetParent(container);
+    if (TreeMoveInProgress)
+        TakeOverOmittedChildren(s_pMovedOriginal, entry);
     entry->AttachToDocument(container->FindDocument());
 
     CTreeDocument* mainDocument = container->GetMainDocument();
@@ -518,6 +548,7 @@ BOOL MoveEntryByDrop(CTreeEntry* dragged, CTreeEntry* target, COleDataObject* da
 
     BOOL inserted = FALSE;
     s_pMovedCopy = nullptr;
+    s_pMovedOriginal = dragged;
     TreeMoveInProgress = 1;
     try
     {
@@ -528,6 +559,7 @@ BOOL MoveEntryByDrop(CTreeEntry* dragged, CTreeEntry* target, COleDataObject* da
         inserted = FALSE;
     }
     TreeMoveInProgress = 0;
+    s_pMovedOriginal = nullptr;
 
     if (!inserted)
     {
@@ -541,7 +573,7 @@ BOOL MoveEntryByDrop(CTreeEntry* dragged, CTreeEntry* target, COleDataObject* da
     }
 
     if (s_pMovedCopy)
-        TakeOverIdentities(dragged, s_pMovedCopy);
+        TakeOverIdentities(subtree, s_pMovedCopy);
     s_pMovedCopy = nullptr;
     dragged->DeleteFromTree();
     if (mainDocument)

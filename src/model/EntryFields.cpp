@@ -41,6 +41,7 @@ void EntryField::Store(CArchive& ar, const CObject& object) const
             ar << Value<double>(object);
             break;
         case Kind::Date:
+        case Kind::DateTime:
             ar << Value<COleDateTime>(object);
             break;
         case Kind::Filename:
@@ -73,6 +74,7 @@ void EntryField::Load(CArchive& ar, CObject& object) const
             ar >> Value<double>(object);
             break;
         case Kind::Date:
+        case Kind::DateTime:
             ar >> Value<COleDateTime>(object);
             break;
         case Kind::Filename:
@@ -108,6 +110,9 @@ void EntryField::WriteXml(tinyxml2::XMLElement* element, const CObject& object) 
             break;
         case Kind::Date:
             XmlWriteDate(element, m_xmlName, Value<COleDateTime>(object));
+            break;
+        case Kind::DateTime:
+            XmlWriteDateTime(element, m_xmlName, Value<COleDateTime>(object));
             break;
         case Kind::Filename:
             XmlWriteText(element, m_xmlName, Value<CFilename>(object), CString());
@@ -146,6 +151,9 @@ void EntryField::ReadXml(const tinyxml2::XMLElement* element, CObject& object) c
         case Kind::Date:
             XmlReadDate(element, m_xmlName, Value<COleDateTime>(object), InvalidDate());
             break;
+        case Kind::DateTime:
+            XmlReadDateTime(element, m_xmlName, Value<COleDateTime>(object), InvalidDate());
+            break;
         case Kind::Filename:
         {
             CString text;
@@ -174,6 +182,8 @@ CString EntryField::PropertyText(const CObject& object) const
             return DoubleStr(Value<double>(object), m_decimals, m_decimalMark);
         case Kind::Date:
             return DateToString(Value<COleDateTime>(object));
+        case Kind::DateTime:
+            return DateTimeToString(Value<COleDateTime>(object));
         case Kind::Filename:
             return Value<CFilename>(object);
         case Kind::DataNoteId:
@@ -205,6 +215,9 @@ BOOL EntryField::SetPropertyText(CObject& object, const CString& text) const
         case Kind::Date:
             Value<COleDateTime>(object) = ParseDateText(text);
             return TRUE;
+        case Kind::DateTime:
+            Value<COleDateTime>(object) = StringToDateTime(text);
+            return TRUE;
         case Kind::Filename:
             Value<CFilename>(object) = CFilename(text);
             return TRUE;
@@ -229,6 +242,7 @@ void EntryField::Reset(CObject& object) const
             Value<double>(object) = m_doubleDefault;
             break;
         case Kind::Date:
+        case Kind::DateTime:
             MakeInvalidDate(Value<COleDateTime>(object));
             break;
         case Kind::Filename:

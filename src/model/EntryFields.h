@@ -27,6 +27,8 @@
 //   Double    double       archive as double;    XML attribute with the given decimals and a decimal comma;
 //                          property with the same decimals
 //   Date      COleDateTime archive as date;      XML attribute only when valid; property the display date
+//   DateTime  COleDateTime as Date, with the time: XML attribute "dd.mm.yyyy hh:mm:ss"; property the user's
+//                          date, a blank and "hh:mm:ss", set from the user's date and time
 //   Filename  CFilename    archive and XML as its text
 //   Version   int          a property only (the class version counters)
 //   DataNoteId             the property "DataNoteId" that every entry answers, read-only, no placeholder
@@ -96,6 +98,7 @@ public:
         Flag,
         Double,
         Date,
+        DateTime,
         Filename,
         Version,
         DataNoteId,
@@ -143,6 +146,12 @@ public:
     static EntryField Date(const CString& name, COleDateTime T::*member)
     {
         return EntryField(Kind::Date, name, static_cast<COleDateTime CObject::*>(member));
+    }
+    // As Date, with the time of day in the XML form and the property.
+    template <class T>
+    static EntryField DateTime(const CString& name, COleDateTime T::*member)
+    {
+        return EntryField(Kind::DateTime, name, static_cast<COleDateTime CObject::*>(member));
     }
     // The default is the empty name.
     template <class T>

@@ -12,9 +12,12 @@ namespace
 {
 const int s_cacheInterfaceId = IReferenzComboboxCache::InterfaceId();
 
+// Looked up among the document's attachments directly: the project document answers no interface queries, and a
+// cache it did not find would be made again, and the old one lost, on every request.
 IReferenzComboboxCache* FindCache(CTreeDocument* document)
 {
-    return DynamicDownCast<IReferenzComboboxCache>(document->QueryInterface(IReferenzComboboxCache::InterfaceId()));
+    return DynamicDownCast<IReferenzComboboxCache>(
+        document->GetAttachment(IntToStr(IReferenzComboboxCache::InterfaceId())));
 }
 }  // namespace
 

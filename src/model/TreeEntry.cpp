@@ -479,8 +479,12 @@ BOOL CTreeEntry::ReadXmlFieldsFrom(tinyxml2::XMLElement* element)
 void CTreeEntry::SerializeEntry(CArchive& ar, int& storeVersion)
 {
     CTreeEntry::Serialize(ar);
-    if (!SerializeFields(ar, storeVersion))
-        return;
+    if (SerializeFields(ar, storeVersion))
+        SerializeChildLists(ar);
+}
+
+void CTreeEntry::SerializeChildLists(CArchive& ar)
+{
     const BOOL withLists = WithLists(ar);
     for (const EntryChildList& list : GetChildLists())
     {

@@ -323,6 +323,8 @@ protected:
     // The whole archive form of a container: the base part, SerializeFields, then every declared list as one
     // typed array (only in an archive with lists).
     void SerializeEntry(CArchive& ar, int& storeVersion);
+    // Every declared list as one typed array (only in an archive with lists).
+    void SerializeChildLists(CArchive& ar);
     // The whole XML form of a container: the fields, every declared list under its name, then the elements
     // that the kept elements hold (when given) as read. FALSE when the fields cannot be read.
     BOOL ReadXmlEntry(tinyxml2::XMLElement* element, CXmlKeptElements* kept = nullptr);

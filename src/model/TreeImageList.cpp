@@ -47,11 +47,11 @@ constexpr std::array<ImageKind, 29> kKinds = {{
     {11104, {}},
     {11112, {}},
     {11120, {}},
-    {19105, {"WebUser"}},
-    {19112, {"WebUsers"}},
-    {19121, {"WebSessions"}},
-    {19129, {"WebSession"}},
-    {19137, {"SessionServer"}},
+    {19105, {}},
+    {19112, {}},
+    {19121, {}},
+    {19129, {}},
+    {19137, {}},
 }};
 
 // Bitmap id -> image index, as the last LoadImages left them.

@@ -67,6 +67,8 @@ constexpr StringTableRow kRows[] = {
     {19085, "Sa"},       {19086, "So"},       {19087, "Mo"},     {19088, "Di"},        {19089, "Mi"},
     {19090, "Do"},       {19091, "Fr"},       {19092, "Samstag"}, {19093, "Sonntag"},  {19094, "Montag"},
     {19095, "Dienstag"}, {19096, "Mittwoch"}, {19097, "Donnerstag"}, {19098, "Freitag"},
+    {19104, "Web-Server"}, {19107, "WebUser"}, {19114, "WebUsers"}, {19120, "Ordner Benutzer"},
+    {19123, "WebSessions"}, {19131, "WebSession"}, {19136, "Sessions"}, {19139, "SessionServer"},
     {19550, "Kennung"}, {19551, "Meldung"}, {19552, "Eintrag"}, {19556, "Meldungen"}, {19600, "Wert"},
     {19601, "Bezeichnung"}, {19602, "Versionsinformationen"},
     {31490, "Das Programm %1 konnte nicht gestartet werden: %2"},
