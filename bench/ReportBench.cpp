@@ -4,10 +4,15 @@
 //
 // Builds a report with a heading, a text and a five-column table of the given number of rows (10,000 and 100,000
 // by default; bold cells, numbers, umlauts and markup characters mixed in) and writes it as HTML, RTF, LaTeX and
-// plain text into the folder. Prints the best of three runs of each form and the ratio of the large to the small
+// plain text into the folder. Prints the best of five runs of each form and the ratio of the large to the small
 // time; the writers are linear when the ratio stays near the ratio of the rows. Exits non-zero when a ratio
 // exceeds 12.
+//
+// RTF and LaTeX come as one text each, which grows by doubling. On a virtual machine the page faults of every fresh
+// piece of memory cost more than the writing itself, and the C library hands freed memory back to the system after
+// every run; the bench keeps freed memory in the process so that the times compare the writers, not the kernel.
 
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -104,7 +109,7 @@ const Form forms[] = {
 double BestSeconds(const Form& form, CBericht& report, const fs::path& file)
 {
     double best = 1e9;
-    for (int run = 0; run < 3; ++run)
+    for (int run = 0; run < 5; ++run)
     {
         const auto start = std::chrono::steady_clock::now();
         form.write(report, file);
@@ -116,6 +121,8 @@ double BestSeconds(const Form& form, CBericht& report, const fs::path& file)
 
 int main(int argc, char** argv)
 {
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     const fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "quorvel-report-bench";
     const int smallRows = argc > 2 ? std::atoi(argv[2]) : 10000;
     const int largeRows = argc > 3 ? std::atoi(argv[3]) : 100000;
@@ -127,7 +134,7 @@ int main(int argc, char** argv)
     FillReport(large, largeRows);
 
     bool linear = true;
-    std::printf("report writers, table of %d and %d rows (best of 3):\n", smallRows, largeRows);
+    std::printf("report writers, table of %d and %d rows (best of 5):\n", smallRows, largeRows);
     for (const Form& form : forms)
     {
         const fs::path smallFile = folder / (std::string("small.") + form.extension);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/log.h>
+#include <wx/settings.h>
 
 #include "layout/ColorTable.h"
 
@@ -75,16 +78,18 @@ wxFont MakeWxReportFont(const CFontSpec& font)
 
 int CWxDC::GetLogPixelsX() const
 {
-    return m_dc.GetPPI().x;
+    return m_page.pixelsPerInch > 0 ? m_page.pixelsPerInch : m_dc.GetPPI().x;
 }
 
 int CWxDC::GetLogPixelsY() const
 {
-    return m_dc.GetPPI().y;
+    return m_page.pixelsPerInch > 0 ? m_page.pixelsPerInch : m_dc.GetPPI().y;
 }
 
 CSize CWxDC::GetPageSize() const
 {
+    if (m_page.pageSize.cx > 0)
+        return m_page.pageSize;
     const wxSize size = m_dc.GetSize();
     return {size.x, size.y};
 }
@@ -136,4 +141,46 @@ void CWxDC::DrawFilledRect(const CRect& rect)
     m_dc.SetBrush(wxBrush(ToWxColour(GetCurrentBrush())));
     m_dc.DrawRectangle(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::abs(rect.Width()),
                        std::abs(rect.Height()));
+}
+
+const wxImage& CWxDC::LoadImage(const CString& path)
+{
+    if (!m_imageLoaded || m_imagePath != path)
+    {
+        m_imagePath = path;
+        m_imageLoaded = true;
+        m_image = wxImage();
+        const wxString name = wxString::FromUTF8(path.c_str());
+        if (wxFileExists(name))
+        {
+            wxLogNull quiet;  // an unreadable picture is skipped, not announced
+            m_image.LoadFile(name);
+        }
+    }
+    return m_image;
+}
+
+CSize CWxDC::GetImageSize(const CString& path)
+{
+    const wxImage& image = LoadImage(path);
+    return image.IsOk() ? CSize{image.GetWidth(), image.GetHeight()} : CSize{};
+}
+
+void CWxDC::DrawImage(const CString& path, const CRect& target)
+{
+    const wxImage& image = LoadImage(path);
+    const int width = std::abs(target.Width());
+    const int height = std::abs(target.Height());
+    if (!image.IsOk() || width == 0 || height == 0)
+        return;
+    // The picture is first put on the window colour in its own pixel size, so transparent parts show that colour,
+    // and then stretched onto the page.
+    wxBitmap canvas(image.GetWidth(), image.GetHeight(), 24);
+    wxMemoryDC source(canvas);
+    source.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+    source.Clear();
+    source.DrawBitmap(wxBitmap(image), 0, 0, true);
+    m_dc.StretchBlit(std::min(target.left, target.right), std::min(target.top, target.bottom), width, height, &source,
+                     0, 0, image.GetWidth(), image.GetHeight());
+    source.SelectObject(wxNullBitmap);
 }

@@ -99,6 +99,14 @@ public:
     virtual void DrawLine(int x1, int y1, int x2, int y2) { (void)x1, (void)y1, (void)x2, (void)y2; }
     // The rectangle between two corners, outlined in the selected pen and filled with the selected brush.
     virtual void DrawFilledRect(const CRect& rect) { (void)rect; }
+    // The size in pixels of the picture in the file; 0 by 0 when it cannot be read.
+    virtual CSize GetImageSize(const CString& path)
+    {
+        (void)path;
+        return {};
+    }
+    // The picture of the file stretched into the rectangle, over the system's window colour.
+    virtual void DrawImage(const CString& path, const CRect& target) { (void)path, (void)target; }
 
 private:
     template <class T>

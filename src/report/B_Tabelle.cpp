@@ -21,6 +21,8 @@ bool IsAsciiDigit(char c)
 
 void RemoveSizeMarkers(CString& text)
 {
+    if (text.Find("{\\fs") < 0)
+        return;
     for (int size = 0; size <= 31; ++size)
         text.Replace("{\\fs" + IntToStr(size) + "}", "");
 }

@@ -11,37 +11,14 @@
 #include "report/Bericht.h"
 #include "report/HTML_Seite.h"
 #include "report/ReportEscape.h"
+#include "report/WordWrap.h"
 
 namespace
 {
-// Breaks the text at blanks into lines of at most width characters; each word brings the blank after it, a line is
-// emitted without its trailing blanks, and a word longer than the width stands on a line of its own.
 std::vector<CString> WrapToChars(const CString& text, int width)
 {
-    std::vector<CString> lines;
-    const std::string_view all = text.view();
-    CString line;
-    int lineLength = 0;
-    std::size_t pos = 0;
-    while (pos < all.size())
-    {
-        std::size_t end = all.find(' ', pos);
-        end = end == std::string_view::npos ? all.size() : end + 1;
-        const CString word(all.substr(pos, end - pos));
-        const int wordLength = CharCount(word);
-        if (!line.IsEmpty() && lineLength + wordLength > width)
-        {
-            lines.push_back(CString(line).TrimRight(' '));
-            line.Empty();
-            lineLength = 0;
-        }
-        line += word;
-        lineLength += wordLength;
-        pos = end;
-    }
-    if (!line.IsEmpty())
-        lines.push_back(CString(line).TrimRight(' '));
-    return lines;
+    return WrapWords(
+        text, [width](const CString& line, const CString& word) { return CharCount(line) + CharCount(word) > width; });
 }
 
 // Removes every format marker wherever it stands: "{\b}", "{\i}", "{\b\i}" and "{\fs" + digits + "}".

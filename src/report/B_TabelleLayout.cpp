@@ -8,33 +8,14 @@
 #include "report/B_Tabelle.h"
 #include "report/Bericht.h"
 #include "report/ReportFont.h"
+#include "report/WordWrap.h"
 
 namespace
 {
-// Breaks the text at blanks into lines no wider than the width; each word keeps the blank after it, a line is
-// emitted without its trailing blanks, and a word wider than the width stands on a line of its own.
 std::vector<CString> WrapToWidth(const CString& text, const CDC& dc, int width)
 {
-    std::vector<CString> lines;
-    const std::string_view all = text.view();
-    CString line;
-    std::size_t pos = 0;
-    while (pos < all.size())
-    {
-        std::size_t end = all.find(' ', pos);
-        end = end == std::string_view::npos ? all.size() : end + 1;
-        const CString word(all.substr(pos, end - pos));
-        if (!line.IsEmpty() && dc.GetTextExtent(line + word).cx > width)
-        {
-            lines.push_back(CString(line).TrimRight(' '));
-            line.Empty();
-        }
-        line += word;
-        pos = end;
-    }
-    if (!line.IsEmpty())
-        lines.push_back(CString(line).TrimRight(' '));
-    return lines;
+    return WrapWords(text, [&dc, width](const CString& line, const CString& word)
+                     { return dc.GetTextExtent(line + word).cx > width; });
 }
 }  // namespace
 

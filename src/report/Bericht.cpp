@@ -230,6 +230,7 @@ void CBericht::MeasureEntries(CDC& dc)
 
 void CBericht::BeginPrinting()
 {
+    m_frameProblemReported = false;
     ForEachEntry("Druckbeginn", [](CBerichteintrag& entry) { entry.OnReportEventA(); });
 }
 

@@ -145,6 +145,7 @@ public:
     virtual void MeasureEntries(CDC& dc);
     // Deletes the entries and puts the position back to 0, 0; page values, style rules and script source stay.
     virtual void Clear();
+    // Tells every entry that printing begins; problems of the page frame are reported afresh from now on.
     virtual void BeginPrinting();
     virtual void DeleteEntries();
     virtual void EndPrinting();
@@ -172,6 +173,12 @@ private:
     void AppendText(CBerichteintrag* entry, const CString& text, int userValue, int indent, int spaceAfter);
     void StartNewPage(CDC& dc, CBerichteintrag* entry);
     int GetBottomLimit() const;
+    // The header, footer and rules of the page, when no page script runs.
+    void DrawFixedFrame(CDC& dc);
+    // Runs the page script of the file on the page; false when it could not be read or parsed.
+    bool RunPageScript(CDC& dc, const CString& path);
+    // Shows a problem of the page frame the first time it happens in a printing run.
+    void ReportFrameProblem(const CString& message);
 
     std::vector<CStyle*> m_styles;
     std::vector<std::unique_ptr<CBerichteintrag>> m_entries;
@@ -210,4 +217,5 @@ private:
     double m_fontSizeHeader2 = 12.0;
     int m_positionX = 0;
     int m_positionY = 0;
+    bool m_frameProblemReported = false;
 };

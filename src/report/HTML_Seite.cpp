@@ -1,6 +1,5 @@
 #include "report/HTML_Seite.h"
 
-#include "foundation/files/SafeFileWrite.h"
 #include "foundation/markup/Escape.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "platform/File.h"
@@ -57,9 +56,35 @@ CString ElementContent(const CString& text)
 }
 }  // namespace
 
+namespace
+{
+// The text is handed to the file in pieces of about this size.
+constexpr std::size_t kBufferSize = 1 << 16;
+}  // namespace
+
 CHTML_Seite::CHTML_Seite(const CString& fileName, const CString& styleSheetLink)
     : m_styleSheetLink(styleSheetLink), m_fileName(fileName)
 {
+    const ReplaceStatus status = m_file.Begin(fileName.str());
+    if (!status.Ok())
+        status.Throw(fileName);
+    m_buffer.reserve(kBufferSize + 1024);
+}
+
+void CHTML_Seite::Put(const CString& text)
+{
+    m_buffer += text.view();
+    if (m_buffer.size() >= kBufferSize)
+        Flush();
+}
+
+void CHTML_Seite::Flush()
+{
+    if (m_buffer.empty())
+        return;
+    if (int error = m_file.Write(m_buffer); error != 0)
+        throw CFileException(CFileException::OsErrorToCause(error), error, m_fileName);
+    m_buffer.clear();
 }
 
 CHTML_Seite::~CHTML_Seite()
@@ -81,8 +106,10 @@ void CHTML_Seite::Close()
     m_closed = true;
     WriteText("</body>");
     WriteText("</html>");
-    if (int error = WriteFileAtomically(m_fileName.str(), m_out); error != 0)
-        throw CFileException(CFileException::OsErrorToCause(error), error, m_fileName);
+    Flush();
+    const ReplaceStatus status = m_file.Commit();
+    if (!status.Ok())
+        status.Throw(m_fileName);
 }
 
 void CHTML_Seite::EnsureHead()

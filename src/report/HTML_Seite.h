@@ -1,7 +1,8 @@
 #pragma once
 // CHTML_Seite: one HTML page of a report. The first write puts the page head with its style sheet in front; the
 // report and its entries write the body; closing the page writes "</body>" and "</html>" and replaces the file in
-// one step, so a failed write never leaves half a page where a page stood.
+// one step, so a failed write never leaves half a page where a page stood. The page streams into a temporary file
+// beside the target, so a page of any size needs little memory.
 //
 // The page is markup, and so is every text handed to WriteRaw and WriteText: the engine writes its own tags
 // through them. Data (texts, cells, headings) must reach them escaped (report/ReportEscape.h); the operations that
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileReplacement.h"
 #include "platform/String.h"
 
 class CStyle;
@@ -18,7 +20,7 @@ class CStyle;
 class CHTML_Seite
 {
 public:
-    // The page for the file; nothing is written before Close (or the destructor).
+    // The page for the file. Throws CFileException when the file cannot be created.
     CHTML_Seite(const CString& fileName, const CString& styleSheetLink);
     // Closes the page when Close was not called; a failure is then lost, so callers that care call Close.
     virtual ~CHTML_Seite();
@@ -26,7 +28,7 @@ public:
     CHTML_Seite& operator=(const CHTML_Seite&) = delete;
 
     // Writes "</body>" and "</html>" and replaces the file with the page. Throws CFileException when the file
-    // cannot be written. Later calls do nothing.
+    // cannot be written. Later calls do nothing. The writes throw CFileException too when the disk refuses them.
     void Close();
 
     virtual CString GetStyleSheetLink() const { return m_styleSheetLink; }
@@ -56,14 +58,14 @@ public:
     virtual void WriteText(const CString& text);
     virtual void WriteCell(const CString& text, const CString& attributes = CString());
 
-    // What has been written so far.
-    const std::string& GetWritten() const { return m_out; }
-
 private:
     void EnsureHead();
-    void Put(const CString& text) { m_out += text.view(); }
+    void Put(const CString& text);
+    // Hands the buffered text to the temporary file.
+    void Flush();
 
-    std::string m_out;
+    FileReplacement m_file;
+    std::string m_buffer;
     std::vector<CString> m_tagStack;
     std::vector<CStyle*> m_styles;
     CString m_styleSheetLink;

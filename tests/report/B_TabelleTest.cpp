@@ -6,6 +6,7 @@
 #include "report/B_Tabelle.h"
 #include "report/Bericht.h"
 #include "report/HTML_Seite.h"
+#include "report/ReportTestPage.h"
 #include "support/RecordingReportDC.h"
 #include "support/TestSupport.h"
 
@@ -190,9 +191,10 @@ TEST(B_TabelleTest, MeasureNarrowsOnlyTheWidestColumn)
 
 TEST(B_TabelleTest, PageBreakRepeatsTheHeaderRows)
 {
-    // Rows are 30 high; the first row starts at 300 and the bottom limit is 520 - 120 = 400.
+    // Rows are 30 high; the first row starts at 169, below the page frame, and the bottom limit is
+    // 359 - 40 - 9 - 40 = 270: three rows fit on a page.
     TableInReport t(1);
-    t.report.SetMaxY(520);
+    t.report.SetMaxY(359);
     t.table->SetColumnTitle(0, "k", "Kopf");
     for (int i = 1; i <= 6; ++i)
         t.AddRow({("r" + std::to_string(i)).c_str()});
@@ -206,13 +208,16 @@ TEST(B_TabelleTest, PageBreakRepeatsTheHeaderRows)
         t.report.PrintPage(dc);
         std::vector<std::pair<CString, int>> texts;
         for (const auto& call : dc.calls)
-            texts.emplace_back(call.text, call.y1);
+        {
+            if (call.font.height == -10)  // the cells, not the 9-point page frame
+                texts.emplace_back(call.text, call.y1);
+        }
         pages.push_back(texts);
     }
     using Row = std::pair<CString, int>;
-    EXPECT_EQ(pages[0], (std::vector<Row>{{"Kopf", 310}, {"r1", 340}, {"r2", 370}}));
-    EXPECT_EQ(pages[1], (std::vector<Row>{{"Kopf", 310}, {"r3", 340}, {"r4", 370}}));
-    EXPECT_EQ(pages[2], (std::vector<Row>{{"Kopf", 310}, {"r5", 340}, {"r6", 370}}));
+    EXPECT_EQ(pages[0], (std::vector<Row>{{"Kopf", 179}, {"r1", 209}, {"r2", 239}}));
+    EXPECT_EQ(pages[1], (std::vector<Row>{{"Kopf", 179}, {"r3", 209}, {"r4", 239}}));
+    EXPECT_EQ(pages[2], (std::vector<Row>{{"Kopf", 179}, {"r5", 209}, {"r6", 239}}));
 }
 
 TEST(B_TabelleTest, NumbersAreDrawnRightAlignedUnlessListedLeft)
@@ -224,6 +229,7 @@ TEST(B_TabelleTest, NumbersAreDrawnRightAlignedUnlessListedLeft)
     t.report.SetPageCounter(1);
     qvtest::RecordingReportDC dc;
     t.report.PrintPage(dc);
+    std::erase_if(dc.calls, [](const auto& call) { return call.font.height != -10; });
     ASSERT_EQ(dc.calls.size(), 2u);
     // Both columns are 10 + 20 + 30 = 60 wide and start at 40 + 40 (position and left offset).
     EXPECT_EQ(dc.calls[0].font.face, "Helvetica");
@@ -236,12 +242,7 @@ TEST(B_TabelleTest, HtmlForms)
 {
     TableInReport t(3);
     FillAmounts(t);
-    qvtest::TempDir dir;
-    CHTML_Seite page(qvtest::PathString(dir / "t.html"), "");
-    page.WriteRaw("");
-    const std::size_t start = page.GetWritten().size();
-    t.table->WriteHtml(page);
-    EXPECT_EQ(page.GetWritten().substr(start),
+    EXPECT_EQ(qvtest::ReportPageBody([&t](CHTML_Seite& page) { t.table->WriteHtml(page); }),
               "<table border=1 cellspacing=0><BR>\r\n"
               "<tr>\r\n<td class= \"B_TabTitel\">Name</td>\r\n"
               "<td class= \"B_TabTitel\"><div align=\"right\">Betrag</div></td>\r\n"

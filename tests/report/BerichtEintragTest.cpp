@@ -12,6 +12,7 @@
 #include "report/Bericht_Ueberschrift.h"
 #include "report/Bericht_Ueberschrift2.h"
 #include "report/HTML_Seite.h"
+#include "report/ReportTestPage.h"
 #include "support/RecordingReportDC.h"
 #include "support/TestSupport.h"
 
@@ -33,12 +34,7 @@ struct KindForms
 // The body of a page after the entry wrote itself, without the head and the closing lines.
 CString EntryPageBody(CBerichteintrag& entry)
 {
-    qvtest::TempDir dir;
-    CHTML_Seite page(qvtest::PathString(dir / "p.html"), "");
-    page.WriteRaw("");
-    const std::size_t start = page.GetWritten().size();
-    entry.WriteHtml(page);
-    return CString(page.GetWritten().substr(start));
+    return qvtest::ReportPageBody([&entry](CHTML_Seite& page) { entry.WriteHtml(page); });
 }
 
 std::unique_ptr<CBericht_Textdef> AddTo(CBericht& report, CBericht_Textdef* entry, const CString& text)

@@ -214,13 +214,14 @@ TEST(BerichtTest, DefaultPageSizeBreaksAtEveryAdvance)
 
 TEST(BerichtTest, PrintPageDrawsOnlyTheCurrentPage)
 {
-    // Each text is one 10-unit line plus 20 after it; the first entry line is at 300 and the limit at 880.
+    // Each text is one 10-unit line plus 20 after it; the first entry line is at 120 + 9 + 40 = 169 below the
+    // 9-point header, and the bottom limit at 1000 - 40 - 9 - 40 = 911: 24 texts fit on a page.
     CBericht report;
     report.SetMaxX(1000);
     report.SetMaxY(1000);
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 60; ++i)
         report.AddText("Zeile" + std::to_string(i), 0, 5, 20);
-    std::vector<std::vector<CString>> pages;
+    std::vector<std::vector<std::pair<CString, int>>> pages;
     for (int page = 1; page <= 3; ++page)
     {
         qvtest::RecordingReportDC dc;
@@ -228,19 +229,23 @@ TEST(BerichtTest, PrintPageDrawsOnlyTheCurrentPage)
         report.SetPageCounter(1);
         report.SetBeyondCurrentPage(0);
         report.PrintPage(dc);
-        pages.push_back(dc.Texts());
+        std::vector<std::pair<CString, int>> texts;
+        for (const auto& call : dc.calls)
+        {
+            if (call.text.Left(5) == "Zeile")
+                texts.emplace_back(call.text, call.y1);
+        }
+        pages.push_back(texts);
         EXPECT_EQ(report.GetPageCounter(), 3);
         EXPECT_EQ(report.GetBeyondCurrentPage(), page < 3 ? 1 : 0);
     }
-    std::size_t total = 0;
-    for (const auto& page : pages)
-    {
-        EXPECT_FALSE(page.empty());
-        total += page.size();
-    }
-    EXPECT_EQ(total, 40u);
-    EXPECT_EQ(pages[0].front(), "Zeile0");
-    EXPECT_EQ(pages[2].back(), "Zeile39");
+    ASSERT_EQ(pages[0].size(), 24u);
+    ASSERT_EQ(pages[1].size(), 24u);
+    ASSERT_EQ(pages[2].size(), 12u);
+    EXPECT_EQ(pages[0].front(), std::make_pair(CString("Zeile0"), 169));
+    EXPECT_EQ(pages[0].back(), std::make_pair(CString("Zeile23"), 169 + 23 * 30));
+    EXPECT_EQ(pages[1].front(), std::make_pair(CString("Zeile24"), 169));
+    EXPECT_EQ(pages[2].back(), std::make_pair(CString("Zeile59"), 169 + 11 * 30));
 }
 
 TEST(BerichtTest, FailingEntryIsReportedAndTheOthersAreWritten)

@@ -5,6 +5,7 @@
 #include "platform/File.h"
 #include "report/Bericht.h"
 #include "report/HTML_Seite.h"
+#include "report/ReportTestPage.h"
 #include "report/Style.h"
 #include "support/TestSupport.h"
 
@@ -18,12 +19,7 @@ const char* const pageEnd = "<body>\r\n</body><BR>\r\n</html><BR>\r\n";
 
 std::string WrittenPage(const std::function<void(CHTML_Seite&)>& write, const CString& link = CString())
 {
-    qvtest::TempDir dir;
-    {
-        CHTML_Seite page(qvtest::PathString(dir / "seite.html"), link);
-        write(page);
-    }
-    return qvtest::ReadFile(dir / "seite.html");
+    return qvtest::WrittenReportPage(write, link);
 }
 
 bool EndsWith(const std::string& text, const std::string& end)
@@ -168,9 +164,18 @@ TEST(HTML_SeiteTest, ReportCopiesItsRulesIntoThePage)
     EXPECT_NE(page.find("x<BR><BR><BR>\r\n"), std::string::npos);
 }
 
-TEST(HTML_SeiteTest, UnwritableFileIsReportedByClose)
+TEST(HTML_SeiteTest, FileThatCannotBeCreatedThrows)
 {
     qvtest::TempDir dir;
-    CHTML_Seite page(qvtest::PathString(dir / "fehlt" / "seite.html"), "");
-    EXPECT_THROW(page.Close(), CFileException);
+    EXPECT_THROW(CHTML_Seite(qvtest::PathString(dir / "fehlt" / "seite.html"), ""), CFileException);
+    std::filesystem::create_directory(dir / "ordner.html");
+    EXPECT_THROW(CHTML_Seite(qvtest::PathString(dir / "ordner.html"), ""), CFileException);
+
+    // Until the page is closed the old file stays as it was.
+    qvtest::WriteFile(dir / "alt.html", "alt");
+    CHTML_Seite page(qvtest::PathString(dir / "alt.html"), "");
+    page.WriteText("neu");
+    EXPECT_EQ(qvtest::ReadFile(dir / "alt.html"), "alt");
+    page.Close();
+    EXPECT_NE(qvtest::ReadFile(dir / "alt.html").find("neu<BR>"), std::string::npos);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// CBericht_Anweisung__Stringzuweisung: name $= text; stores the text in the first element of the script's last
+// variable of that name. Without such a variable nothing happens and the text is not evaluated.
+
+#include <memory>
+
+#include "report/Bericht_Steuerbefehl_Class.h"
+#include "script/StringAusdruck.h"
+#include "script/id.h"
+
+class CBericht_Anweisung__Stringzuweisung : public CBericht_Steuerbefehl_Class
+{
+public:
+    std::unique_ptr<Cid> name;
+    std::unique_ptr<CStringAusdruck> text;
+
+protected:
+    void Perform(CDC* dc, CBerichtScript& script) override;
+};
