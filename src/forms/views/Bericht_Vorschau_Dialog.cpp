@@ -34,13 +34,31 @@ wxButton* NewToolButton(wxWindow* view, int controlId, const char* text, UINT ti
 
 void CBericht_Vorschau_Dialog::SetTreeEntry(CTreeEntry* entry)
 {
-    CTreeFormView::SetTreeEntry(entry);
+    CBericht_Form::SetTreeEntry(entry);
     m_pEntry = dynamic_cast<CBericht_Vorschau*>(entry);
 }
 
 CBericht* CBericht_Vorschau_Dialog::GetReport() const
 {
     return m_pEntry && IsLiveTreeEntry(m_pEntry) ? m_pEntry->GetBericht() : nullptr;
+}
+
+BOOL CBericht_Vorschau_Dialog::OnCommand(int commandId)
+{
+    switch (commandId)
+    {
+        case kCmdFilePrint:
+            Print(true);
+            return TRUE;
+        case kCmdFilePrintDirect:
+            Print(false);
+            return TRUE;
+        case kCmdFilePrintPreview:
+            ShowPrintPreview();
+            return TRUE;
+        default:
+            return CBericht_Form::OnCommand(commandId);
+    }
 }
 
 void CBericht_Vorschau_Dialog::CreateControls()

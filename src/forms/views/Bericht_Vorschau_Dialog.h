@@ -2,18 +2,22 @@
 // CBericht_Vorschau_Dialog: the editor view of a report preview. It shows the report's text lines in a memo in a
 // fixed-pitch font, has buttons that make that font larger or smaller (the program option of the preview's font
 // height) and one that copies the report to the clipboard as rich text and plain text, and answers GetReport with
-// the report its entry holds at that moment, which the print commands print. A memo that holds text keeps it when
-// the view is loaded again.
+// the report its entry holds at that moment, which the print commands (print, print without the dialog, print
+// preview) print. A memo that holds text keeps it when the view is loaded again.
 
 #include "forms/Bericht_Vorschau.h"
-#include "model/views/TreeFormView.h"
+#include "report/views/Bericht_Form.h"
 
 class CMemoEdit;
 class wxButton;
 
-class CBericht_Vorschau_Dialog : public CTreeFormView
+class CBericht_Vorschau_Dialog : public CBericht_Form
 {
 public:
+    static constexpr int kCmdFilePrint = 57607;
+    static constexpr int kCmdFilePrintDirect = 57608;
+    static constexpr int kCmdFilePrintPreview = 57609;
+
     static constexpr int kFontLarger = 5500;
     static constexpr int kCopyReport = 5501;
     static constexpr int kFontSmaller = 5502;
@@ -27,7 +31,9 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
     // The report of the entry as it stands now; null without one.
-    CBericht* GetReport() const;
+    CBericht* GetReport() const override;
+    // The print commands, then the commands every view handles.
+    BOOL OnCommand(int commandId) override;
     CMemoEdit* GetMemo() const { return m_pMemo; }
 
     void OnFontLarger();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/print.h>
 
 #include <optional>
 #include <string>
@@ -134,6 +135,24 @@ TEST_F(BerichtVorschauWindowTest, SelectingShowsTheReportWhichTheButtonsCopyAndR
         Press(dynamic_cast<wxButton*>(view->GetDlgItem(CBericht_Vorschau_Dialog::kFontLarger)));
     EXPECT_EQ(theOptions.GetSchriftgrose(), 14);
     qvtest::SaveWindowShot(frame, "report_preview_view");
+}
+
+TEST_F(BerichtVorschauWindowTest, TheReportPrintsIntoAPdfAndShowsInThePrintPreview)
+{
+    tree->SelectItem(Item(preview));
+    auto* view = dynamic_cast<CBericht_Vorschau_Dialog*>(tree->GetRightPane());
+    ASSERT_NE(view, nullptr);
+    const std::string pdf = (temp.Path() / "bericht.pdf").string();
+    ASSERT_TRUE(view->PrintToPdf(pdf.c_str()));
+    const qvtest::ProcessResult text = qvtest::RunProgram("/usr/bin/pdftotext", {pdf, "-"}, temp.Path());
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("Umsatz Februar"), std::string::npos) << text.out;
+
+    wxPrintPreview* printPreview = view->ShowPrintPreview();
+    ASSERT_NE(printPreview, nullptr);
+    EXPECT_GE(printPreview->GetMaxPage(), 1);
+    printPreview->GetFrame()->Close(true);
+    wxTheApp->ProcessIdle();
 }
 
 TEST_F(BerichtVorschauWindowTest, AMemoWithTextKeepsItWhenLoadedAgain)
