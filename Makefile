@@ -47,7 +47,7 @@ check-format: deps
 
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target run_bench run_gui_bench run_report_bench
+	cmake --build build/bench -j $(JOBS) --target run_bench run_gui_bench run_report_bench run_importexport_bench
 
 # Inputs the fuzzers find go to $(FUZZ_DIR)/corpus/<target> (the seeds in fuzz/corpus stay as they are), crashing
 # inputs to $(FUZZ_DIR)/artifacts.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "model/Folder.h"
@@ -35,11 +36,20 @@ TEST(TreeEntryFactory, EveryRegisteredNameGivesAnEntryOfThatTypeName)
     CStringArray names;
     GetRegisteredTreeEntryTypes(names);
     ASSERT_GE(names.GetSize(), 2);
+    // The import and export types whose type name is a caption; they are stored under the class name without C.
+    const std::map<CString, CString> captions = {
+        {"Export_Feld", "Export-Feld"},
+        {"Export_Textaustausch", "Export Textaustausch"},
+        {"Import_Feld", "Import-Feld"},
+        {"Import_aus_Textdatei", "Import aus Textdatei"},
+        {"Importfelderganzung", "Importfeldergänzung"},
+    };
     for (int i = 0; i < names.GetSize(); ++i)
     {
         std::unique_ptr<CTreeEntry> entry(CreateTreeEntry(names.GetAt(i)));
         ASSERT_NE(entry, nullptr) << names.GetAt(i).c_str();
-        EXPECT_EQ(entry->GetTypeName(), names.GetAt(i));
+        auto caption = captions.find(names.GetAt(i));
+        EXPECT_EQ(entry->GetTypeName(), caption == captions.end() ? names.GetAt(i) : caption->second);
     }
 }
 

@@ -1,0 +1,221 @@
+#include "importexport/Export.h"
+
+#include <cerrno>
+
+#include "foundation/text/Placeholders.h"
+#include "foundation/text/ResourceText.h"
+#include "importexport/Export_Feld.h"
+#include "importexport/ImportExportProgram.h"
+#include "importexport/ImportExportRequests.h"
+#include "importexport/ImportExportVisitors.h"
+#include "model/EntryFields.h"
+#include "model/ModelLog.h"
+#include "model/TreeEntryFactory.h"
+#include "model/VisitorCast.h"
+#include "model/after_Save_Project.h"
+#include "platform/Archive.h"
+#include "platform/FileReplacement.h"
+
+IMPLEMENT_SERIAL(CExport, CImportExportEntry, 1)
+REGISTER_TREE_ENTRY(CExport, .typeName = "Export", .image = 5072, .children = {{"CExport_Feld", "Export-Feld"}},
+                    .editorView = "CExport_Dialog");
+
+namespace
+{
+constexpr UINT kStrSemikolon = 10092;
+constexpr UINT kStrKomma = 10121;
+}  // namespace
+
+CExport::CExport() : CImportExportEntry(8)
+{
+    GetImportExportFields().Reset(*this);
+}
+
+CExport::~CExport()
+{
+    DeleteChildLists();
+}
+
+const ImportExportFieldList& CExport::GetImportExportFields() const
+{
+    using T = CExport;
+    using F = ImportExportField;
+    static const ImportExportFieldList fields = {
+        F::Text("Dateiname", "Dateiname", &T::m_strDateiname),
+        F::TextFromTable("Trennzeichen", "Trennzeichen", &T::m_strTrennzeichen, kStrSemikolon),
+        F::Flag("Kopfzeile_erstellen", "Kopfzeile erstellen", &T::m_nKopfzeileErstellen, 0),
+        F::Flag("bei_jedem_Speichern_des_Projektes_exportieren", "bei jedem Speichern des Projektes exportieren",
+                &T::m_nBeiJedemSpeichern, 0),
+        F::Flag("Textfelder_mit_Anfuhrungsstrichen", "Textfelder mit Anführungsstrichen", &T::m_nAnfuhrungsstriche, 0),
+        F::Flag("Programm_nach_Export_starten", "Programm nach Export starten", &T::m_nProgrammStarten, 0),
+        F::Text("Programm", "Programm", &T::m_strProgramm),
+        F::Flag("Warten_nach_Programmausfuhrung", "Warten nach Programmausführung", &T::m_nWarten, 1),
+        F::Flag("Extra1", "Extra1", &T::m_nExtra1, 0),
+        F::Flag("Extra2", "Extra2", &T::m_nExtra2, 0),
+        F::Flag("Extra3", "Extra3", &T::m_nExtra3, 0),
+    };
+    return fields;
+}
+
+const std::vector<ImportExportLayout>& CExport::GetLayouts() const
+{
+    static const std::vector<ImportExportLayout> layouts = {
+        {1, {"Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "@plain"}},
+        {2,
+         {"Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
+          "@plain"}},
+        {3,
+         {"Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
+          "Programm_nach_Export_starten", "Programm", "Warten_nach_Programmausfuhrung", "@plain"}},
+        {4,
+         {"Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
+          "Textfelder_mit_Anfuhrungsstrichen", "Programm_nach_Export_starten", "Programm",
+          "Warten_nach_Programmausfuhrung", "@plain"}},
+        {5,
+         {"@note", "Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
+          "Textfelder_mit_Anfuhrungsstrichen", "Programm_nach_Export_starten", "Programm",
+          "Warten_nach_Programmausfuhrung", "@plain"}},
+        {6,
+         {"@note", "Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
+          "Textfelder_mit_Anfuhrungsstrichen", "Programm_nach_Export_starten", "Programm",
+          "Warten_nach_Programmausfuhrung"}},
+        {7,
+         {"@note", "Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
+          "Textfelder_mit_Anfuhrungsstrichen", "Programm_nach_Export_starten", "Programm",
+          "Warten_nach_Programmausfuhrung", "@tree"}},
+        {8,
+         {"@note", "Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
+          "Textfelder_mit_Anfuhrungsstrichen", "Programm_nach_Export_starten", "Programm",
+          "Warten_nach_Programmausfuhrung", "Extra1", "Extra2", "Extra3", "@tree"}},
+    };
+    return layouts;
+}
+
+const EntryChildLists& CExport::GetChildLists() const
+{
+    static const EntryChildLists lists = {
+        EntryChildList::Of("Export-Feld", "CExport_Feld", &CExport::m_exportFelder).Appends(),
+    };
+    return lists;
+}
+
+BOOL CExport::AcceptToTop(CToTop* request)
+{
+    if (auto* info = AsVisitor<CDateiInfo>(request))
+        info->SetDateiname(m_strDateiname);
+    return CImportExportEntry::AcceptToTop(request);
+}
+
+void CExport::OnInserted()
+{
+    if (m_exportFelder.GetSize() == 0)
+        FillExportFields();
+}
+
+BOOL CExport::FillExportFields()
+{
+    return RequestExportFields();
+}
+
+BOOL CExport::RequestExportFields()
+{
+    CExport_AddExportfield request;
+    request.SetExport(this);
+    request.SetFieldList(&m_exportFelder);
+    return AcceptToTop(&request);
+}
+
+BOOL CExport::AcceptOwnVisitor(CSpider* visitor)
+{
+    if (AsVisitor<Cafter_Save_Project>(visitor) && m_nBeiJedemSpeichern)
+        RunExport();
+    return TRUE;
+}
+
+CString CExport::GetSeparatorText() const
+{
+    if (m_strTrennzeichen == LoadStr(kStrSemikolon))
+        return ";";
+    if (m_strTrennzeichen == LoadStr(kStrKomma))
+        return ",";
+    return "\t";
+}
+
+BOOL CExport::RunExport()
+{
+    CDateiInfo info;
+    AcceptToTop(&info);
+    const CString fileName = info.GetDateiname();
+    const CString separator = GetSeparatorText();
+    const auto fail = [&fileName](const CString& reason)
+    {
+        LogModelEvent(kImportExportLogType,
+                      FormatStr("Die Exportdatei %1 konnte nicht geschrieben werden: %2", fileName, reason));
+        return FALSE;
+    };
+    FileReplacement replacement;
+    const ReplaceStatus begun = fileName.IsEmpty() ? ReplaceStatus{ENOENT} : replacement.Begin(fileName.str());
+    if (!begun.Ok())
+        return fail(CString(begun.Reason()));
+    try
+    {
+        CFile file(replacement.TemporaryPath().c_str(), CFile::modeWrite);
+        CArchive ar(&file, CArchive::store, 4096);
+        if (m_nKopfzeileErstellen)
+        {
+            CExportKopfzeile header;
+            header.SetTrennzeichen(separator);
+            header.SetArchive(&ar);
+            header.SetAnfuhrungsstriche(m_nAnfuhrungsstriche);
+            header.SetExtra1(m_nExtra1);
+            header.SetExtra2(m_nExtra2);
+            header.SetExtra3(m_nExtra3);
+            AcceptSpider(&header);
+            ar.WriteString("\r\n");
+        }
+        CDoExport lines;
+        lines.SetExport(this);
+        lines.SetTrennzeichen(separator);
+        lines.SetArchive(&ar);
+        lines.SetAnfuhrungsstriche(m_nAnfuhrungsstriche);
+        lines.SetExtra1(m_nExtra1);
+        lines.SetExtra2(m_nExtra2);
+        lines.SetExtra3(m_nExtra3);
+        AcceptToTop(&lines);
+        ar.Close();
+        file.Close();
+    }
+    catch (const CException& error)
+    {
+        return fail(error.GetErrorText());
+    }
+    const ReplaceStatus committed = replacement.Commit();
+    if (!committed.Ok())
+        return fail(CString(committed.Reason()));
+    if (m_nProgrammStarten)
+        StartDefinitionProgram(m_strProgramm, m_nWarten);
+    return TRUE;
+}
+
+const CImportExportEntry::CommandTable& CExport::GetCommandTable() const
+{
+    static const CommandTable table = {{2000, 2001, 2003},
+                                       {{3, "Export"}, {4, "Export_Feld"}},
+                                       {13005, 13006},
+                                       {13003},
+                                       {{2000, "&Löschen"},
+                                        {2001, "&Kopieren"},
+                                        {2003, "&Einfügen"},
+                                        {0, ""},
+                                        {13004, "neues &Exportfeld"},
+                                        {0, ""},
+                                        {13006, "&Exportieren"}},
+                                       {"Export"}};
+    return table;
+}
+
+std::vector<std::pair<const char*, const char*>> CExport::GetConditionalRows() const
+{
+    return {{"Programm", "Programm nach Export starten"},
+            {"Warten nach Programmausführung", "Programm nach Export starten"}};
+}

@@ -1,0 +1,406 @@
+#include "importexport/ImportExportEntry.h"
+
+#include <tinyxml2.h>
+
+#include <map>
+#include <set>
+
+#include "foundation/desktop/ShellServices.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/Placeholders.h"
+#include "foundation/text/ResourceText.h"
+#include "importexport/Export_Feld.h"
+#include "importexport/Import_Feld.h"
+#include "importexport/XMLExport.h"
+#include "model/DataNote.h"
+#include "model/EntryCommands.h"
+#include "model/EntryFields.h"
+#include "model/ModelLog.h"
+#include "model/TreeDocument.h"
+#include "model/TreeEntryFactory.h"
+#include "model/TreeImageList.h"
+#include "model/VisitorCast.h"
+#include "platform/Archive.h"
+#include "report/XML_Seite.h"
+
+IMPLEMENT_DYNAMIC(CImportExportEntry, CTreeEntry)
+
+namespace
+{
+constexpr UINT kStrSemikolon = 10092;
+constexpr UINT kStrTabulator = 10094;
+constexpr UINT kStrKomma = 10121;
+
+// The data notes that the entries read from one archive have taken, kept while the outermost of those entries is
+// being read: a stream that refers back to a note a second time must not give it a second owner.
+struct NoteLedger
+{
+    int depth = 0;
+    std::set<const CObject*> notes;
+};
+
+std::map<const CArchive*, NoteLedger>& NoteLedgers()
+{
+    static std::map<const CArchive*, NoteLedger> ledgers;
+    return ledgers;
+}
+
+class NoteLedgerScope
+{
+public:
+    explicit NoteLedgerScope(const CArchive& ar) : m_ar(&ar) { ++NoteLedgers()[m_ar].depth; }
+    ~NoteLedgerScope()
+    {
+        auto it = NoteLedgers().find(m_ar);
+        if (it != NoteLedgers().end() && --it->second.depth <= 0)
+            NoteLedgers().erase(it);
+    }
+    NoteLedgerScope(const NoteLedgerScope&) = delete;
+    NoteLedgerScope& operator=(const NoteLedgerScope&) = delete;
+
+private:
+    const CArchive* m_ar;
+};
+}  // namespace
+
+char SeparatorCharacter(const CString& name)
+{
+    if (name == LoadStr(kStrSemikolon))
+        return ';';
+    if (name == LoadStr(kStrTabulator))
+        return '\t';
+    if (name == LoadStr(kStrKomma))
+        return ',';
+    return 0;
+}
+
+// --- archive --------------------------------------------------------------------------------------------------
+
+void CImportExportEntry::Serialize(CArchive& ar)
+{
+    CTreeEntry::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << m_nStoreVersion;
+        for (const ImportExportLayout& layout : GetLayouts())
+        {
+            if (layout.version == m_nStoreVersion)
+                RunLayout(ar, layout);
+        }
+        return;
+    }
+    NoteLedgerScope ledger(ar);
+    int version = 0;
+    ar >> version;
+    if (WithLists(ar))
+        ResetToDefaults();
+    for (const ImportExportLayout& layout : GetLayouts())
+    {
+        if (layout.version != version)
+            continue;
+        if (theNoUpdateFlag == 1)
+            m_nStoreVersion = version;
+        RunLayout(ar, layout);
+        return;
+    }
+    CArchiveException::Throw(CArchiveException::badSchema, ar.m_strFileName);
+}
+
+void CImportExportEntry::RunLayout(CArchive& ar, const ImportExportLayout& layout)
+{
+    for (const char* item : layout.items)
+    {
+        const CString name(item);
+        if (name == "@note")
+            ArchiveDataNote(ar);
+        else if (name == "@base")
+            ArchiveBasePart(ar);
+        else if (name == "@plain")
+            ArchiveList(ar, 0, TRUE);
+        else if (name == "@tree")
+            ArchiveList(ar, 0, FALSE);
+        else if (name == "@tree2")
+            ArchiveList(ar, 1, FALSE);
+        else if (const ImportExportField* field = GetImportExportFields().FindKey(name))
+            field->Archive(ar, *this);
+    }
+}
+
+void CImportExportEntry::ArchiveList(CArchive& ar, int index, BOOL always)
+{
+    const EntryChildList& declared = GetChildLists().at(static_cast<std::size_t>(index));
+    CObArray* list = declared.Get(*this);
+    const BOOL withLists = always || WithLists(ar);
+    if (ar.IsStoring())
+    {
+        WriteTypedList(ar, list, withLists);
+        return;
+    }
+    if (!withLists)
+        return;
+    // A list in every archive replaces the one the entry has, also in an archive that did not reset it.
+    DeleteEntriesInOrder(list);
+    ReadTypedList(this, ar, list, declared.GetClassName(), TRUE);
+}
+
+void CImportExportEntry::ArchiveBasePart(CArchive&) {}
+
+void CImportExportEntry::ArchiveDataNote(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar.WriteObject(GetDataNote());
+        return;
+    }
+    CObject* read = ar.ReadObject(RUNTIME_CLASS(CDataNote));
+    if (read == GetDataNote())
+        return;
+    auto it = NoteLedgers().find(&ar);
+    if (read && it != NoteLedgers().end())
+    {
+        if (it->second.notes.count(read))
+            CArchiveException::Throw(CArchiveException::badIndex, ar.m_strFileName);
+        it->second.notes.insert(read);
+    }
+    SetDataNote(static_cast<CDataNote*>(read));
+}
+
+void CImportExportEntry::ResetToDefaults()
+{
+    DeleteChildLists();
+    GetImportExportFields().Reset(*this);
+    SetDataNote(nullptr);
+}
+
+// --- XML ------------------------------------------------------------------------------------------------------
+
+BOOL CImportExportEntry::WriteXml(tinyxml2::XMLNode* parent, const CString& elementName)
+{
+    tinyxml2::XMLElement* element = parent->GetDocument()->NewElement(elementName);
+    element->SetAttribute("TypeOf", GetXmlName());
+    GetImportExportFields().WriteXml(element, *this);
+    const std::vector<const char*> elements = GetChildListElements();
+    const EntryChildLists& lists = GetChildLists();
+    for (std::size_t i = 0; i < lists.size() && i < elements.size(); ++i)
+    {
+        CObArray* list = lists[i].Get(*this);
+        for (int k = 0; k < list->GetSize(); ++k)
+        {
+            if (auto* child = DynamicDownCast<CTreeEntry>(list->GetAt(k)))
+                child->WriteXml(element, elements[i]);
+        }
+    }
+    parent->InsertEndChild(element);
+    return TRUE;
+}
+
+BOOL CImportExportEntry::ReadXml(tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return FALSE;
+    const char* id = element->Attribute("iID");
+    if (id && *id)
+    {
+        auto* note = new CDataNote;
+        note->SetId(StrToInt(id));
+        SetDataNote(note);
+    }
+    GetImportExportFields().ReadXml(element, *this);
+    const std::vector<const char*> elements = GetChildListElements();
+    const EntryChildLists& lists = GetChildLists();
+    for (std::size_t i = 0; i < lists.size() && i < elements.size(); ++i)
+    {
+        CObArray* list = lists[i].Get(*this);
+        for (tinyxml2::XMLElement* child = element->FirstChildElement(elements[i]); child;
+             child = child->NextSiblingElement(elements[i]))
+        {
+            const char* typeOf = child->Attribute("TypeOf");
+            CTreeEntry* entry = typeOf ? CreateTreeEntry(typeOf) : nullptr;
+            if (!entry)
+                continue;
+            entry->ReadXml(child);
+            entry->AttachToDocument(FindDocument());
+            entry->OnAfterInsert();
+            entry->AddToList(&list, this, TRUE);
+        }
+    }
+    return TRUE;
+}
+
+// --- properties -----------------------------------------------------------------------------------------------
+
+CString CImportExportEntry::GetProperty(const CString& name) const
+{
+    CString value;
+    if (GetImportExportFields().GetProperty(*this, name, value))
+        return value;
+    return name == "DataNoteId" ? GetDataNoteIdText() : CString();
+}
+
+BOOL CImportExportEntry::SetProperty(const CString& name, const CString& value)
+{
+    return GetImportExportFields().SetProperty(*this, name, value);
+}
+
+void CImportExportEntry::ReplacePlaceholders(CString& text)
+{
+    GetImportExportFields().ReplacePlaceholders(*this, text);
+}
+
+void CImportExportEntry::AppendPropertyNames(CStringArray& names) const
+{
+    GetImportExportFields().AppendPropertyNames(names);
+    names.Add("DataNoteId");
+}
+
+void CImportExportEntry::AddPropertiesAsExportFields(CObArray* list, CTreeEntry* parent) const
+{
+    for (const ImportExportField& field : GetImportExportFields().Fields())
+    {
+        auto* exportField = new CExport_Feld;
+        exportField->SetFeldname(field.GetCaption());
+        exportField->AddToList(&list, parent, TRUE);
+    }
+}
+
+void CImportExportEntry::AddPropertiesAsImportFields(CObArray* list, CTreeEntry* parent) const
+{
+    for (const ImportExportField& field : GetImportExportFields().Fields())
+    {
+        auto* importField = new CImport_Feld;
+        importField->SetImportname(field.GetCaption());
+        importField->AddToList(&list, parent, TRUE);
+    }
+}
+
+CObject* CImportExportEntry::QueryInterface(int)
+{
+    return nullptr;
+}
+
+CObject* CImportExportEntry::QueryInterfaceHook(int)
+{
+    return nullptr;
+}
+
+// --- tree -----------------------------------------------------------------------------------------------------
+
+CString CImportExportEntry::GetHelpPage() const
+{
+    return CString("FormC") + GetXmlName() + ".htm";
+}
+
+int CImportExportEntry::GetImageIndex() const
+{
+    return GetTreeImageIndex(GetXmlName());
+}
+
+BOOL CImportExportEntry::HasShownChildren()
+{
+    if (HasChildren(FALSE))
+        return TRUE;
+    for (const EntryChildList& declared : GetChildLists())
+    {
+        CObArray* list = declared.Get(*this);
+        for (int i = 0; i < list->GetSize(); ++i)
+        {
+            auto* child = DynamicDownCast<CTreeEntry>(list->GetAt(i));
+            if (child && child->IsShownInTree())
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CImportExportEntry::EnsureDataNotes()
+{
+    EnsureDataNote();
+    for (const EntryChildList& declared : GetChildLists())
+    {
+        CObArray* list = declared.Get(*this);
+        for (int i = 0; i < list->GetSize(); ++i)
+        {
+            if (auto* child = DynamicDownCast<CTreeEntry>(list->GetAt(i)))
+                child->EnsureDataNotes();
+        }
+    }
+}
+
+// --- visitors -------------------------------------------------------------------------------------------------
+
+BOOL CImportExportEntry::AcceptSpider(CSpider* visitor)
+{
+    if (!AcceptSpiderCommon(visitor))
+        return TRUE;
+    if (auto* xml = AsVisitor<CXMLExport>(visitor))
+    {
+        WriteForXmlExport(xml);
+        return TRUE;
+    }
+    if (!AcceptOwnVisitor(visitor))
+        return TRUE;
+    SpiderChildLists(visitor);
+    visitor->OnVisit();
+    if (visitor->IsActive())
+        visitor->VisitEntry(this);
+    return TRUE;
+}
+
+BOOL CImportExportEntry::AcceptOwnVisitor(CSpider*)
+{
+    return TRUE;
+}
+
+BOOL CImportExportEntry::SpiderChildren(CSpider* visitor)
+{
+    SpiderChildLists(visitor);
+    visitor->OnVisit();
+    return TRUE;
+}
+
+void CImportExportEntry::SpiderChildLists(CSpider* visitor)
+{
+    auto* xml = AsVisitor<CXMLExport>(visitor);
+    for (const EntryChildList& declared : GetChildLists())
+    {
+        CObArray* list = declared.Get(*this);
+        try
+        {
+            for (int i = 0; i < list->GetSize(); ++i)
+            {
+                if (auto* child = DynamicDownCast<CTreeEntry>(list->GetAt(i)))
+                    child->AcceptSpider(visitor);
+            }
+        }
+        catch (const CException& error)
+        {
+            if (!xml)
+            {
+                LogModelMessage(FormatStr("%1: %2", GetTreeLabel(), error.GetErrorText()));
+                continue;
+            }
+            // A file with entries left out must not look complete: the export fails, told once.
+            if (!xml->HasFailed())
+            {
+                xml->SetFailed(TRUE);
+                LogModelMessage(FormatStr("XML-Export abgebrochen bei %1: %2", GetTreeLabel(), error.GetErrorText()));
+            }
+            throw;
+        }
+    }
+}
+
+void CImportExportEntry::WriteForXmlExport(CXMLExport* visitor)
+{
+    CXML_Seite* page = visitor->GetPage();
+    if (!page)
+        return;
+    const CString name = GetXmlName();
+    page->BeginElement(name);
+    CStringArray names;
+    AppendPropertyNames(names);
+    for (int i = 0; i < names.GetSize(); ++i)
+        page->WriteValue(names[i], GetProperty(names[i]));
+    SpiderChildLists(visitor);
+    page->EndElement(name);
+}

@@ -1,0 +1,374 @@
+#include "importexport/Import_aus_Textdatei.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+
+#include "foundation/desktop/ProgressWindow.h"
+#include "foundation/text/Placeholders.h"
+#include "foundation/text/ResourceText.h"
+#include "importexport/ImportColumns.h"
+#include "importexport/ImportExportProgram.h"
+#include "importexport/ImportExportRequests.h"
+#include "importexport/Import_Feld.h"
+#include "model/EntryFields.h"
+#include "model/ModelLog.h"
+#include "model/TreeDocument.h"
+#include "model/TreeEntryFactory.h"
+#include "model/VisitorCast.h"
+#include "model/after_Open_Project.h"
+#include "platform/Archive.h"
+
+IMPLEMENT_SERIAL(CImport_aus_Textdatei, CImportExportEntry, 1)
+REGISTER_TREE_ENTRY(CImport_aus_Textdatei, .typeName = "Import_aus_Textdatei", .image = 5076,
+                    .children = {{"CImport_Feld", "Import-Feld"}}, .editorView = "CImport_aus_Textdatei_Dialog");
+
+namespace
+{
+constexpr UINT kStrSemikolon = 10092;
+constexpr UINT kStrImportiere = 10322;
+
+void LogImport(const CString& pattern, const CString& fileName, const CString& reason = CString())
+{
+    LogModelEvent(kImportExportLogType, FormatStr(pattern, fileName, reason));
+}
+
+// Marks a definition as running, and its document as busy, for the time of a run.
+class RunningScope
+{
+public:
+    RunningScope(BOOL& running, CTreeEntry& entry) : m_running(running), m_entry(entry)
+    {
+        m_running = TRUE;
+        m_wasBusy = m_entry.FindDocument() ? m_entry.IsDocumentBusy() : TRUE;
+        if (!m_wasBusy)
+            m_entry.SetDocumentBusy(TRUE);
+    }
+    ~RunningScope()
+    {
+        if (m_abandoned)
+            return;
+        m_running = FALSE;
+        if (!m_wasBusy)
+            m_entry.SetDocumentBusy(FALSE);
+    }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+    // The entry is gone: nothing of it may be touched any more.
+    void Abandon() { m_abandoned = TRUE; }
+
+private:
+    BOOL& m_running;
+    CTreeEntry& m_entry;
+    BOOL m_wasBusy = TRUE;
+    BOOL m_abandoned = FALSE;
+};
+}  // namespace
+
+CImport_aus_Textdatei::CImport_aus_Textdatei() : CImportExportEntry(8)
+{
+    GetImportExportFields().Reset(*this);
+}
+
+CImport_aus_Textdatei::~CImport_aus_Textdatei()
+{
+    DeleteChildLists();
+}
+
+const ImportExportFieldList& CImport_aus_Textdatei::GetImportExportFields() const
+{
+    using T = CImport_aus_Textdatei;
+    using F = ImportExportField;
+    static const ImportExportFieldList fields = {
+        F::Text("Dateiname", "Dateiname", &T::m_strDateiname),
+        F::TextFromTable("Trennzeichen", "Trennzeichen", &T::m_strTrennzeichen, kStrSemikolon),
+        F::Flag("Textdatei_enthalt_eine_Kopfzeile", "Textdatei enthält eine Kopfzeile", &T::m_nKopfzeile, 0),
+        F::Flag("immer_beim_Offnen_des_Projektes_importieren", "immer beim Öffnen des Projektes importieren",
+                &T::m_nBeimOffnen, 0),
+        F::Flag("Programm_vor_Import_starten", "Programm vor Import starten", &T::m_nProgrammStarten, 0),
+        F::Text("Programm", "Programm", &T::m_strProgramm),
+        F::Flag("Warten_nach_Programmausfuhrung", "Warten nach Programmausführung", &T::m_nWarten, 1),
+        F::Flag("Datei_nach_Import_loschen", "Datei nach Import löschen", &T::m_nLoschen, 0),
+        F::Flag("Oben_einfugen", "Oben einfügen", &T::m_nObenEinfugen, 0),
+    };
+    return fields;
+}
+
+const std::vector<ImportExportLayout>& CImport_aus_Textdatei::GetLayouts() const
+{
+    static const std::vector<ImportExportLayout> layouts = {
+        {1, {"Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile", "@plain"}},
+        {2,
+         {"Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
+          "immer_beim_Offnen_des_Projektes_importieren", "@plain"}},
+        {3,
+         {"Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
+          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
+          "Warten_nach_Programmausfuhrung", "@plain"}},
+        {4,
+         {"@note", "Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
+          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
+          "Warten_nach_Programmausfuhrung", "@plain"}},
+        {5,
+         {"@note", "Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
+          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
+          "Warten_nach_Programmausfuhrung"}},
+        {6,
+         {"@note", "Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
+          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
+          "Warten_nach_Programmausfuhrung", "@tree"}},
+        {7,
+         {"@note", "Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
+          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
+          "Warten_nach_Programmausfuhrung", "Datei_nach_Import_loschen", "@tree"}},
+        {8,
+         {"@note", "Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
+          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
+          "Warten_nach_Programmausfuhrung", "Datei_nach_Import_loschen", "Oben_einfugen", "@tree"}},
+    };
+    return layouts;
+}
+
+const EntryChildLists& CImport_aus_Textdatei::GetChildLists() const
+{
+    static const EntryChildLists lists = {
+        EntryChildList::Of("Import-Feld", "CImport_Feld", &CImport_aus_Textdatei::m_importFelder).Appends(),
+    };
+    return lists;
+}
+
+BOOL CImport_aus_Textdatei::AcceptToTop(CToTop* request)
+{
+    if (auto* info = AsVisitor<CDateiInfo>(request))
+    {
+        info->SetDateiname(m_strDateiname);
+        info->SetTrennzeichen(SeparatorCharacter(m_strTrennzeichen));
+    }
+    return CImportExportEntry::AcceptToTop(request);
+}
+
+void CImport_aus_Textdatei::OnInserted()
+{
+    if (m_importFelder.GetSize() == 0)
+        FillImportFields();
+}
+
+CTreeEntry* CImport_aus_Textdatei::RequestNewRecord()
+{
+    CImport_NewTreeEntry request;
+    AcceptToTop(&request);
+    return request.GetRecord();
+}
+
+CObArray* CImport_aus_Textdatei::RequestImportList()
+{
+    CImport_Info request;
+    AcceptToTop(&request);
+    return request.GetRecordList();
+}
+
+BOOL CImport_aus_Textdatei::RequestImportFields()
+{
+    CImport_AddImportfield request;
+    request.SetFieldList(&m_importFelder);
+    request.SetImport(this);
+    return AcceptToTop(&request);
+}
+
+CTreeEntry* CImport_aus_Textdatei::RequestImportParent()
+{
+    CImport_Info request;
+    AcceptToTop(&request);
+    return request.GetParent();
+}
+
+BOOL CImport_aus_Textdatei::FillImportFields()
+{
+    return RequestImportFields();
+}
+
+BOOL CImport_aus_Textdatei::AcceptOwnVisitor(CSpider* visitor)
+{
+    if (AsVisitor<Cafter_Open_Project>(visitor) && m_nBeimOffnen)
+        RunImport();
+    return TRUE;
+}
+
+BOOL CImport_aus_Textdatei::IsIdle()
+{
+    return m_bRunning ? FALSE : CImportExportEntry::IsIdle();
+}
+
+BOOL CImport_aus_Textdatei::RunImport()
+{
+    if (m_bRunning)
+        return FALSE;
+    std::unique_ptr<IProgressWindow> progress = CreateProgressWindow(LoadStr(kStrImportiere));
+    if (m_nProgrammStarten)
+        StartDefinitionProgram(m_strProgramm, m_nWarten);
+    CDateiInfo info;
+    AcceptToTop(&info);
+    const CString fileName = info.GetDateiname();
+    std::error_code error;
+    if (fileName.IsEmpty() || !std::filesystem::is_regular_file(std::filesystem::path(fileName.str()), error))
+    {
+        LogImport("Die Importdatei %1 wurde nicht gefunden.", fileName);
+        return FALSE;
+    }
+
+    CTreeDocument* document = FindDocument();
+    RunningScope running(m_bRunning, *this);
+    CImport_Begin begin;
+    AcceptToTop(&begin);
+    const ReadOutcome outcome = ReadRecords(fileName, info.GetTrennzeichen(), *progress);
+    if (outcome == ReadOutcome::Abandoned)
+    {
+        running.Abandon();
+        return FALSE;
+    }
+    if (outcome == ReadOutcome::Complete && m_nLoschen && std::remove(fileName.c_str()) != 0)
+        LogImport("Die Importdatei %1 konnte nicht gelöscht werden: %2", fileName, CString(std::strerror(errno)));
+    CImport_End end;
+    AcceptToTop(&end);
+    if (document)
+    {
+        document->UpdateAllViews(nullptr, 6, nullptr);
+        MarkInViews(0);
+    }
+    return outcome == ReadOutcome::Complete || outcome == ReadOutcome::Cancelled ? TRUE : FALSE;
+}
+
+CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CString& fileName, char separator,
+                                                                      IProgressWindow& progress)
+{
+    const long long lines = CImportRecordReader::CountLines(fileName);
+    CImportRecordReader reader;
+    if (lines < 0 || !reader.Open(fileName))
+    {
+        LogImport("Die Importdatei %1 kann nicht geöffnet werden: %2", fileName, CString(std::strerror(errno)));
+        return ReadOutcome::Failed;
+    }
+    progress.SetRange(0, static_cast<int>(std::min<long long>(lines, std::numeric_limits<int>::max())), 1);
+
+    CTreeDocument* document = FindDocument();
+    // A definition in a document is checked after every pump: the user may have closed the document meanwhile.
+    const auto gone = [this, document]()
+    { return document && (!CTreeDocument::IsExistingDocument(document) || !IsLiveTreeEntry(this)); };
+    std::unique_ptr<CTreeEntry> pending;
+    CStringArray fields;
+    CString record;
+    try
+    {
+        BOOL more = reader.ReadRecord(record);
+        if (more && m_nKopfzeile)
+            more = reader.ReadRecord(record);
+        for (; more; more = reader.ReadRecord(record))
+        {
+            progress.PeekAndPump(TRUE);
+            if (gone())
+            {
+                // Whatever the record belonged to is gone with the document; it is deleted without it.
+                if (pending)
+                    pending->SetDocument(nullptr);
+                return ReadOutcome::Abandoned;
+            }
+            if (progress.IsCancelled())
+                return ReadOutcome::Cancelled;
+            if (record.IsEmpty())
+                continue;
+            progress.StepIt();
+            pending.reset(RequestNewRecord());
+            if (!pending)
+            {
+                LogImport("Für die Importdatei %1 nimmt kein übergeordneter Eintrag Datensätze auf.", fileName);
+                return ReadOutcome::Failed;
+            }
+            pending->AttachToDocument(document);
+            pending->OnAfterInsert();
+            SplitImportRecord(record, separator, fields);
+            ApplyFields(*pending, fields, FALSE);
+
+            CImport_Find_Identity find;
+            find.SetRecord(pending.get());
+            AcceptToTop(&find);
+            if (find.GetFound() && find.GetRecord() && find.GetRecord() != pending.get())
+            {
+                ApplyFields(*find.GetRecord(), fields, TRUE);
+                pending.reset();
+                continue;
+            }
+            CObArray* list = RequestImportList();
+            if (!list)
+            {
+                LogImport("Für die Importdatei %1 nimmt kein übergeordneter Eintrag Datensätze auf.", fileName);
+                return ReadOutcome::Failed;
+            }
+            CTreeEntry* created = pending.release();
+            if (m_nObenEinfugen)
+                list->InsertAt(0, created);
+            else
+                list->Add(created);
+            if (document)
+                document->SetModifiedFlag(TRUE);
+            created->SetParent(RequestImportParent());
+            created->AttachToDocument(document);
+            created->SetOwnerList(list);
+            created->EnsureDataNotes();
+        }
+    }
+    catch (const CException& error)
+    {
+        LogImport("Die Importdatei %1 konnte nicht gelesen werden: %2", fileName, error.GetErrorText());
+        return ReadOutcome::Failed;
+    }
+    catch (const std::exception& error)
+    {
+        LogImport("Die Importdatei %1 konnte nicht gelesen werden: %2", fileName, CString(error.what()));
+        return ReadOutcome::Failed;
+    }
+    return ReadOutcome::Complete;
+}
+
+void CImport_aus_Textdatei::ApplyFields(CTreeEntry& record, const CStringArray& fields, BOOL existing)
+{
+    for (int i = 0; i < m_importFelder.GetSize(); ++i)
+    {
+        auto* field = DynamicDownCast<CImport_Feld>(m_importFelder.GetAt(i));
+        if (!field)
+            continue;
+        const int column = field->GetSpalte();
+        if (existing ? column < 1 || column > fields.GetSize()
+                     : !field->IsImportActive() || column - 1 >= fields.GetSize())
+            continue;
+        CString value = field->ComputeValue(fields);
+        value.Replace("\\n", "\r\n");
+        record.SetProperty(field->GetImportname(), value);
+    }
+}
+
+const CImportExportEntry::CommandTable& CImport_aus_Textdatei::GetCommandTable() const
+{
+    static const CommandTable table = {{2000, 2001, 2003},
+                                       {{3, "Import_aus_Textdatei"}, {4, "Import_Feld"}},
+                                       {13005, 13006},
+                                       {13003},
+                                       {{2000, "&Löschen"},
+                                        {2001, "&Kopieren"},
+                                        {2003, "&Einfügen"},
+                                        {0, ""},
+                                        {13004, "neues &Importfeld"},
+                                        {0, ""},
+                                        {13006, "&Importieren"}},
+                                       {"Import_aus_Textdatei"}};
+    return table;
+}
+
+std::vector<std::pair<const char*, const char*>> CImport_aus_Textdatei::GetConditionalRows() const
+{
+    return {{"Programm", "Programm vor Import starten"},
+            {"Warten nach Programmausführung", "Programm vor Import starten"}};
+}

@@ -1,0 +1,38 @@
+#pragma once
+// CImportfelderganzung: the base of the value transforms of an import field (CNummernkreis, CSuchtext,
+// CVorzeichen). A plain base entry has no content, is never shown in the tree and transforms nothing. Its own
+// part of the archive form (version and data note) comes first in every transform's archive form.
+
+#include "importexport/ImportExportEntry.h"
+
+class CImportfelderganzung : public CImportExportEntry
+{
+    DECLARE_SERIAL(CImportfelderganzung)
+
+public:
+    CImportfelderganzung() : CImportfelderganzung(1) {}
+
+    const char* GetXmlName() const override { return "Importfelderganzung"; }
+    CString GetTypeName() const override { return "Importfeldergänzung"; }
+    const ImportExportFieldList& GetImportExportFields() const override;
+    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    CString GetTreeLabel() const override { return CString(); }
+    CString GetHelpPage() const override;
+    // A plain base is never shown; the transforms are.
+    BOOL IsShownInTree() override;
+
+    // The commands of the three transforms; the plain base has none.
+    const CommandTable& GetCommandTable() const override;
+
+    // The value the transform gives for the fields of one line; empty in the base.
+    virtual CString TransformValue(const CStringArray& fields);
+
+    int GetBaseStoreVersion() const { return m_nBaseStoreVersion; }
+
+protected:
+    explicit CImportfelderganzung(int classVersion) : CImportExportEntry(classVersion) {}
+    void ArchiveBasePart(CArchive& ar) override;
+
+private:
+    int m_nBaseStoreVersion = 1;
+};

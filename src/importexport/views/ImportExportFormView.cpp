@@ -1,0 +1,185 @@
+#include "importexport/views/ImportExportFormView.h"
+
+#include "controls/CheckBox.h"
+#include "controls/ControlIds.h"
+#include "controls/DataExchange.h"
+#include "controls/FormExchange.h"
+#include "controls/NotifyChangeEdit.h"
+#include "controls/TransparentStatic.h"
+#include "controls/WindowHelpers.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "importexport/Bedingung.h"
+#include "importexport/Export.h"
+#include "importexport/Export_Feld.h"
+#include "importexport/Export_Textaustausch.h"
+#include "importexport/ImportExportRequests.h"
+#include "importexport/Import_Feld.h"
+#include "importexport/Import_aus_Textdatei.h"
+#include "importexport/Nummernkreis.h"
+#include "importexport/Suchtext.h"
+#include "importexport/Vorzeichen.h"
+#include "importexport/Zusatzspalte.h"
+#include "layout/LayoutLayout.h"
+#include "layout/LayoutStretch.h"
+#include "model/views/EditorViewList.h"
+#include "tables/views/TableViewControls.h"
+
+void CImportExportFields::Create(wxWindow* view, const char* className, const ImportExportFieldList& fields)
+{
+    int id = kFirstControlId;
+    for (const ImportExportField& field : fields.Fields())
+    {
+        Row row;
+        row.field = &field;
+        CString key = CString(className) + "_" + field.GetKey();
+        key.MakeUpper();
+        key = CString(className) + key.Mid(static_cast<int>(std::string(className).size()));
+        if (field.GetKind() == ImportExportField::Kind::Flag)
+        {
+            row.check = new CCheckBox;
+            row.check->Create(view, id, field.GetCaption());
+            row.check->SetName(key.c_str());
+        }
+        else
+        {
+            row.label = new CTransparentStatic(view, WxIdFromControlId(id + 1), field.GetCaption());
+            row.edit = new CNotifyChangeEdit;
+            row.edit->Create(view, id);
+            row.edit->SetName(key.c_str());
+        }
+        m_rows.push_back(row);
+        id += 2;
+    }
+}
+
+void CImportExportFields::Layout(CGridLayout& grid) const
+{
+    for (const Row& row : m_rows)
+    {
+        if (row.check)
+        {
+            grid.AddItem(NewLayoutWnd(row.check, 140, 9999, 20, 20));
+            grid.NextRow();
+        }
+        else
+        {
+            grid.AddItem(NewLayoutWnd(row.label, 140, 140, 20, 20));
+            grid.AddItem(NewLayoutWnd(row.edit, 140, 9999, 20, 20));
+            grid.NextRow();
+        }
+    }
+}
+
+void CImportExportFields::Enable(BOOL enable)
+{
+    for (Row& row : m_rows)
+    {
+        if (row.edit)
+            row.edit->SetEditable(enable != FALSE);
+        if (row.check)
+            row.check->Enable(enable != FALSE);
+    }
+}
+
+void CImportExportFields::Load(const CImportExportEntry& entry)
+{
+    for (Row& row : m_rows)
+    {
+        if (row.field->GetKind() == ImportExportField::Kind::Flag)
+            row.flag = row.field->IntOf(entry) ? TRUE : FALSE;
+        else if (row.field->GetKind() == ImportExportField::Kind::Number)
+            row.text = IntToStr(row.field->IntOf(entry));
+        else
+            row.text = row.field->TextOf(entry);
+    }
+}
+
+BOOL CImportExportFields::Save(CImportExportEntry& entry) const
+{
+    BOOL changed = FALSE;
+    for (const Row& row : m_rows)
+    {
+        const ImportExportField& field = *row.field;
+        if (field.GetKind() == ImportExportField::Kind::Text)
+        {
+            if (field.TextOf(entry) != row.text)
+            {
+                field.TextOf(entry) = row.text;
+                changed = TRUE;
+            }
+            continue;
+        }
+        const int value = field.GetKind() == ImportExportField::Kind::Flag ? (row.flag ? 1 : 0) : StrToInt(row.text);
+        if (field.IntOf(entry) != value)
+        {
+            field.IntOf(entry) = value;
+            changed = TRUE;
+        }
+    }
+    return changed;
+}
+
+BOOL CImportExportFields::ShowExtraOptions(CImportExportEntry& entry)
+{
+    if (!entry.IsKindOf(RUNTIME_CLASS(CExport)))
+        return FALSE;
+    CGetExportExtraoption request;
+    entry.AcceptToTop(&request);
+    const CString captions[] = {request.GetCaption1(), request.GetCaption2(), request.GetCaption3()};
+    int changed = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* option = dynamic_cast<CCheckBox*>(FindControl("CExport_EXTRA" + IntToStr(i + 1)));
+        if (!option)
+            continue;
+        if (!captions[i].IsEmpty())
+            option->SetLabel(wxString::FromUTF8(captions[i].c_str()));
+        SetWindowVisible(option, !captions[i].IsEmpty(), &changed);
+    }
+    return changed ? TRUE : FALSE;
+}
+
+wxWindow* CImportExportFields::FindControl(const CString& fieldKey) const
+{
+    for (const Row& row : m_rows)
+    {
+        wxWindow* control = row.check ? static_cast<wxWindow*>(row.check) : static_cast<wxWindow*>(row.edit);
+        if (control && fieldKey == CString(control->GetName().utf8_string()))
+            return control;
+    }
+    return nullptr;
+}
+
+template <typename TEntry>
+void CImportExportFormView<TEntry>::ExchangeCheck(CDataExchange* pDX, CImportExportFields::Row& row)
+{
+    DDX_CheckBox(pDX, row.check, row.flag);
+}
+
+template <typename TEntry>
+void CImportExportFormView<TEntry>::BuildLayout(CVerticalLayout& root)
+{
+    auto* grid = new CGridLayout;
+    m_fields.Layout(*grid);
+    root.AddItem(new CLayoutLayout(grid));
+    // The stretch keeps the fields at the top.
+    root.AddItem(new CLayoutStretch);
+}
+
+// The views of the entry types, one class each, under the keys their registrations name.
+#define QV_IMPORT_EXPORT_VIEW(entry_class)                                 \
+    class entry_class##_Dialog : public CImportExportFormView<entry_class> \
+    {                                                                      \
+    };                                                                     \
+    REGISTER_EDITOR_VIEW(entry_class##_Dialog)
+
+QV_IMPORT_EXPORT_VIEW(CExport);
+QV_IMPORT_EXPORT_VIEW(CExport_Feld);
+QV_IMPORT_EXPORT_VIEW(CBedingung);
+QV_IMPORT_EXPORT_VIEW(CExport_Textaustausch);
+QV_IMPORT_EXPORT_VIEW(CImport_aus_Textdatei);
+QV_IMPORT_EXPORT_VIEW(CImport_Feld);
+QV_IMPORT_EXPORT_VIEW(CNummernkreis);
+QV_IMPORT_EXPORT_VIEW(CSuchtext);
+QV_IMPORT_EXPORT_VIEW(CVorzeichen);
+QV_IMPORT_EXPORT_VIEW(CZusatzspalte);

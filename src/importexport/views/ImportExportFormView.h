@@ -1,0 +1,108 @@
+#pragma once
+// The editor view of an import or export entry: one row per field of the entry type, in declared order, labelled
+// with the field's caption: an edit for a text or a number, a check box for a flag. Each control carries the
+// field key of its field: the entry class name, an underscore and the field name in capitals
+// ("CExport_DATEINAME").
+
+#include <vector>
+
+#include "importexport/ImportExportEntry.h"
+#include "model/views/EntryFormView.h"
+
+class CCheckBox;
+class CNotifyChangeEdit;
+class CTransparentStatic;
+
+// The view's part that does not depend on the entry class.
+class CImportExportFields
+{
+public:
+    struct Row
+    {
+        const ImportExportField* field = nullptr;
+        CTransparentStatic* label = nullptr;
+        CNotifyChangeEdit* edit = nullptr;
+        CCheckBox* check = nullptr;
+        CString text;
+        BOOL flag = FALSE;
+    };
+
+    // The controls of every field, as children of the view.
+    void Create(wxWindow* view, const char* className, const ImportExportFieldList& fields);
+    void Layout(CGridLayout& grid) const;
+    void Enable(BOOL enable);
+    void Load(const CImportExportEntry& entry);
+    // TRUE when a value of the entry changed.
+    BOOL Save(CImportExportEntry& entry) const;
+    BOOL HasControls() const { return !m_rows.empty(); }
+    // Calls f(control id, row) for every row.
+    template <typename F>
+    void ForEachRow(F f)
+    {
+        int id = kFirstControlId;
+        for (Row& row : m_rows)
+        {
+            f(id, row);
+            id += 2;
+        }
+    }
+    // The extra options of an export carry the captions its ancestors give them (CGetExportExtraoption); an
+    // option without a caption is hidden. TRUE when a control was shown or hidden. Nothing for other entries.
+    BOOL ShowExtraOptions(CImportExportEntry& entry);
+    // The control of the field key; null for none.
+    wxWindow* FindControl(const CString& fieldKey) const;
+
+    static constexpr int kFirstControlId = 1000;
+
+private:
+    std::vector<Row> m_rows;
+};
+
+template <typename TEntry>
+class CImportExportFormView : public CEntryFormView<TEntry, ForeignEntry::Ignored>
+{
+public:
+    void EnableControls(BOOL enable) override { m_fields.Enable(enable); }
+    void LoadFromEntry() override
+    {
+        if (!this->GetEntry() || !IsLiveTreeEntry(this->GetEntry()))
+            return;
+        m_fields.Load(*this->GetEntry());
+        if (m_fields.ShowExtraOptions(*this->GetEntry()))
+            this->RecalcLayout();
+    }
+    void SaveToEntry() override
+    {
+        if (this->GetEntry() && m_fields.Save(*this->GetEntry()))
+            this->SetModified(TRUE);
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        this->RunFieldExchange(m_fields.HasControls(),
+                               [&]
+                               {
+                                   m_fields.ForEachRow(
+                                       [&](int id, CImportExportFields::Row& row)
+                                       {
+                                           if (row.check)
+                                               ExchangeCheck(pDX, row);
+                                           else
+                                               this->ExchangeEditText(pDX, id, row.text);
+                                       });
+                               });
+    }
+    wxWindow* FindFieldControl(const CString& fieldKey) const { return m_fields.FindControl(fieldKey); }
+
+protected:
+    void CreateControls() override
+    {
+        TEntry prototype;
+        m_fields.Create(this, prototype.GetRuntimeClass()->m_lpszClassName, prototype.GetImportExportFields());
+    }
+    void BuildLayout(CVerticalLayout& root) override;
+
+private:
+    static void ExchangeCheck(CDataExchange* pDX, CImportExportFields::Row& row);
+
+    CImportExportFields m_fields;
+};

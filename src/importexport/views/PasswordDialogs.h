@@ -1,0 +1,34 @@
+#pragma once
+// The dialogs of the password prompts (importexport/PasswordPrompts.h): one masked edit for a password, or two
+// for a new password and its repetition, which must be equal before OK closes the dialog. The dialog's own
+// copies of the texts are wiped when it closes; the prompt object keeps the result for its caller.
+
+#include <wx/dialog.h>
+
+#include "platform/String.h"
+
+class wxTextCtrl;
+
+class CPasswordDialog : public wxDialog
+{
+public:
+    // With repetition the dialog asks for a new password ("Neues Passwort"), else for a password under the caption.
+    CPasswordDialog(wxWindow* parent, const CString& caption, bool withRepetition);
+    ~CPasswordDialog() override;
+
+    void SetTexts(const CString& password, const CString& repetition);
+    CString GetPassword() const;
+    CString GetRepetition() const;
+    // The OK button: closes with OK unless the two texts differ, which is reported and keeps the dialog open.
+    // TRUE when the dialog closed.
+    bool Accept();
+    // Empties the edits.
+    void Wipe();
+
+    wxTextCtrl* GetPasswordEdit() const { return m_pPassword; }
+    wxTextCtrl* GetRepetitionEdit() const { return m_pRepetition; }
+
+private:
+    wxTextCtrl* m_pPassword = nullptr;
+    wxTextCtrl* m_pRepetition = nullptr;
+};

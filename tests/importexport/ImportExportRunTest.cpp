@@ -1,0 +1,574 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/desktop/ProgressWindow.h"
+#include "foundation/numbers/NumberFormat.h"
+#include "importexport/Bedingung.h"
+#include "importexport/Export.h"
+#include "importexport/Export_Feld.h"
+#include "importexport/Export_Textaustausch.h"
+#include "importexport/ImportColumns.h"
+#include "importexport/ImportExportRequests.h"
+#include "importexport/ImportExportVisitors.h"
+#include "importexport/Import_Feld.h"
+#include "importexport/Import_aus_Textdatei.h"
+#include "importexport/Nummernkreis.h"
+#include "importexport/Suchtext.h"
+#include "importexport/TestRecordSource.h"
+#include "importexport/Vorzeichen.h"
+#include "importexport/Zusatzspalte.h"
+#include "model/EntryCommands.h"
+#include "model/ModelLog.h"
+#include "model/VisitorCast.h"
+#include "platform/Archive.h"
+#include "platform/File.h"
+#include "platform/MemFile.h"
+#include "platform/UserInterface.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+// Collects what the runs log.
+class RunLog
+{
+public:
+    RunLog() : m_previous(SetModelLogSink([this](const CString&, const CString& text) { lines.push_back(text.str()); }))
+    {
+    }
+    ~RunLog() { SetModelLogSink(m_previous); }
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+    bool Mentions(const std::string& text) const
+    {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    ModelLogSink m_previous;
+};
+
+template <typename T>
+T* AddTo(CTreeEntry& parent, CObArray* list)
+{
+    auto* child = new T;
+    child->AddToList(&list, &parent, FALSE);
+    return child;
+}
+
+CExport_Feld* AddExportField(CExport& definition, const char* feldname, const char* exportname = "")
+{
+    auto* field = AddTo<CExport_Feld>(definition, definition.GetExportFelder());
+    field->SetFeldname(feldname);
+    field->SetExportname(exportname);
+    return field;
+}
+
+CImport_Feld* AddImportField(CImport_aus_Textdatei& definition, const char* name, int column)
+{
+    auto* field = AddTo<CImport_Feld>(definition, definition.GetImportFelder());
+    field->SetImportname(name);
+    field->SetSpalte(column);
+    return field;
+}
+
+CStringArray Fields(std::initializer_list<const char*> texts)
+{
+    CStringArray fields;
+    for (const char* text : texts)
+        fields.Add(text);
+    return fields;
+}
+
+// What a field writes for one record through CExportTreeEntry.
+std::string WrittenValue(CExport_Feld& field, const CString& value, const CString& separator, int quoted)
+{
+    CRunTestRecord record;
+    record.values["V"] = value;
+    field.SetFeldname("V");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        CExportTreeEntry line;
+        line.SetArchive(&ar);
+        line.SetRecord(&record);
+        line.SetTrennzeichen(separator);
+        line.SetAnfuhrungsstriche(quoted);
+        field.AcceptSpider(&line);
+        ar.Close();
+    }
+    const std::vector<BYTE> bytes = file.Detach();
+    return std::string(bytes.begin(), bytes.end());
+}
+}  // namespace
+
+TEST(ImportExportTransforms, FieldValuesFromColumnsTransformsAndExtraColumns)
+{
+    CImport_Feld field;
+    auto* extra = AddTo<CZusatzspalte>(field, field.GetZusatzspalten());
+    extra->SetSpalte(3);
+    extra->SetPrefix("Tel ");
+    field.SetSpalte(2);
+    EXPECT_EQ(field.ComputeValue(Fields({"a", "b", "c"})), "b\r\nTel c");
+    field.SetSpalte(0);
+    EXPECT_EQ(field.ComputeValue(Fields({"a", "b", "c"})), "Tel c");
+    // An extra column beyond the record's fields adds nothing.
+    EXPECT_EQ(field.ComputeValue(Fields({"a", "b"})), "");
+
+    // The first transform that gives a text decides; entries of another class in the list are passed over.
+    CImport_Feld transformed;
+    AddTo<CZusatzspalte>(transformed, transformed.GetErganzungen())->SetSpalte(1);
+    auto* search = AddTo<CSuchtext>(transformed, transformed.GetErganzungen());
+    auto* range = AddTo<CNummernkreis>(transformed, transformed.GetErganzungen());
+    range->SetSpalte(1);
+    range->SetMinNummer(100);
+    range->SetMaxNummer(199);
+    EXPECT_EQ(transformed.ComputeValue(Fields({"Nr 150"})), "150");
+    search->SetAlternativtext("x");
+    EXPECT_EQ(transformed.ComputeValue(Fields({"Nr 150"})), "x");
+}
+
+TEST(ImportExportTransforms, NumberRangeSearchTextAndSign)
+{
+    struct Case
+    {
+        std::function<CImportfelderganzung*()> make;
+        const char* column;
+        CString expected;
+    };
+    const auto range = [](int nummer, int text)
+    {
+        return [=]() -> CImportfelderganzung*
+        {
+            auto* transform = new CNummernkreis;
+            transform->SetSpalte(1);
+            transform->SetMinNummer(100);
+            transform->SetMaxNummer(199);
+            transform->SetNummerUbernehmen(nummer);
+            transform->SetTextUbernehmen(text);
+            transform->SetWert("yes");
+            transform->SetAlternativtext("alt");
+            return transform;
+        };
+    };
+    const auto search = []() -> CImportfelderganzung*
+    {
+        auto* transform = new CSuchtext;
+        transform->SetSpalte(1);
+        transform->SetSuchtext("abc");
+        transform->SetAlternativtext("alt");
+        return transform;
+    };
+    const auto sign = [](int fixed)
+    {
+        return [=]() -> CImportfelderganzung*
+        {
+            auto* transform = new CVorzeichen;
+            transform->SetSpalte(1);
+            transform->SetFesterWertGroesser(fixed);
+            transform->SetGroesserwert("H");
+            transform->SetFesterWertKleiner(fixed);
+            transform->SetKleinerwert("S");
+            return transform;
+        };
+    };
+    const Case cases[] = {
+        {range(1, 0), "Nr 150 A", "150"},
+        {range(1, 0), "Nr150", "150"},
+        {range(1, 0), "150Nr", "alt"},
+        {range(1, 0), "-150", "150"},
+        {range(1, 0), "250", "alt"},
+        {range(1, 0), "", "alt"},
+        {range(0, 1), "Nr 150", "yes"},
+        {range(0, 0), "Nr 150", "alt"},
+        {search, "xxabcxx", "abc"},
+        {search, "ABC", "alt"},
+        {sign(0), "-12", DoubleStr(12, 4)},
+        {sign(0), "7", DoubleStr(7, 4)},
+        {sign(0), "abc", ""},
+        {sign(1), "0", "H"},
+        {sign(1), "-0,5", "S"},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CImportfelderganzung> transform(c.make());
+        EXPECT_EQ(transform->TransformValue(Fields({c.column})), c.expected) << c.column;
+        // A column beyond the record's fields counts as no column.
+        transform->SetProperty("Spalte in Textdatei", "2");
+        const CString none = transform->IsKindOf(RUNTIME_CLASS(CVorzeichen)) ? CString() : CString("alt");
+        EXPECT_EQ(transform->TransformValue(Fields({c.column})), none) << c.column;
+    }
+    EXPECT_EQ(CImportfelderganzung().TransformValue(Fields({"1"})), "");
+}
+
+TEST(ImportExportTransforms, RecordsSplitWithQuotesAcrossLines)
+{
+    struct Case
+    {
+        const char* record;
+        char separator;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"a;\"b;c\";d", ';', {"a", "b;c", "d"}},
+        {"\"sagt \"\"hallo\"\"\";x", ';', {"sagt \"hallo\"", "x"}},
+        {"a;b", 0, {"a;b"}},
+        {"a,,b,", ',', {"a", "", "b", ""}},
+    };
+    for (const Case& c : cases)
+    {
+        CStringArray fields;
+        SplitImportRecord(c.record, c.separator, fields);
+        std::vector<std::string> texts;
+        for (int i = 0; i < fields.GetSize(); ++i)
+            texts.push_back(fields[i].str());
+        EXPECT_EQ(texts, c.fields) << c.record;
+    }
+}
+
+TEST(ImportExportExportRun, HeaderLine)
+{
+    struct Case
+    {
+        const char* trennzeichen;
+        int quoted;
+        int firstExported;
+        int secondExported;
+        const char* exportname;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Semikolon", 1, 1, 1, "City", "\"Name\";\"City\"\r\n"},
+        {"Semikolon", 1, 0, 1, "City", "\"City\"\r\n"},
+        {"Semikolon", 1, 0, 0, "City", "\r\n"},
+        {"Komma", 0, 1, 1, "City", "Name,City\r\n"},
+        {"Tabulator", 0, 1, 1, "City", "Name\tCity\r\n"},
+        {"Pipe", 0, 1, 1, "City", "Name\tCity\r\n"},
+        {"Semikolon", 1, 1, 1, "Die \"Stadt\"", "\"Name\";\"Die \"\"Stadt\"\"\"\r\n"},
+    };
+    qvtest::TempDir dir;
+    for (const Case& c : cases)
+    {
+        CExport definition;
+        definition.SetDateiname(qvtest::PathString(dir / "out.csv"));
+        definition.SetTrennzeichen(c.trennzeichen);
+        definition.SetKopfzeileErstellen(1);
+        definition.SetTextfelderMitAnfuhrungsstrichen(c.quoted);
+        AddExportField(definition, "Name")->SetExportieren(c.firstExported);
+        AddExportField(definition, "Ort", c.exportname)->SetExportieren(c.secondExported);
+        EXPECT_TRUE(definition.RunExport());
+        EXPECT_EQ(qvtest::ReadFile(dir / "out.csv"), c.expected) << c.trennzeichen << " " << c.exportname;
+    }
+}
+
+TEST(ImportExportExportRun, ValueRules)
+{
+    struct Case
+    {
+        std::function<void(CExport_Feld&)> setUp;
+        const char* value;
+        const char* separator;
+        int quoted;
+        std::string expected;
+    };
+    const auto none = [](CExport_Feld&) {};
+    const auto limit = [](CExport_Feld& field)
+    {
+        field.SetZeichenanzahlBegrenzen(1);
+        field.SetAnzahlZeichen(3);
+    };
+    const auto fixed = [limit](CExport_Feld& field)
+    {
+        limit(field);
+        field.SetExportinhaltVorgeben(1);
+        field.SetExporttext("abcdef");
+    };
+    const auto replacements = [](CExport_Feld& field)
+    {
+        auto* first = AddTo<CExport_Textaustausch>(field, field.GetTextaustausche());
+        first->SetSuchenNach("a");
+        first->SetErsetzenMit("b");
+        auto* second = AddTo<CExport_Textaustausch>(field, field.GetTextaustausche());
+        second->SetSuchenNach("b");
+        second->SetErsetzenMit("c");
+        AddTo<CExport_Textaustausch>(field, field.GetTextaustausche())->SetErsetzenMit("nie");
+    };
+    const Case cases[] = {
+        {none, "a;b", ";", 0, "a b"},
+        {none, "3,5", ",", 0, "3.5"},
+        {none, "a\tb", "\t", 0, "a b"},
+        {none, "a;b", ";", 1, "\"a;b\""},
+        {none, "ein \"Wort\"", ";", 1, "\"ein \"\"Wort\"\"\""},
+        {none, "x\r\ny", ";", 0, "x\\n y"},
+        {limit, "abcdef", ";", 0, "abc"},
+        {limit, "ab", ";", 0, "ab"},
+        {fixed, "xyz", ";", 0, "abcdef"},
+        {replacements, "ab", ";", 0, "cc"},
+    };
+    for (const Case& c : cases)
+    {
+        CExport_Feld field;
+        c.setUp(field);
+        EXPECT_EQ(WrittenValue(field, c.value, c.separator, c.quoted), c.expected) << c.value;
+    }
+    CExport_Feld hidden;
+    hidden.SetExportieren(0);
+    EXPECT_EQ(WrittenValue(hidden, "x", ";", 0), "");
+}
+
+TEST(ImportExportExportRun, ConditionsAndDataLinesFromTheRecordSource)
+{
+    struct Case
+    {
+        const char* beziehung;
+        const char* value;
+        int passes;
+    };
+    const Case cases[] = {
+        {"<", "10", 1}, {"<", "7", 0},  {"=", "5", 1},  {"=", "6", 0},  {">", "7", 1}, {">", "10", 0},
+        {"<>", "5", 0}, {">=", "5", 1}, {">=", "4", 0}, {"<=", "6", 0}, {"~", "x", 1},
+    };
+    for (const Case& c : cases)
+    {
+        CExport definition;
+        CExport_Feld* field = AddExportField(definition, "N");
+        auto* condition = AddTo<CBedingung>(*field, field->GetBedingungen());
+        condition->SetBeziehung(c.beziehung);
+        condition->SetWert("5");
+        CRunTestRecord record;
+        record.values["N"] = c.value;
+        CExportCheck check;
+        check.SetRecord(&record);
+        definition.AcceptSpider(&check);
+        EXPECT_EQ(check.GetPasses(), c.passes) << c.beziehung << " " << c.value;
+    }
+
+    qvtest::TempDir dir;
+    CRunTestSource source;
+    auto* definition = source.Add<CExport>();
+    definition->SetDateiname(qvtest::PathString(dir / "daten.csv"));
+    definition->SetKopfzeileErstellen(1);
+    AddExportField(*definition, "Nr");
+    CExport_Feld* name = AddExportField(*definition, "Name");
+    auto* condition = AddTo<CBedingung>(*name, name->GetBedingungen());
+    condition->SetBeziehung("<>");
+    condition->SetWert("aus");
+    source.AddRecord({{"Nr", "1"}, {"Name", "Ann;a"}});
+    source.AddRecord({{"Nr", "2"}, {"Name", "aus"}});
+    source.AddRecord({{"Nr", "3"}, {"Name", "Bo"}});
+    EXPECT_TRUE(definition->RunExport());
+    EXPECT_EQ(qvtest::ReadFile(dir / "daten.csv"), "Nr;Name\r\n1;Ann a\r\n3;Bo\r\n");
+}
+
+TEST(ImportExportExportRun, FileThatCannotBeWrittenIsReportedAndTheOldFileStays)
+{
+    qvtest::TempDir dir;
+    RunLog log;
+    CExport definition;
+    definition.SetKopfzeileErstellen(1);
+    AddExportField(definition, "Name");
+    definition.SetDateiname(qvtest::PathString(dir / "fehlt" / "out.csv"));
+    EXPECT_FALSE(definition.RunExport());
+    EXPECT_TRUE(log.Mentions((dir / "fehlt" / "out.csv").string())) << log.lines.size();
+    definition.SetDateiname("");
+    EXPECT_FALSE(definition.RunExport());
+    std::filesystem::create_directory(dir / "ordner");
+    definition.SetDateiname(qvtest::PathString(dir / "ordner"));
+    EXPECT_FALSE(definition.RunExport());
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "ordner"));
+}
+
+TEST(ImportExportExportRun, ProgramAfterTheExportIsStartedWithoutAShellAndLogged)
+{
+    qvtest::TempDir dir;
+    const auto script = dir / "nach export.sh";
+    qvtest::WriteExecutable(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/marke\"\nexit 3\n");
+    RunLog log;
+    CExport definition;
+    definition.SetDateiname(qvtest::PathString(dir / "out.csv"));
+    definition.SetProgrammNachExportStarten(1);
+    definition.SetProgramm("\"" + qvtest::PathString(script) + "\" \"a b;$HOME\"");
+    EXPECT_TRUE(definition.RunExport());
+    // Waited for: the mark is there when the run returns, with the argument as it stood.
+    EXPECT_EQ(qvtest::ReadFile(dir / "marke"), "a b;$HOME");
+    EXPECT_TRUE(log.Mentions("Code 3"));
+    definition.SetProgramm(qvtest::PathString(dir / "gibt-es-nicht"));
+    EXPECT_TRUE(definition.RunExport());
+    EXPECT_TRUE(log.Mentions("konnte nicht gestartet werden"));
+}
+
+TEST(ImportExportImportRun, RecordsFromAFileWithHeaderAndQuotes)
+{
+    qvtest::TempDir dir;
+    qvtest::WriteFile(dir / "in.csv",
+                      "Nr;Name;Ort\r\n1;\"Anna\r\nBerta\";Bonn\r\n\r\n2;\"Zi \"\"Zo\"\"\";x\\ny\r\n3;Kurz\r\n");
+    struct Case
+    {
+        int obenEinfugen;
+        std::vector<std::string> nr;
+    };
+    for (const Case& c : {Case{0, {"1", "2", "3"}}, Case{1, {"3", "2", "1"}}})
+    {
+        CRunTestSource source;
+        auto* definition = source.Add<CImport_aus_Textdatei>();
+        definition->SetDateiname(qvtest::PathString(dir / "in.csv"));
+        definition->SetTextdateiEnthaltKopfzeile(1);
+        definition->SetObenEinfugen(c.obenEinfugen);
+        AddImportField(*definition, "Nr", 1);
+        AddImportField(*definition, "Name", 2);
+        AddImportField(*definition, "Ort", 3);
+        EXPECT_TRUE(definition->RunImport());
+        EXPECT_EQ(source.Values("Nr"), c.nr);
+        EXPECT_EQ(source.log, (std::vector<std::string>{"begin", "end"}));
+        if (c.obenEinfugen)
+            continue;
+        EXPECT_EQ(source.Values("Name"), (std::vector<std::string>{"Anna\nBerta", "Zi \"Zo\"", "Kurz"}));
+        // The third record has two fields: its column 3 is left out, the others are set.
+        EXPECT_EQ(source.Values("Ort"), (std::vector<std::string>{"Bonn", "x\r\ny", ""}));
+        EXPECT_EQ(static_cast<CTreeEntry*>(source.records.GetAt(0))->GetParent(), &source);
+        EXPECT_EQ(static_cast<CTreeEntry*>(source.records.GetAt(0))->GetOwnerList(), &source.records);
+    }
+}
+
+TEST(ImportExportImportRun, ExistingRecordsAreUpdatedOnlyFromColumns)
+{
+    qvtest::TempDir dir;
+    qvtest::WriteFile(dir / "in.csv", "1;Neu;150\n");
+    CRunTestSource source;
+    source.AddRecord({{"Nr", "1"}, {"Name", "Alt"}, {"Bereich", "alt"}});
+    auto* definition = source.Add<CImport_aus_Textdatei>();
+    definition->SetDateiname(qvtest::PathString(dir / "in.csv"));
+    AddImportField(*definition, "Nr", 1);
+    AddImportField(*definition, "Name", 2);
+    CImport_Feld* derived = AddImportField(*definition, "Bereich", 0);
+    auto* range = AddTo<CNummernkreis>(*derived, derived->GetErganzungen());
+    range->SetSpalte(3);
+    range->SetMaxNummer(999);
+    const int live = CRunTestRecord::s_nLive;
+    EXPECT_TRUE(definition->RunImport());
+    EXPECT_EQ(source.records.GetSize(), 1);
+    EXPECT_EQ(source.Values("Name"), std::vector<std::string>{"Neu"});
+    EXPECT_EQ(source.Values("Bereich"), std::vector<std::string>{"alt"});
+    EXPECT_EQ(CRunTestRecord::s_nLive, live);
+
+    qvtest::WriteFile(dir / "in.csv", "2;Zwei;150\n");
+    EXPECT_TRUE(definition->RunImport());
+    EXPECT_EQ(source.Values("Bereich"), (std::vector<std::string>{"alt", "150"}));
+}
+
+TEST(ImportExportImportRun, FailuresAreReportedAndTheRequestsStayPaired)
+{
+    qvtest::TempDir dir;
+    qvtest::WriteFile(dir / "in.csv", "1\n2\n3\n");
+    RunLog log;
+
+    // No record source above the definition.
+    {
+        CRunTestSource source;
+        source.givesRecords = FALSE;
+        auto* definition = source.Add<CImport_aus_Textdatei>();
+        definition->SetDateiname(qvtest::PathString(dir / "in.csv"));
+        definition->SetDateiNachImportLoschen(1);
+        AddImportField(*definition, "Nr", 1);
+        EXPECT_FALSE(definition->RunImport());
+        EXPECT_EQ(source.log, (std::vector<std::string>{"begin", "end"}));
+        EXPECT_TRUE(log.Mentions("nimmt kein"));
+        EXPECT_TRUE(std::filesystem::exists(dir / "in.csv"));
+    }
+    // A missing file and a name with wildcards are logged; nothing is sent.
+    for (const char* name : {"fehlt.csv", "*.csv"})
+    {
+        CRunTestSource source;
+        auto* definition = source.Add<CImport_aus_Textdatei>();
+        definition->SetDateiname(qvtest::PathString(dir / name));
+        EXPECT_FALSE(definition->RunImport());
+        EXPECT_TRUE(source.log.empty());
+        EXPECT_TRUE(log.Mentions("nicht gefunden"));
+    }
+    // A failure while reading removes the record being made, keeps the file and still ends the import.
+    {
+        CRunTestSource source;
+        int finds = 0;
+        source.onFind = [&finds]()
+        {
+            if (++finds == 2)
+                CFileException::Throw(CFileException::genericException, 0, "in.csv");
+        };
+        auto* definition = source.Add<CImport_aus_Textdatei>();
+        definition->SetDateiname(qvtest::PathString(dir / "in.csv"));
+        definition->SetDateiNachImportLoschen(1);
+        AddImportField(*definition, "Nr", 1);
+        const int live = CRunTestRecord::s_nLive;
+        EXPECT_FALSE(definition->RunImport());
+        EXPECT_EQ(source.Values("Nr"), std::vector<std::string>{"1"});
+        EXPECT_EQ(CRunTestRecord::s_nLive, live + 1);
+        EXPECT_EQ(source.log, (std::vector<std::string>{"begin", "end"}));
+        EXPECT_TRUE(log.Mentions("konnte nicht gelesen werden"));
+        EXPECT_TRUE(std::filesystem::exists(dir / "in.csv"));
+        EXPECT_TRUE(definition->IsIdle());
+    }
+    // A complete read deletes the file when asked to.
+    {
+        CRunTestSource source;
+        auto* definition = source.Add<CImport_aus_Textdatei>();
+        definition->SetDateiname(qvtest::PathString(dir / "in.csv"));
+        definition->SetDateiNachImportLoschen(1);
+        AddImportField(*definition, "Nr", 1);
+        EXPECT_TRUE(definition->RunImport());
+        EXPECT_EQ(source.records.GetSize(), 3);
+        EXPECT_FALSE(std::filesystem::exists(dir / "in.csv"));
+    }
+}
+
+namespace
+{
+// A progress window that runs the test's action whenever the run lets it pump messages.
+class CPumpingWindow : public IProgressWindow
+{
+public:
+    explicit CPumpingWindow(std::function<void()> onPump) : m_onPump(std::move(onPump)) {}
+    void SetRange(int, int, int) override {}
+    void StepIt() override {}
+    void SetText(const CString&, BOOL) override {}
+    void PeekAndPump(BOOL) override { m_onPump(); }
+    BOOL IsCancelled() const override { return FALSE; }
+
+private:
+    std::function<void()> m_onPump;
+};
+}  // namespace
+
+TEST(ImportExportImportRun, DefinitionCannotBeDeletedWhileItsRunPumpsMessages)
+{
+    qvtest::TempDir dir;
+    qvtest::WriteFile(dir / "in.csv", "1\n2\n");
+    CScriptedUserInterface ui;
+    IUserInterface* previousUi = SetUserInterface(&ui);
+    CRunTestSource source;
+    auto* definition = source.Add<CImport_aus_Textdatei>();
+    definition->SetDateiname(qvtest::PathString(dir / "in.csv"));
+    AddImportField(*definition, "Nr", 1);
+    std::vector<BOOL> deleted;
+    ProgressWindowFactory previousFactory = SetProgressWindowFactory(
+        [&](const CString&) {
+            return std::make_unique<CPumpingWindow>([&]()
+                                                    { deleted.push_back(DeleteEntryWithConfirmation(definition)); });
+        });
+    EXPECT_TRUE(definition->RunImport());
+    SetProgressWindowFactory(previousFactory);
+    SetUserInterface(previousUi);
+    EXPECT_EQ(deleted, (std::vector<BOOL>{FALSE, FALSE}));
+    EXPECT_EQ(source.records.GetSize(), 2);
+    ASSERT_FALSE(ui.Requests().empty());
+    EXPECT_EQ(ui.Requests()[0].text, "Eintrag kann nicht gelöscht werden");
+    EXPECT_TRUE(definition->IsIdle());
+}

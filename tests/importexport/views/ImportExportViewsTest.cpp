@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include "controls/CheckBox.h"
+#include "importexport/Export.h"
+#include "importexport/Import_aus_Textdatei.h"
+#include "model/Projekt.h"
+#include "support/FormViewFixture.h"
+#include "support/ScreenShot.h"
+
+namespace
+{
+// An export and an import definition below the project of a new document, each shown in its editor view.
+class ImportExportViewsTest : public ::testing::Test, public qvtest::FormViewFixture
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDocument("Import und Export", wxSize(620, 480))); }
+    void TearDown() override
+    {
+        CloseDocument();
+        delete m_pList;
+    }
+
+    template <typename T>
+    T* AddDefinition()
+    {
+        auto* definition = new T;
+        definition->AddToList(&m_pList, document->GetProjekt(), FALSE);
+        return definition;
+    }
+
+    static wxWindow* Field(CTreeFormView* view, const char* key) { return wxWindow::FindWindowByName(key, view); }
+
+private:
+    // The definitions' list; the document deletes the entries, the test the list.
+    CObArray* m_pList = nullptr;
+};
+
+TEST_F(ImportExportViewsTest, ExportViewEditsTheDefinitionsFields)
+{
+    auto* definition = AddDefinition<CExport>();
+    CTreeFormView* view = OpenView<CTreeFormView>(definition, wxSize(600, 460));
+    ASSERT_NE(view, nullptr);
+    auto* fileName = dynamic_cast<wxTextCtrl*>(Field(view, "CExport_DATEINAME"));
+    auto* header = dynamic_cast<CCheckBox*>(Field(view, "CExport_KOPFZEILE_ERSTELLEN"));
+    ASSERT_NE(fileName, nullptr);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(Field(view, "CExport_TRENNZEICHEN"))->GetValue(), "Semikolon");
+    // No ancestor names the extra options, so none is offered.
+    for (const char* extra : {"CExport_EXTRA1", "CExport_EXTRA2", "CExport_EXTRA3"})
+    {
+        ASSERT_NE(Field(view, extra), nullptr);
+        EXPECT_FALSE(Field(view, extra)->IsShown()) << extra;
+    }
+
+    fileName->ChangeValue("aus.csv");
+    header->SetCheck(1);
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_EQ(definition->GetDateiname(), "aus.csv");
+    EXPECT_EQ(definition->GetKopfzeileErstellen(), 1);
+    EXPECT_TRUE(view->IsModified());
+    qvtest::SaveWindowShot(frame, "export_view");
+}
+
+TEST_F(ImportExportViewsTest, ImportViewShowsAndStoresNumbersAndFlags)
+{
+    auto* definition = AddDefinition<CImport_aus_Textdatei>();
+    definition->SetObenEinfugen(1);
+    CTreeFormView* view = OpenView<CTreeFormView>(definition, wxSize(600, 460));
+    ASSERT_NE(view, nullptr);
+    auto* top = dynamic_cast<CCheckBox*>(Field(view, "CImport_aus_Textdatei_OBEN_EINFUGEN"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->GetCheck(), 1);
+    top->SetCheck(0);
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_EQ(definition->GetObenEinfugen(), 0);
+    qvtest::SaveWindowShot(frame, "import_view");
+}
+}  // namespace
