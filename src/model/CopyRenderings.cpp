@@ -43,6 +43,16 @@ void CCopyRenderings::AddYesNo(const CString& label, BOOL value)
     m_lines.push_back(Line{label, CString(), value ? 1 : 0});
 }
 
+void CCopyRenderings::AddNumber(const CString& label, const CString& value)
+{
+    m_lines.push_back(Line{label, value, -1, Line::Kind::Number});
+}
+
+void CCopyRenderings::AddRichText(const CString& rtf)
+{
+    m_lines.push_back(Line{CString(), rtf, -1, Line::Kind::RichTextOnly});
+}
+
 CString CCopyRenderings::EscapeRichText(const CString& text)
 {
     const std::string_view in(text.GetString(), static_cast<std::size_t>(text.GetLength()));
@@ -91,6 +101,11 @@ CString CCopyRenderings::RichText(CTreeEntry* entry) const
     text = request.GetText();
     for (const Line& line : m_lines)
     {
+        if (line.kind == Line::Kind::RichTextOnly)
+        {
+            text += line.value;
+            continue;
+        }
         text += "{\\b " + EscapeRichText(line.label) + "}:\\tab ";
         if (line.yesNo < 0)
             text += EscapeRichText(line.value) + "\\par ";
@@ -109,7 +124,11 @@ CString CCopyRenderings::PlainText(CTreeEntry* entry) const
     CString text = request.GetText();
     for (const Line& line : m_lines)
     {
-        if (line.yesNo < 0)
+        if (line.kind == Line::Kind::RichTextOnly)
+            continue;
+        if (line.kind == Line::Kind::Number)
+            text += line.label + ": " + line.value + "\r\n";
+        else if (line.yesNo < 0)
             text += line.label + ":\t" + line.value + "\r\n";
         else
             text += line.label + (line.yesNo ? ": ja\r\n" : ": nein\r\n");

@@ -28,6 +28,10 @@ public:
     void AddField(const CString& label, const CString& value);
     // A yes/no field, shown as "ja" or "nein".
     void AddYesNo(const CString& label, BOOL value);
+    // A number field: the plain line has a blank after the colon instead of a tab.
+    void AddNumber(const CString& label, const CString& value);
+    // A piece of Rich Text taken as it stands (already escaped), with no plain line.
+    void AddRichText(const CString& rtf);
 
     // The Rich Text rendering; the entry's ancestors are asked to add to it after the title. Labels and values
     // are escaped, so any text shows as it stands.
@@ -47,6 +51,12 @@ private:
         CString label;
         CString value;
         int yesNo;  // -1 for a text field, else 0 or 1
+        enum class Kind
+        {
+            Field,
+            Number,
+            RichTextOnly,
+        } kind = Kind::Field;
     };
 
     CString m_strTitle;

@@ -251,6 +251,11 @@ void WireIntoContainer(CTreeEntry* container, CTreeEntry* entry, CObArray** list
 }
 }  // namespace
 
+void InsertEntryIntoList(CTreeEntry* container, CTreeEntry* entry, CObArray** list, int index)
+{
+    WireIntoContainer(container, entry, list, index);
+}
+
 UINT EntryClipboardFormat(const char* formatName)
 {
     return RegisterClipboardFormat(formatName);

@@ -93,6 +93,11 @@ struct CClipboardChildList
     CObArray** list;         // the container's list member
 };
 
+// Wires an entry read from a data object into the container's list at the index, as every paste does: fresh ids
+// (unless a move is in progress), references renewed, the views told, the hooks run, the document modified. The
+// container takes the entry over.
+void InsertEntryIntoList(CTreeEntry* container, CTreeEntry* entry, CObArray** list, int index);
+
 // The paste of a container at an index: the first child format the data object holds is read into a new entry,
 // which gets fresh ids (unless a move is in progress), is inserted into its list at the index and announced.
 // Without any child format the data object goes to the container's parent as a sibling paste with the own

@@ -103,7 +103,10 @@ void EntryField::WriteXml(tinyxml2::XMLElement* element, const CObject& object) 
             XmlWriteBool(element, m_xmlName, Value<int>(object), IntDefault());
             break;
         case Kind::Double:
-            XmlWriteDouble(element, m_xmlName, Value<double>(object), m_doubleDefault, m_decimals);
+            if (m_asElement)
+                XmlWriteDoubleElement(element, m_xmlName, Value<double>(object), m_doubleDefault, m_decimals);
+            else
+                XmlWriteDouble(element, m_xmlName, Value<double>(object), m_doubleDefault, m_decimals);
             break;
         case Kind::Date:
             XmlWriteDate(element, m_xmlName, Value<COleDateTime>(object));
@@ -128,13 +131,22 @@ void EntryField::ReadXml(const tinyxml2::XMLElement* element, CObject& object) c
             XmlReadText(element, m_xmlName, Value<CString>(object), m_textDefault);
             break;
         case Kind::Int:
-            XmlReadInt(element, m_xmlName, Value<int>(object), IntDefault());
+            if (m_strictXml)
+                XmlReadIntAttribute(element, m_xmlName, Value<int>(object), IntDefault());
+            else
+                XmlReadInt(element, m_xmlName, Value<int>(object), IntDefault());
             break;
         case Kind::Flag:
-            XmlReadBool(element, m_xmlName, Value<int>(object), IntDefault());
+            if (m_strictXml)
+                XmlReadYesAttribute(element, m_xmlName, Value<int>(object), IntDefault());
+            else
+                XmlReadBool(element, m_xmlName, Value<int>(object), IntDefault());
             break;
         case Kind::Double:
-            XmlReadDouble(element, m_xmlName, Value<double>(object), m_doubleDefault);
+            if (m_asElement)
+                XmlReadDoubleElement(element, m_xmlName, Value<double>(object), m_doubleDefault);
+            else
+                XmlReadDouble(element, m_xmlName, Value<double>(object), m_doubleDefault);
             break;
         case Kind::Date:
             XmlReadDate(element, m_xmlName, Value<COleDateTime>(object), InvalidDate());
@@ -165,9 +177,9 @@ CString EntryField::PropertyText(const CObject& object) const
         case Kind::Version:
             return IntToStr(Value<int>(object));
         case Kind::Flag:
-            return Value<int>(object) ? "1" : "0";
+            return Value<int>(object) ? m_flagYes : m_flagNo;
         case Kind::Double:
-            return DoubleStr(Value<double>(object), m_decimals);
+            return DoubleStr(Value<double>(object), m_decimals, m_decimalMark);
         case Kind::Date:
             return DateToString(Value<COleDateTime>(object));
         case Kind::DateTime:
@@ -198,7 +210,7 @@ BOOL EntryField::SetPropertyText(CObject& object, const CString& text) const
             Value<int>(object) = (m_isSet ? m_isSet(text) : IsYes(text)) ? 1 : 0;
             return TRUE;
         case Kind::Double:
-            Value<double>(object) = StrToDouble(text);
+            Value<double>(object) = m_parse ? m_parse(text) : StrToDouble(text);
             return TRUE;
         case Kind::Date:
             Value<COleDateTime>(object) = ParseDateText(text);
@@ -300,7 +312,7 @@ void EntryFieldList::ReplacePlaceholders(const CObject& object, CString& text) c
 {
     for (const EntryField& field : m_fields)
     {
-        if (field.IsProperty() && field.GetKind() != EntryField::Kind::DataNoteId)
+        if (field.IsProperty() && field.HasPlaceholder() && field.GetKind() != EntryField::Kind::DataNoteId)
             text.Replace("[" + field.GetPropertyName() + "]", field.PropertyText(object));
     }
 }
@@ -322,4 +334,14 @@ BOOL EntryFieldList::HasXmlName(const CString& name) const
             return TRUE;
     }
     return FALSE;
+}
+
+const EntryField* EntryFieldList::FindProperty(const CString& name) const
+{
+    for (const EntryField& field : m_fields)
+    {
+        if (field.IsProperty() && name == field.GetPropertyName())
+            return &field;
+    }
+    return nullptr;
 }

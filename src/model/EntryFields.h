@@ -182,12 +182,29 @@ public:
     EntryField NoProperty() const { return With(&EntryField::m_property, FALSE); }
     // The archive version that brought the field; it is read and written from that version on.
     EntryField Since(int version) const { return With(&EntryField::m_since, version); }
+    // A Double stored in the XML form as a child element holding its text, read only from there.
+    EntryField StoredAsElement() const { return With(&EntryField::m_asElement, TRUE); }
+    // Read from the XML form only in the form it is written in: an Int or Flag from its attribute alone, a Flag
+    // set by exactly "Y" and cleared by any other text.
+    EntryField StrictXml() const { return With(&EntryField::m_strictXml, TRUE); }
+    // A Flag whose property answers these texts instead of "1" and "0".
+    EntryField FlagTexts(const char* yes, const char* no) const
+    {
+        return With(&EntryField::m_flagYes, yes).With(&EntryField::m_flagNo, no);
+    }
+    // A property that ReplacePlaceholders leaves alone.
+    EntryField NoPlaceholder() const { return With(&EntryField::m_placeholder, FALSE); }
+    // A Double whose property is set from the number this function reads from the text (instead of StrToDouble).
+    EntryField ParsedBy(double (*parse)(const CString&)) const { return With(&EntryField::m_parse, parse); }
+    // A Double whose property text has this decimal mark whatever the user's settings.
+    EntryField DecimalMark(const char* mark) const { return With(&EntryField::m_decimalMark, mark); }
 
     Kind GetKind() const { return m_kind; }
     const CString& GetXmlName() const { return m_xmlName; }
     const CString& GetPropertyName() const { return m_propertyName; }
     BOOL IsStored() const { return m_stored; }
     BOOL IsProperty() const { return m_property; }
+    BOOL HasPlaceholder() const { return m_placeholder; }
 
     void Store(CArchive& ar, const CObject& object) const;
     void Load(CArchive& ar, CObject& object) const;
@@ -240,6 +257,13 @@ private:
     BOOL m_property = TRUE;
     BOOL m_reset = FALSE;
     int m_since = 1;
+    BOOL m_asElement = FALSE;
+    BOOL m_strictXml = FALSE;
+    const char* m_flagYes = "1";
+    const char* m_flagNo = "0";
+    BOOL m_placeholder = TRUE;
+    double (*m_parse)(const CString&) = nullptr;
+    const char* m_decimalMark = "";
 };
 
 // The declared fields of one entry type, in declared order, and the generic work over them.
@@ -274,6 +298,8 @@ public:
     void ResetToDefaults(CObject& object) const;
     // Whether an XML child element of the name is one of the stored fields.
     BOOL HasXmlName(const CString& name) const;
+    // The property of the name; null when none is declared.
+    const EntryField* FindProperty(const CString& name) const;
 
 private:
     std::vector<EntryField> m_fields;

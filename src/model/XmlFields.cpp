@@ -69,6 +69,12 @@ void XmlWriteDouble(XMLElement* element, const CString& name, double value, doub
         element->SetAttribute(name, DoubleStr(value, decimals, kStoredDecimalMark).c_str());
 }
 
+void XmlWriteDoubleElement(XMLElement* element, const CString& name, double value, double defaultValue, int decimals)
+{
+    if (value != defaultValue)
+        AddTextElement(element, name, DoubleStr(value, decimals, kStoredDecimalMark));
+}
+
 void XmlWriteText(XMLElement* element, const CString& name, const CString& value, const CString& defaultValue)
 {
     if (value != defaultValue)
@@ -118,6 +124,24 @@ void XmlReadDouble(const XMLElement* element, const CString& name, double& value
 {
     CString text;
     value = FindStoredText(element, name, text) ? StrToDouble(text) : defaultValue;
+}
+
+void XmlReadDoubleElement(const XMLElement* element, const CString& name, double& value, double defaultValue)
+{
+    const XMLElement* child = element ? element->FirstChildElement(name) : nullptr;
+    value = child ? StrToDouble(ElementText(child)) : defaultValue;
+}
+
+void XmlReadIntAttribute(const XMLElement* element, const CString& name, int& value, int defaultValue)
+{
+    const char* attribute = element ? element->Attribute(name) : nullptr;
+    value = attribute ? StrToInt(attribute) : defaultValue;
+}
+
+void XmlReadYesAttribute(const XMLElement* element, const CString& name, int& value, int defaultValue)
+{
+    const char* attribute = element ? element->Attribute(name) : nullptr;
+    value = attribute ? (CString(attribute) == "Y" ? TRUE : FALSE) : defaultValue;
 }
 
 void XmlReadText(const XMLElement* element, const CString& name, CString& value, const CString& defaultValue)

@@ -27,6 +27,10 @@ void XmlWriteDouble(tinyxml2::XMLElement* element, const CString& name, double v
                     int decimals);
 void XmlWriteText(tinyxml2::XMLElement* element, const CString& name, const CString& value,
                   const CString& defaultValue);
+// The value as a child element holding its text (the number with the decimals and a decimal comma), left out
+// when equal to the default.
+void XmlWriteDoubleElement(tinyxml2::XMLElement* element, const CString& name, double value, double defaultValue,
+                           int decimals);
 // Only a valid date is written.
 void XmlWriteDate(tinyxml2::XMLElement* element, const CString& name, const COleDateTime& value);
 void XmlWriteDateTime(tinyxml2::XMLElement* element, const CString& name, const COleDateTime& value);
@@ -42,6 +46,12 @@ void XmlReadDate(const tinyxml2::XMLElement* element, const CString& name, COleD
                  const COleDateTime& defaultValue);
 void XmlReadDateTime(const tinyxml2::XMLElement* element, const CString& name, COleDateTime& value,
                      const COleDateTime& defaultValue);
+// Only the text of the first child element of that name (0 when it holds no number), else the default.
+void XmlReadDoubleElement(const tinyxml2::XMLElement* element, const CString& name, double& value, double defaultValue);
+// Only the attribute of that name, else the default.
+void XmlReadIntAttribute(const tinyxml2::XMLElement* element, const CString& name, int& value, int defaultValue);
+// Set exactly when the attribute is "Y"; the default without the attribute.
+void XmlReadYesAttribute(const tinyxml2::XMLElement* element, const CString& name, int& value, int defaultValue);
 // Appends the decoded text of every child element of that name, in document order.
 void XmlReadStringArray(const tinyxml2::XMLElement* element, const CString& name, CStringArray* values);
 

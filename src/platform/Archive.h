@@ -102,6 +102,12 @@ public:
     // afterwards. Returns the list (null for the null object), which the caller owns with its elements. When that
     // fails, what the list read is deleted and the read fails. listClass must be CObArray or derived from it.
     CObArray* ReadOwnedList(const CRuntimeClass* listClass, const CRuntimeClass* elementClass);
+    // An object that the reader owns alone: it must be a new object (or null), and no later back reference may
+    // reach it, so that no second owner can arise from the data.
+    CObject* ReadOwnedObject(const CRuntimeClass* requiredClass);
+    // A reference that must stand for exactly this object read before (null for the null object), also one read
+    // with ReadOwnedObject; anything else is a badIndex error.
+    void ReadReferenceTo(const CObject* expected);
     // Written objects are remembered by address so that a second write becomes a reference. A temporary object
     // must be forgotten once written: a later object at the same address is then written in full.
     void ForgetStoredObject(const CObject* object) { m_storeObjects.erase(object); }
@@ -203,7 +209,7 @@ private:
     std::size_t m_cur = 0;  // next byte to read or write in the buffer
     std::size_t m_end = 0;  // loading: end of the valid bytes in the buffer
     UINT m_nObjectSchema = static_cast<UINT>(-1);
-    int m_nDepth = 0;  // objects being read inside each other
+    int m_nDepth = 0;          // objects being read inside each other
     DWORD m_nReadingSlot = 0;  // the slot of the object being read, 0 at the top
 
     // Storing: index of every class and object written so far (indexes start at 1).

@@ -208,6 +208,29 @@ CObject* CArchive::ReadObjectTracked(const CRuntimeClass* requiredClass, DWORD* 
     return object;
 }
 
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* requiredClass)
+{
+    DWORD slot = 0;
+    CObject* object = ReadObjectTracked(requiredClass, &slot);
+    if (!object)
+        return nullptr;
+    if (slot == 0)
+        Fail(CArchiveException::badIndex);
+    m_loadSlots[slot].taken = true;
+    return object;
+}
+
+void CArchive::ReadReferenceTo(const CObject* expected)
+{
+    CheckLoading();
+    UINT schema = 0;
+    DWORD objectIndex = 0;
+    // A class tag means a new object, which is never the expected one.
+    if (ReadClass(nullptr, schema, objectIndex) || objectIndex >= m_loadSlots.size() || m_loadSlots[objectIndex].cls ||
+        m_loadSlots[objectIndex].dead || m_loadSlots[objectIndex].object != expected)
+        Fail(CArchiveException::badIndex);
+}
+
 void CArchive::DiscardCreated(const std::vector<DWORD>& slots)
 {
     if (slots.empty())

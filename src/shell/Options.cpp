@@ -1,5 +1,6 @@
 #include "shell/Options.h"
 
+#include "forms/PreviewFont.h"
 #include "foundation/system/SystemFolders.h"
 #include "platform/Archive.h"
 #include "shell/ProfileSettings.h"
@@ -17,6 +18,17 @@ CString YesNo(BOOL flag)
 }  // namespace
 
 COptions theOptions;
+
+namespace
+{
+// The report preview's font height is this object's "Schriftgrose_Berichtvorschau".
+const bool s_previewFontInstalled = []
+{
+    InstallPreviewFontOption([] { return theOptions.GetSchriftgrose(); },
+                             [](int points) { theOptions.SetSchriftgrose(points); });
+    return true;
+}();
+}  // namespace
 
 COptions::COptions()
 {

@@ -255,7 +255,7 @@ TEST(CArchive, WideStringsAreReadAsUtf8)
 {
     // "Äb€", a surrogate pair and an unpaired surrogate, after the wide marker.
     auto bytes = ByteVector({0xFF, 0xFE, 0xFF, 0x03, 0xC4, 0x00, 0x62, 0x00, 0xAC, 0x20,  //
-                        0xFF, 0xFE, 0xFF, 0x03, 0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xD8});
+                             0xFF, 0xFE, 0xFF, 0x03, 0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xD8});
     Load(bytes,
          [](CArchive& ar)
          {
@@ -690,17 +690,21 @@ TEST(CArchive, AForgottenTemporaryIsNotReferencedByALaterObjectAtItsAddress)
         ar.WriteObject(&temporary);
         ar.ForgetStoredObject(&temporary);
     };
-    const auto bytes = Store([&](CArchive& ar) {
-        writeTemporary(ar, "erste");
-        writeTemporary(ar, "zweite");
-    });
-    Load(bytes, [](CArchive& ar) {
-        std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(CStringArray)));
-        std::unique_ptr<CObject> second(ar.ReadObject(RUNTIME_CLASS(CStringArray)));
-        ASSERT_NE(first.get(), second.get());
-        EXPECT_EQ(static_cast<CStringArray*>(first.get())->GetAt(0), "erste");
-        EXPECT_EQ(static_cast<CStringArray*>(second.get())->GetAt(0), "zweite");
-    });
+    const auto bytes = Store(
+        [&](CArchive& ar)
+        {
+            writeTemporary(ar, "erste");
+            writeTemporary(ar, "zweite");
+        });
+    Load(bytes,
+         [](CArchive& ar)
+         {
+             std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(CStringArray)));
+             std::unique_ptr<CObject> second(ar.ReadObject(RUNTIME_CLASS(CStringArray)));
+             ASSERT_NE(first.get(), second.get());
+             EXPECT_EQ(static_cast<CStringArray*>(first.get())->GetAt(0), "erste");
+             EXPECT_EQ(static_cast<CStringArray*>(second.get())->GetAt(0), "zweite");
+         });
 }
 
 TEST(CArchive, AnOwnedListTakesOnlyNewElementsAndCannotBeReferredToAgain)
@@ -751,6 +755,47 @@ TEST(CArchive, AnOwnedListTakesOnlyNewElementsAndCannotBeReferredToAgain)
                  {
                      EXPECT_EQ(error.m_cause, CArchiveException::badIndex);
                  }
+             });
+    }
+}
+
+TEST(CArchive, AnOwnedObjectIsNewAndOnlyTheExpectedReferenceReachesIt)
+{
+    CArchiveTestLeaf leaf;
+    CArchiveTestLeaf other;
+    // What the archive holds, and whether the owned object, then the reference to it, read.
+    struct Case
+    {
+        const char* what;
+        std::function<void(CArchive&)> write;
+        bool ownedReads;
+        bool referenceReads;
+    };
+    const Case cases[] = {
+        {"the object, then a reference to it", [&](CArchive& ar) { ar << &leaf << &leaf; }, true, true},
+        {"the object, then another object", [&](CArchive& ar) { ar << &leaf << &other; }, true, false},
+        {"the object, then null", [&](CArchive& ar) { ar << &leaf << static_cast<CObject*>(nullptr); }, true, false},
+        {"a reference to an object read before", [&](CArchive& ar) { ar << &other << &other; }, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Load(Store(c.write),
+             [&](CArchive& ar)
+             {
+                 std::unique_ptr<CObject> owned;
+                 if (!c.ownedReads)
+                 {
+                     std::unique_ptr<CObject> first(ar.ReadObject());
+                     EXPECT_THROW(ar.ReadOwnedObject(RUNTIME_CLASS(CArchiveTestLeaf)), CArchiveException);
+                     return;
+                 }
+                 owned.reset(ar.ReadOwnedObject(RUNTIME_CLASS(CArchiveTestLeaf)));
+                 ASSERT_TRUE(owned);
+                 if (c.referenceReads)
+                     EXPECT_NO_THROW(ar.ReadReferenceTo(owned.get()));
+                 else
+                     EXPECT_THROW(ar.ReadReferenceTo(owned.get()), CArchiveException);
              });
     }
 }

@@ -380,8 +380,10 @@ void CMainFrame::OnRibbonDropdown(wxRibbonButtonBarEvent& event)
 void CMainFrame::OnMenuCommand(wxCommandEvent& event)
 {
     int id = event.GetId();
+    // The print commands (print, print without the dialog, print preview) are the active view's to carry out.
+    const bool printCommand = id >= 57607 && id <= 57609;
     if ((id >= 5000 + kCommandIdOffset && id <= 5999 + kCommandIdOffset) || id == wxID_NEW || id == wxID_OPEN ||
-        id == wxID_SAVE || id == wxID_SAVEAS || id == wxID_CLOSE || id == wxID_EXIT)
+        id == wxID_SAVE || id == wxID_SAVEAS || id == wxID_CLOSE || id == wxID_EXIT || printCommand)
         RunCommand(id);
     else
         event.Skip();

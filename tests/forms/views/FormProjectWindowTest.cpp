@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <wx/textctrl.h>
+
+#include "forms/Formular_Text.h"
+#include "forms/Formular_Zeichenelementgruppe.h"
+#include "forms/Formularbedingung.h"
+#include "forms/Formularlayout.h"
+#include "forms/views/Formular_Text_Dialog.h"
+#include "model/Projekt.h"
+#include "platform/Clipboard.h"
+#include "platform/UserInterface.h"
+#include "shell/Registrations.h"
+#include "shell/views/ProjectWindowFixture.h"
+#include "support/ScreenShot.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+const char* const kLayoutProject =
+    "<?xml version=\"1.0\" ?>\n"
+    "<Root><Projekt><Projektname>Formulare</Projektname>"
+    "<Folder TypeOf=\"Formularlayout\"><Bezeichnung>Rechnung</Bezeichnung></Folder>"
+    "</Projekt></Root>\n";
+
+// A project window on a project file that holds a form layout, driven through the tree's context menus.
+class FormProjectWindowTest : public projecttest::ProjectWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterClipboardFormats();
+        m_previousUi = SetUserInterface(&ui);
+        ASSERT_NO_FATAL_FAILURE(OpenDocument());
+        const std::string path = (temp.Path() / "formulare.quorv").string();
+        qvtest::WriteFile(path, kLayoutProject);
+        ASSERT_TRUE(document->OnOpenDocument(path.c_str()));
+        layout = DynamicDownCast<CFormularlayout>(document->GetProjekt()->GetFolders()->GetAt(0));
+        ASSERT_NE(layout, nullptr);
+        OpenWindow();
+    }
+
+    void TearDown() override
+    {
+        CloseWindow();
+        SetUserInterface(m_previousUi);
+        GetClipboard().Empty();
+    }
+
+    // Right-clicks the entry's item and picks the menu item with the label.
+    void Choose(CTreeEntry* entry, const wxString& label)
+    {
+        tree->SetPopupMenuChooser(
+            [label](wxMenu& menu)
+            {
+                for (wxMenuItem* item : menu.GetMenuItems())
+                {
+                    if (!item->IsSeparator() && item->GetItemLabelText() == label)
+                        return item->GetId();
+                }
+                return static_cast<int>(wxID_NONE);
+            });
+        tree->SelectItem(Item(entry));
+        wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree, Item(entry));
+        tree->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static CTreeEntry* At(CObArray* list, int index)
+    {
+        return list && index < list->GetSize() ? dynamic_cast<CTreeEntry*>(list->GetAt(index)) : nullptr;
+    }
+
+    qvtest::TempDir temp;
+    CScriptedUserInterface ui;
+    CFormularlayout* layout = nullptr;
+
+private:
+    IUserInterface* m_previousUi = nullptr;
+};
+
+TEST_F(FormProjectWindowTest, ElementsAndConditionsAreAddedThroughTheMenusAndEditedInTheirViews)
+{
+    Choose(layout, wxString::FromUTF8("Neu: 'Formular Text'"));
+    auto* text = DynamicDownCast<CFormular_Text>(At(layout->GetBerichtelemente(), 0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(tree->GetSelectedEntry(), text);
+    auto* view = dynamic_cast<CFormular_Text_Dialog*>(tree->GetRightPane());
+    ASSERT_NE(view, nullptr);
+    auto* name = dynamic_cast<wxTextCtrl*>(view->GetDlgItem(5515));
+    ASSERT_NE(name, nullptr);
+    name->ChangeValue("Kopfzeile");
+
+    Choose(layout, wxString::FromUTF8("Neu: 'Formular Zeichenelementgruppe'"));
+    EXPECT_EQ(text->GetBezeichnung(), "Kopfzeile") << "leaving the view stores it";
+    auto* group = DynamicDownCast<CFormular_Zeichenelementgruppe>(At(layout->GetBerichtelemente(), 0));
+    ASSERT_NE(group, nullptr);
+    Choose(group, wxString::FromUTF8("Neu: 'Formularbedingung'"));
+    EXPECT_NE(DynamicDownCast<CFormularbedingung>(At(group->GetFormularbedingungen(), 0)), nullptr);
+    for (const char* label : {"Neu: 'Formular Linie'", "Neu: 'Formular Bitmap'", "Neu: 'Layouteinstellungen'"})
+        Choose(layout, wxString::FromUTF8(label));
+    EXPECT_EQ(layout->GetBerichtelemente()->GetSize(), 5);
+
+    Choose(text, "Kopieren");
+    Choose(group, wxString::FromUTF8("Einfügen"));
+    EXPECT_EQ(group->GetBerichtelemente()->GetSize(), 1);
+    EXPECT_TRUE(document->IsModified());
+    tree->SelectItem(Item(text));
+    qvtest::SaveWindowShot(frame, "form_project_window");
+}
+}  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include "controls/CheckBox.h"
+#include "controls/NumEdit.h"
+#include "forms/Formular_Bitmap.h"
+#include "forms/Formular_Linie.h"
+#include "forms/Formular_Text.h"
+#include "forms/Formular_Zeichenelementgruppe.h"
+#include "forms/Formularbedingung.h"
+#include "forms/Formularlayout.h"
+#include "forms/Layouteinstellungen.h"
+#include "forms/views/Formular_Bitmap_Dialog.h"
+#include "forms/views/Formular_Linie_Dialog.h"
+#include "forms/views/Formular_Text_Dialog.h"
+#include "forms/views/Formularbedingung_Dialog.h"
+#include "forms/views/Formularlayout_Dialog.h"
+#include "forms/views/Layouteinstellungen_Dialog.h"
+#include "model/Projekt.h"
+#include "support/FormViewFixture.h"
+#include "support/ScreenShot.h"
+
+namespace
+{
+// The editor views of the form entries on entries that hang in a form layout of a fresh project.
+class FormViewsTest : public ::testing::Test, public qvtest::FormViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenDocument("Formular", wxSize(700, 460)));
+        layout = new CFormularlayout;
+        layout->SetBezeichnung("Rechnung");
+        CObArray* folders = document->GetProjekt()->GetFolders();
+        layout->AddToList(&folders, document->GetProjekt(), FALSE);
+    }
+    void TearDown() override { CloseDocument(); }
+
+    template <typename T>
+    T* AddElement()
+    {
+        auto* entry = new T;
+        CObArray* list = layout->GetChildList("Berichtelement");
+        entry->AddToList(&list, layout, FALSE);
+        return entry;
+    }
+
+    static wxTextCtrl* Edit(CTreeFormView* view, int id) { return dynamic_cast<wxTextCtrl*>(view->GetDlgItem(id)); }
+    static void Click(CTreeFormView* view, int id)
+    {
+        auto* check = dynamic_cast<CCheckBox*>(view->GetDlgItem(id));
+        ASSERT_NE(check, nullptr);
+        // As a click does it: the box toggles, then tells its handlers.
+        check->SetCheck(check->GetCheck() ? 0 : 1);
+        wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
+        event.SetEventObject(check);
+        check->ProcessWindowEvent(event);
+    }
+
+    CFormularlayout* layout = nullptr;
+};
+
+TEST_F(FormViewsTest, TheTextViewShowsItsAlignmentsAndKeepsTheFontSizeWhole)
+{
+    auto* text = AddElement<CFormular_Text>();
+    text->SetAusrichtung(2);
+    text->SetSchriftgrose(10);
+    auto* view = OpenView<CFormular_Text_Dialog>(text, wxSize(680, 440));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetTitle(), "Formular Text");
+
+    auto* alignment = dynamic_cast<wxChoice*>(view->GetDlgItem(CFormular_Text_Dialog::kAusrichtung));
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_EQ(alignment->GetCount(), 3u);
+    EXPECT_EQ(alignment->GetString(0).utf8_string(), "Linksbündig");
+    EXPECT_EQ(alignment->GetString(1).utf8_string(), "Rechtsbündig");
+    EXPECT_EQ(alignment->GetString(2).utf8_string(), "Zentriert");
+    EXPECT_EQ(alignment->GetSelection(), 2);
+
+    // The size is shown without decimals, so the integer exchange takes it back and the fields after it still
+    // reach the entry.
+    EXPECT_EQ(Edit(view, CFormular_Text_Dialog::kSchriftgrose)->GetValue(), "10");
+    Edit(view, CFormular_Text_Dialog::kSchriftgrose)->ChangeValue("12");
+    alignment->SetSelection(1);
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_EQ(text->GetSchriftgrose(), 12);
+    EXPECT_EQ(text->GetAusrichtung(), 1);
+    EXPECT_TRUE(view->IsModified());
+
+    Click(view, CFormular_Text_Dialog::kFett);
+    EXPECT_EQ(text->GetFett(), 1);
+    qvtest::SaveWindowShot(frame, "form_text_view");
+}
+
+TEST_F(FormViewsTest, NumbersStoreTheirEmptyValueAndReadBothSeparators)
+{
+    auto* view = OpenView<CFormularlayout_Dialog>(layout, wxSize(680, 440));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetPages()->GetPageCount(), 1u);
+    EXPECT_EQ(view->GetPages()->GetPageText(0).utf8_string(), "Schriftgrößen");
+    EXPECT_TRUE(view->GetDlgItem(CFormularlayout_Dialog::kSchriftgrose)->IsShown());
+    EXPECT_EQ(Edit(view, CFormularlayout_Dialog::kSchriftgroseUberschrift)->GetValue(), "14,00");
+
+    const struct
+    {
+        const char* typed;
+        double stored;
+    } cases[] = {{"", 14.0},      {"0,5", 0.5},   {"1.234,56", 1234.56}, {"1,234.56", 1234.56},
+                 {"5,5.5", 55.5}, {"1.2.3", 1.2}, {"abc", 0.0}};
+    for (const auto& c : cases)
+    {
+        Edit(view, CFormularlayout_Dialog::kSchriftgroseUberschrift)->ChangeValue(c.typed);
+        EXPECT_TRUE(view->ExchangeData(TRUE));
+        EXPECT_DOUBLE_EQ(layout->GetSchriftgroseUberschrift(), c.stored) << c.typed;
+    }
+    qvtest::SaveWindowShot(frame, "form_layout_view");
+}
+
+TEST_F(FormViewsTest, ClearingNichtIsometrischDisablesBreiteAndKeepsItsValue)
+{
+    auto* bitmap = AddElement<CFormular_Bitmap>();
+    bitmap->SetNichtIsometrisch(1);
+    bitmap->SetBreite(4.5);
+    auto* view = OpenView<CFormular_Bitmap_Dialog>(bitmap, wxSize(680, 440));
+    ASSERT_NE(view, nullptr);
+    wxWindow* breite = view->GetDlgItem(CFormular_Bitmap_Dialog::kBreite);
+    ASSERT_NE(breite, nullptr);
+    EXPECT_TRUE(breite->IsEnabled());
+    Click(view, CFormular_Bitmap_Dialog::kNichtIsometrisch);
+    EXPECT_FALSE(breite->IsEnabled());
+    EXPECT_EQ(bitmap->GetNichtIsometrisch(), 0);
+    EXPECT_EQ(bitmap->GetBreite(), 4.5);
+    EXPECT_TRUE(view->IsModified());
+    qvtest::SaveWindowShot(frame, "form_bitmap_view");
+}
+
+TEST_F(FormViewsTest, ConditionAndLineViews)
+{
+    auto* line = AddElement<CFormular_Linie>();
+    line->SetStrichstarke(3);
+    auto* lineView = OpenView<CFormular_Linie_Dialog>(line, wxSize(680, 440));
+    ASSERT_NE(lineView, nullptr);
+    EXPECT_EQ(Edit(lineView, CFormular_Linie_Dialog::kStrichstarke)->GetValue(), "3");
+    Click(lineView, CFormular_Linie_Dialog::kRechteck);
+    EXPECT_EQ(line->GetRechteck(), 1);
+    CloseView(lineView);
+
+    auto* group = AddElement<CFormular_Zeichenelementgruppe>();
+    auto* condition = new CFormularbedingung;
+    CObArray* conditions = group->GetChildList("Formularbedingung");
+    condition->AddToList(&conditions, group, FALSE);
+    condition->SetRelation(1);
+    auto* view = OpenView<CFormularbedingung_Dialog>(condition, wxSize(680, 440));
+    ASSERT_NE(view, nullptr);
+    auto* relation = dynamic_cast<wxChoice*>(view->GetDlgItem(CFormularbedingung_Dialog::kRelation));
+    ASSERT_NE(relation, nullptr);
+    EXPECT_EQ(relation->GetString(0), "=");
+    EXPECT_EQ(relation->GetString(1), "<>");
+    EXPECT_EQ(relation->GetSelection(), 1);
+}
+
+TEST_F(FormViewsTest, SettingsViewStoresDefaultsForEmptyFields)
+{
+    auto* settings = AddElement<CLayouteinstellungen>();
+    settings->SetStartY(7.0);
+    auto* view = OpenView<CLayouteinstellungen_Dialog>(settings, wxSize(680, 440));
+    ASSERT_NE(view, nullptr);
+    Edit(view, CLayouteinstellungen_Dialog::kStartY)->ChangeValue("");
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_EQ(settings->GetStartY(), 5.0);
+    qvtest::SaveWindowShot(frame, "form_settings_view");
+}
+}  // namespace
