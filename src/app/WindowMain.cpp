@@ -11,6 +11,7 @@
 
 #include "app/WindowEntry.h"
 #include "controls/GuiPorts.h"
+#include "controls/ProgramPrintData.h"
 #include "foundation/desktop/ShellServices.h"
 #include "foundation/runtime/MessagePump.h"
 #include "foundation/system/CommandLine.h"
@@ -33,6 +34,21 @@ void InstallFrameParts()
                                        { return ShowOptionsDialog(&theOptions, parent) != FALSE; });
 }
 
+void LoadPrinterSettings()
+{
+    wxPrintData& data = ProgramPrintData();
+    const PrinterSettings settings =
+        theApp.LoadPrinterSettings({static_cast<int>(data.GetOrientation()), data.GetNoCopies()});
+    data.SetOrientation(settings.orientation == wxLANDSCAPE ? wxLANDSCAPE : wxPORTRAIT);
+    data.SetNoCopies(settings.copies > 0 ? settings.copies : 1);
+}
+
+void SavePrinterSettings()
+{
+    const wxPrintData& data = ProgramPrintData();
+    theApp.SavePrinterSettings({static_cast<int>(data.GetOrientation()), data.GetNoCopies()});
+}
+
 class CQuorvelApp : public wxApp
 {
 public:
@@ -50,6 +66,7 @@ public:
             RunSelfTests(GetUserInterface());
         theNoUpdateFlag = HasSwitch("NOUPDATE") ? 1 : 0;
         InstallFrameParts();
+        LoadPrinterSettings();
         auto* frame = new CMainFrame();
         SetTopWindow(frame);
         frame->Show();
@@ -60,6 +77,7 @@ public:
     int OnExit() override
     {
         theApp.CloseAllDocuments();
+        SavePrinterSettings();
         RemoveGuiPorts();
         return theApp.ExitInstance(wxApp::OnExit());
     }

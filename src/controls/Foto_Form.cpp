@@ -4,6 +4,7 @@
 #include <wx/printdlg.h>
 
 #include "controls/BitmapDisplay.h"
+#include "controls/ProgramPrintData.h"
 
 namespace
 {
@@ -94,14 +95,16 @@ wxPrintout* CFoto_Form::CreatePrintout()
 
 BOOL CFoto_Form::PrintDirect(wxWindow* parent)
 {
-    wxPrinter printer;
+    wxPrintDialogData data(ProgramPrintData());
+    wxPrinter printer(&data);
     std::unique_ptr<wxPrintout> printout(CreatePrintout());
     return printer.Print(parent, printout.get(), false) ? TRUE : FALSE;
 }
 
 wxFrame* CFoto_Form::PrintPreview(wxWindow* parent)
 {
-    auto* preview = new wxPrintPreview(CreatePrintout(), CreatePrintout());
+    wxPrintDialogData data(ProgramPrintData());
+    auto* preview = new wxPrintPreview(CreatePrintout(), CreatePrintout(), &data);
     if (!preview->IsOk())
     {
         delete preview;

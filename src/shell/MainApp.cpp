@@ -13,6 +13,7 @@
 #include "platform/RegistryStore.h"
 #include "shell/FileAssociation.h"
 #include "shell/MultiDocTemplate.h"
+#include "shell/ProfileSettings.h"
 #include "shell/Registrations.h"
 #include "shell/RegistryDefaults.h"
 
@@ -55,6 +56,20 @@ void CmainApp::RegisterDocTemplate()
         m_pDocTemplate = std::make_unique<CMultiDocTemplate>(5013, LoadStr(5013), "CXML_Quorvel_Dokument");
     }
     WriteFileAssociation(GetAppDataFolder(), GetModulePath());
+}
+
+PrinterSettings CmainApp::LoadPrinterSettings(const PrinterSettings& current) const
+{
+    PrinterSettings settings;
+    settings.orientation = GetProfileInt("Printer", "dmOrientation", current.orientation);
+    settings.copies = GetProfileInt("Printer", "dmCopies", current.copies);
+    return settings;
+}
+
+void CmainApp::SavePrinterSettings(const PrinterSettings& settings) const
+{
+    WriteProfileInt("Printer", "dmOrientation", settings.orientation);
+    WriteProfileInt("Printer", "dmCopies", settings.copies);
 }
 
 void CmainApp::RegisterSelectMessages()

@@ -12,6 +12,13 @@ class CDocument;
 class CMultiDocTemplate;
 class CTreeDocument;
 
+// The printer settings the program keeps between runs: orientation (1 portrait, 2 landscape) and copies.
+struct PrinterSettings
+{
+    int orientation = 1;
+    int copies = 1;
+};
+
 class CmainApp
 {
 public:
@@ -29,6 +36,10 @@ public:
     void RegisterDocTemplate();
     void RegisterSelectMessages();
     void RegisterClipboardFormats();
+    // The last start's printer settings, each with the current one as its default.
+    PrinterSettings LoadPrinterSettings(const PrinterSettings& current) const;
+    // Kept for the next start; the window calls it when the program ends.
+    void SavePrinterSettings(const PrinterSettings& settings) const;
 
     CMultiDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
     // Opens a project through the template (an open one is only returned); null on failure, with the sentence

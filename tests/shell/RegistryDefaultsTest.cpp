@@ -115,3 +115,21 @@ TEST_F(RegistryDefaultsTest, ValuesLieBelowTheApplicationKeyOfTheProgramFile)
               std::optional<std::string>(","));
 }
 }  // namespace
+
+TEST_F(RegistryDefaultsTest, PrinterSettingsComeBackAtTheNextStart)
+{
+    // Nothing stored yet: the current settings stand.
+    PrinterSettings loaded = theApp.LoadPrinterSettings({2, 3});
+    EXPECT_EQ(loaded.orientation, 2);
+    EXPECT_EQ(loaded.copies, 3);
+
+    WriteRegistryDefaults();
+    loaded = theApp.LoadPrinterSettings({2, 3});
+    EXPECT_EQ(loaded.orientation, 1);
+    EXPECT_EQ(loaded.copies, 1);
+
+    theApp.SavePrinterSettings({2, 4});
+    loaded = theApp.LoadPrinterSettings({1, 1});
+    EXPECT_EQ(loaded.orientation, 2);
+    EXPECT_EQ(loaded.copies, 4);
+}

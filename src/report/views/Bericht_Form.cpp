@@ -4,8 +4,11 @@
 
 #include <wx/printdlg.h>
 
+#include "controls/ProgramPrintData.h"
 #include "report/views/BerichtPrintout.h"
 #include "report/views/ReportPdf.h"
+
+CBericht_Form::CBericht_Form() : m_printData(ProgramPrintData()) {}
 
 wxPrintout* CBericht_Form::CreatePrintout()
 {
@@ -17,7 +20,14 @@ bool CBericht_Form::Print(bool prompt)
     wxPrintDialogData data(m_printData);
     wxPrinter printer(&data);
     std::unique_ptr<wxPrintout> printout(CreatePrintout());
-    return printer.Print(this, printout.get(), prompt);
+    if (!printer.Print(this, printout.get(), prompt))
+        return false;
+    if (prompt)
+    {
+        m_printData = printer.GetPrintDialogData().GetPrintData();
+        ProgramPrintData() = m_printData;
+    }
+    return true;
 }
 
 wxPrintPreview* CBericht_Form::ShowPrintPreview()

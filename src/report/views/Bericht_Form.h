@@ -13,7 +13,8 @@ class CBericht;
 class CBericht_Form : public CTreeFormView
 {
 public:
-    CBericht_Form() = default;
+    // Starts from the program's printer settings.
+    CBericht_Form();
 
     virtual CBericht* GetReport() const { return m_report; }
     virtual void SetReport(CBericht* report) { m_report = report; }
@@ -23,7 +24,8 @@ public:
 
     // A printout that asks this view for its report at every call; wx's printing owns it.
     wxPrintout* CreatePrintout();
-    // Prints on the printer; with prompt the print dialog is shown first. False when nothing was printed.
+    // Prints on the printer; with prompt the print dialog is shown first, and what the user chose there becomes the
+    // program's printer settings. False when nothing was printed.
     bool Print(bool prompt);
     // Opens the print preview in a frame of its own (the preview's GetFrame); null when it cannot be made.
     wxPrintPreview* ShowPrintPreview();

@@ -7,6 +7,7 @@
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
+#include "controls/ProgramPrintData.h"
 #include "report/Bericht.h"
 #include "report/views/BerichtPrintout.h"
 #include "report/views/Bericht_Form.h"
@@ -90,6 +91,17 @@ TEST(Bericht_FormTest, PrintPreviewShowsThePages)
     EXPECT_GT(form->asked, 1);
     previewFrame->Close(true);
     frame->Close(true);
+}
+
+TEST(Bericht_FormTest, AViewStartsFromTheProgramsPrinterSettings)
+{
+    const wxPrintData saved = ProgramPrintData();
+    ProgramPrintData().SetOrientation(wxLANDSCAPE);
+    ProgramPrintData().SetNoCopies(2);
+    CountingForm form;
+    EXPECT_EQ(form.GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(form.GetPrintData().GetNoCopies(), 2);
+    ProgramPrintData() = saved;
 }
 
 TEST(Bericht_FormTest, PrintoutAsksForItsReportAtEveryCall)

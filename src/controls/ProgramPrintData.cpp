@@ -1,0 +1,7 @@
+#include "controls/ProgramPrintData.h"
+
+wxPrintData& ProgramPrintData()
+{
+    static wxPrintData data;
+    return data;
+}
