@@ -24,8 +24,18 @@
 #include "model/views/EditorViewList.h"
 #include "tables/views/TableViewControls.h"
 
-void CImportExportFields::Create(wxWindow* view, const char* className, const ImportExportFieldList& fields)
+void CImportExportFields::Create(wxWindow* view, const char* className, const ImportExportFieldList& fields,
+                                 const std::vector<std::pair<const char*, const char*>>& governs)
 {
+    for (const auto& [field, flag] : governs)
+        m_governs.emplace_back(field, flag);
+    // A click on a flag locks or unlocks the fields it governs at once.
+    view->Bind(wxEVT_CHECKBOX,
+               [this](wxCommandEvent& event)
+               {
+                   ApplyGoverns();
+                   event.Skip();
+               });
     int id = kFirstControlId;
     for (const ImportExportField& field : fields.Fields())
     {
@@ -78,6 +88,32 @@ void CImportExportFields::Enable(BOOL enable)
             row.edit->SetEditable(enable != FALSE);
         if (row.check)
             row.check->Enable(enable != FALSE);
+    }
+    m_bEnabled = enable;
+    ApplyGoverns();
+}
+
+const CImportExportFields::Row* CImportExportFields::FindRow(const CString& caption) const
+{
+    for (const Row& row : m_rows)
+        if (caption == row.field->GetCaption())
+            return &row;
+    return nullptr;
+}
+
+void CImportExportFields::ApplyGoverns()
+{
+    for (const auto& [field, flag] : m_governs)
+    {
+        const Row* governed = FindRow(field);
+        const Row* governing = FindRow(flag);
+        if (!governed || !governing || !governing->check)
+            continue;
+        const bool unlocked = m_bEnabled && governing->check->GetCheck() != 0;
+        if (governed->edit)
+            governed->edit->SetEditable(unlocked);
+        if (governed->check)
+            governed->check->Enable(unlocked);
     }
 }
 
@@ -166,20 +202,23 @@ void CImportExportFormView<TEntry>::BuildLayout(CVerticalLayout& root)
     root.AddItem(new CLayoutStretch);
 }
 
-// The views of the entry types, one class each, under the keys their registrations name.
-#define QV_IMPORT_EXPORT_VIEW(entry_class)                                 \
-    class entry_class##_Dialog : public CImportExportFormView<entry_class> \
-    {                                                                      \
-    };                                                                     \
+// The views of the entry types, one class each, under the keys their registrations name; the caption band shows
+// the string whose id the view's form bears.
+#define QV_IMPORT_EXPORT_VIEW(entry_class, title_id)                           \
+    class entry_class##_Dialog : public CImportExportFormView<entry_class>     \
+    {                                                                          \
+    public:                                                                    \
+        UINT GetTitleId() const override { return title_id; }                 \
+    };                                                                         \
     REGISTER_EDITOR_VIEW(entry_class##_Dialog)
 
-QV_IMPORT_EXPORT_VIEW(CExport);
-QV_IMPORT_EXPORT_VIEW(CExport_Feld);
-QV_IMPORT_EXPORT_VIEW(CBedingung);
-QV_IMPORT_EXPORT_VIEW(CExport_Textaustausch);
-QV_IMPORT_EXPORT_VIEW(CImport_aus_Textdatei);
-QV_IMPORT_EXPORT_VIEW(CImport_Feld);
-QV_IMPORT_EXPORT_VIEW(CNummernkreis);
-QV_IMPORT_EXPORT_VIEW(CSuchtext);
-QV_IMPORT_EXPORT_VIEW(CVorzeichen);
-QV_IMPORT_EXPORT_VIEW(CZusatzspalte);
+QV_IMPORT_EXPORT_VIEW(CExport, 10105);
+QV_IMPORT_EXPORT_VIEW(CExport_Feld, 10108);
+QV_IMPORT_EXPORT_VIEW(CBedingung, 10116);
+QV_IMPORT_EXPORT_VIEW(CExport_Textaustausch, 10558);
+QV_IMPORT_EXPORT_VIEW(CImport_aus_Textdatei, 10091);
+QV_IMPORT_EXPORT_VIEW(CImport_Feld, 10066);
+QV_IMPORT_EXPORT_VIEW(CNummernkreis, 10402);
+QV_IMPORT_EXPORT_VIEW(CSuchtext, 10412);
+QV_IMPORT_EXPORT_VIEW(CVorzeichen, 10424);
+QV_IMPORT_EXPORT_VIEW(CZusatzspalte, 10435);

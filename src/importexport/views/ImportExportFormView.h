@@ -4,8 +4,10 @@
 // field key of its field: the entry class name, an underscore and the field name in capitals
 // ("CExport_DATEINAME").
 
+#include <utility>
 #include <vector>
 
+#include "controls/DataExchange.h"
 #include "importexport/ImportExportEntry.h"
 #include "model/views/EntryFormView.h"
 
@@ -27,10 +29,15 @@ public:
         BOOL flag = FALSE;
     };
 
-    // The controls of every field, as children of the view.
-    void Create(wxWindow* view, const char* className, const ImportExportFieldList& fields);
+    // The controls of every field, as children of the view; governs pairs a field's caption with the caption of
+    // the flag whose tick unlocks it (CImportExportEntry::GetConditionalRows).
+    void Create(wxWindow* view, const char* className, const ImportExportFieldList& fields,
+                const std::vector<std::pair<const char*, const char*>>& governs);
     void Layout(CGridLayout& grid) const;
     void Enable(BOOL enable);
+    // Locks every governed control whose flag is not ticked, and unlocks it again when the flag is ticked and
+    // the view is enabled; the stored values stay.
+    void ApplyGoverns();
     void Load(const CImportExportEntry& entry);
     // TRUE when a value of the entry changed.
     BOOL Save(CImportExportEntry& entry) const;
@@ -55,7 +62,11 @@ public:
     static constexpr int kFirstControlId = 1000;
 
 private:
+    const Row* FindRow(const CString& caption) const;
+
     std::vector<Row> m_rows;
+    std::vector<std::pair<CString, CString>> m_governs;
+    BOOL m_bEnabled = TRUE;
 };
 
 template <typename TEntry>
@@ -89,6 +100,8 @@ public:
                                            else
                                                this->ExchangeEditText(pDX, id, row.text);
                                        });
+                                   if (!pDX->m_bSaveAndValidate)
+                                       m_fields.ApplyGoverns();
                                });
     }
     wxWindow* FindFieldControl(const CString& fieldKey) const { return m_fields.FindControl(fieldKey); }
@@ -97,7 +110,8 @@ protected:
     void CreateControls() override
     {
         TEntry prototype;
-        m_fields.Create(this, prototype.GetRuntimeClass()->m_lpszClassName, prototype.GetImportExportFields());
+        m_fields.Create(this, prototype.GetRuntimeClass()->m_lpszClassName, prototype.GetImportExportFields(),
+                        prototype.GetConditionalRows());
     }
     void BuildLayout(CVerticalLayout& root) override;
 

@@ -5,7 +5,11 @@
 
 #include "controls/CheckBox.h"
 #include "importexport/Export.h"
+#include "importexport/Export_Feld.h"
 #include "importexport/Import_aus_Textdatei.h"
+#include "importexport/Nummernkreis.h"
+#include "importexport/Suchtext.h"
+#include "importexport/Vorzeichen.h"
 #include "model/Projekt.h"
 #include "support/FormViewFixture.h"
 #include "support/ScreenShot.h"
@@ -77,5 +81,61 @@ TEST_F(ImportExportViewsTest, ImportViewShowsAndStoresNumbersAndFlags)
     EXPECT_TRUE(view->ExchangeData(TRUE));
     EXPECT_EQ(definition->GetObenEinfugen(), 0);
     qvtest::SaveWindowShot(frame, "import_view");
+}
+
+// A flag unlocks the fields it governs while it is ticked and the view is enabled; the caption band names the type.
+TEST_F(ImportExportViewsTest, FlagsUnlockTheFieldsTheyGovern)
+{
+    struct Case
+    {
+        CTreeEntry* entry;
+        const char* caption;
+        const char* flag;
+        const char* governed;
+    };
+    CTreeEntry* exportDefinition = AddDefinition<CExport>();
+    CTreeEntry* exportField = AddDefinition<CExport_Feld>();
+    CTreeEntry* sign = AddDefinition<CVorzeichen>();
+    const Case cases[] = {
+        {exportDefinition, "Export", "CExport_PROGRAMM_NACH_EXPORT_STARTEN", "CExport_PROGRAMM"},
+        {exportDefinition, "Export", "CExport_PROGRAMM_NACH_EXPORT_STARTEN", "CExport_WARTEN_NACH_PROGRAMMAUSFUHRUNG"},
+        {exportField, "Export-Feld", "CExport_Feld_ZEICHENANZAHL_BEGRENZEN", "CExport_Feld_ANZAHL_ZEICHEN"},
+        {exportField, "Export-Feld", "CExport_Feld_EXPORTINHALT_VORGEBEN", "CExport_Feld_EXPORTTEXT"},
+        {AddDefinition<CImport_aus_Textdatei>(), "Import aus Textdatei", "CImport_aus_Textdatei_PROGRAMM_VOR_IMPORT_STARTEN",
+         "CImport_aus_Textdatei_PROGRAMM"},
+        {AddDefinition<CNummernkreis>(), "Nummernkreis", "CNummernkreis_TEXT_UBERNEHMEN", "CNummernkreis_WERT"},
+        {AddDefinition<CSuchtext>(), "Suchtext", "CSuchtext_ANDEREN_TEXT_UBERNEHMEN", "CSuchtext_WERT"},
+        {sign, "Vorzeichen", "CVorzeichen_FESTER_WERT_", "CVorzeichen_GROESSERWERT"},
+        {sign, "Vorzeichen", "CVorzeichen_FESTER_WERT", "CVorzeichen_KLEINERWERT"},
+    };
+    for (const Case& c : cases)
+    {
+        CTreeFormView* view = OpenView<CTreeFormView>(c.entry, wxSize(600, 460));
+        ASSERT_NE(view, nullptr) << c.caption;
+        EXPECT_EQ(view->GetTitle(), c.caption);
+        auto* flag = dynamic_cast<CCheckBox*>(Field(view, c.flag));
+        wxWindow* governed = Field(view, c.governed);
+        ASSERT_NE(flag, nullptr) << c.flag;
+        ASSERT_NE(governed, nullptr) << c.governed;
+        auto unlocked = [governed]
+        {
+            auto* edit = dynamic_cast<wxTextCtrl*>(governed);
+            return edit ? edit->IsEditable() : governed->IsEnabled();
+        };
+        for (int ticked : {0, 1, 0})
+        {
+            flag->SetCheck(ticked);
+            wxCommandEvent click(wxEVT_CHECKBOX, flag->GetId());
+            click.SetEventObject(flag);
+            flag->GetEventHandler()->ProcessEvent(click);
+            EXPECT_EQ(unlocked(), ticked == 1) << c.governed << " " << ticked;
+        }
+        flag->SetCheck(1);
+        view->EnableControls(FALSE);
+        EXPECT_FALSE(unlocked()) << c.governed;
+        view->EnableControls(TRUE);
+        EXPECT_TRUE(unlocked()) << c.governed;
+        CloseView(view);
+    }
 }
 }  // namespace
