@@ -1,5 +1,7 @@
 #include "importexport/views/ImportExportFormView.h"
 
+#include <wx/combobox.h>
+
 #include "controls/CheckBox.h"
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
@@ -8,6 +10,7 @@
 #include "controls/TransparentStatic.h"
 #include "controls/WindowHelpers.h"
 #include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/ResourceText.h"
 #include "importexport/Bedingung.h"
 #include "importexport/Export.h"
 #include "importexport/Export_Feld.h"
@@ -23,6 +26,24 @@
 #include "layout/LayoutStretch.h"
 #include "model/views/EditorViewList.h"
 #include "tables/views/TableViewControls.h"
+
+namespace
+{
+constexpr UINT kStrSemikolon = 10092;
+constexpr UINT kStrTabulator = 10094;
+constexpr UINT kStrKomma = 10121;
+
+// The values a separator or a relation field offers in its list; none for the other fields.
+std::vector<CString> ChoicesOf(const ImportExportField& field)
+{
+    const CString key = field.GetKey();
+    if (key == "Trennzeichen")
+        return {LoadStr(kStrSemikolon), LoadStr(kStrTabulator), LoadStr(kStrKomma)};
+    if (key == "Beziehung")
+        return {"=", "<", ">", ">=", "<=", "<>"};
+    return {};
+}
+}  // namespace
 
 void CImportExportFields::Create(wxWindow* view, const char* className, const ImportExportFieldList& fields,
                                  const std::vector<std::pair<const char*, const char*>>& governs)
@@ -50,6 +71,14 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
             row.check->Create(view, id, field.GetCaption());
             row.check->SetName(key.c_str());
         }
+        else if (const std::vector<CString> choices = ChoicesOf(field); !choices.empty())
+        {
+            row.label = new CTransparentStatic(view, WxIdFromControlId(id + 1), field.GetCaption());
+            row.combo = NewSourceCombo(view, id);
+            for (const CString& choice : choices)
+                row.combo->Append(wxString::FromUTF8(choice.c_str()));
+            row.combo->SetName(key.c_str());
+        }
         else
         {
             row.label = new CTransparentStatic(view, WxIdFromControlId(id + 1), field.GetCaption());
@@ -71,6 +100,10 @@ void CImportExportFields::Layout(CGridLayout& grid) const
             grid.AddItem(NewLayoutWnd(row.check, 140, 9999, 20, 20));
             grid.NextRow();
         }
+        else if (row.combo)
+        {
+            AddTableComboRow(grid, row.label, row.combo);
+        }
         else
         {
             grid.AddItem(NewLayoutWnd(row.label, 140, 140, 20, 20));
@@ -88,6 +121,8 @@ void CImportExportFields::Enable(BOOL enable)
             row.edit->SetEditable(enable != FALSE);
         if (row.check)
             row.check->Enable(enable != FALSE);
+        if (row.combo)
+            row.combo->Enable(enable != FALSE);
     }
     m_bEnabled = enable;
     ApplyGoverns();
@@ -179,7 +214,9 @@ wxWindow* CImportExportFields::FindControl(const CString& fieldKey) const
 {
     for (const Row& row : m_rows)
     {
-        wxWindow* control = row.check ? static_cast<wxWindow*>(row.check) : static_cast<wxWindow*>(row.edit);
+        wxWindow* control = row.check   ? static_cast<wxWindow*>(row.check)
+                            : row.combo ? static_cast<wxWindow*>(row.combo)
+                                        : static_cast<wxWindow*>(row.edit);
         if (control && fieldKey == CString(control->GetName().utf8_string()))
             return control;
     }

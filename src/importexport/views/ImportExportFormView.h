@@ -1,6 +1,7 @@
 #pragma once
 // The editor view of an import or export entry: one row per field of the entry type, in declared order, labelled
-// with the field's caption: an edit for a text or a number, a check box for a flag. Each control carries the
+// with the field's caption: an edit for a text or a number, a combo box for a separator or a relation, a check box
+// for a flag. Each control carries the
 // field key of its field: the entry class name, an underscore and the field name in capitals
 // ("CExport_DATEINAME").
 
@@ -14,6 +15,7 @@
 class CCheckBox;
 class CNotifyChangeEdit;
 class CTransparentStatic;
+class wxComboBox;
 
 // The view's part that does not depend on the entry class.
 class CImportExportFields
@@ -24,6 +26,8 @@ public:
         const ImportExportField* field = nullptr;
         CTransparentStatic* label = nullptr;
         CNotifyChangeEdit* edit = nullptr;
+        // The separator and the relation offer their usual values and take any typed text.
+        wxComboBox* combo = nullptr;
         CCheckBox* check = nullptr;
         CString text;
         BOOL flag = FALSE;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include <vector>
+
 #include "controls/CheckBox.h"
+#include "controls/WxConvert.h"
+#include "importexport/Bedingung.h"
 #include "importexport/Export.h"
 #include "importexport/Export_Feld.h"
 #include "importexport/Import_aus_Textdatei.h"
@@ -51,7 +56,9 @@ TEST_F(ImportExportViewsTest, ExportViewEditsTheDefinitionsFields)
     auto* header = dynamic_cast<CCheckBox*>(Field(view, "CExport_KOPFZEILE_ERSTELLEN"));
     ASSERT_NE(fileName, nullptr);
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(Field(view, "CExport_TRENNZEICHEN"))->GetValue(), "Semikolon");
+    auto* separator = dynamic_cast<wxComboBox*>(Field(view, "CExport_TRENNZEICHEN"));
+    ASSERT_NE(separator, nullptr);
+    EXPECT_EQ(separator->GetValue(), "Semikolon");
     // No ancestor names the extra options, so none is offered.
     for (const char* extra : {"CExport_EXTRA1", "CExport_EXTRA2", "CExport_EXTRA3"})
     {
@@ -135,6 +142,42 @@ TEST_F(ImportExportViewsTest, FlagsUnlockTheFieldsTheyGovern)
         EXPECT_FALSE(unlocked()) << c.governed;
         view->EnableControls(TRUE);
         EXPECT_TRUE(unlocked()) << c.governed;
+        CloseView(view);
+    }
+}
+
+// The separator and the relation list their usual values; a chosen or a typed value is what the entry stores.
+TEST_F(ImportExportViewsTest, SeparatorAndRelationOfferTheirValuesAndKeepTypedText)
+{
+    struct Case
+    {
+        CTreeEntry* entry;
+        const char* key;
+        const char* property;
+        std::vector<wxString> items;
+    };
+    const Case cases[] = {
+        {AddDefinition<CExport>(), "CExport_TRENNZEICHEN", "Trennzeichen", {"Semikolon", "Tabulator", "Komma"}},
+        {AddDefinition<CImport_aus_Textdatei>(), "CImport_aus_Textdatei_TRENNZEICHEN", "Trennzeichen",
+         {"Semikolon", "Tabulator", "Komma"}},
+        {AddDefinition<CBedingung>(), "CBedingung_BEZIEHUNG", "Beziehung", {"=", "<", ">", ">=", "<=", "<>"}},
+    };
+    for (const Case& c : cases)
+    {
+        CTreeFormView* view = OpenView<CTreeFormView>(c.entry, wxSize(600, 460));
+        ASSERT_NE(view, nullptr) << c.key;
+        auto* combo = dynamic_cast<wxComboBox*>(Field(view, c.key));
+        ASSERT_NE(combo, nullptr) << c.key;
+        std::vector<wxString> items;
+        for (unsigned i = 0; i < combo->GetCount(); ++i)
+            items.push_back(combo->GetString(i));
+        EXPECT_EQ(items, c.items) << c.key;
+        for (const wxString& value : {c.items.back(), wxString("|")})
+        {
+            combo->SetValue(value);
+            EXPECT_TRUE(view->ExchangeData(TRUE)) << c.key;
+            EXPECT_EQ(c.entry->GetProperty(c.property), CStringFromWx(value)) << c.key;
+        }
         CloseView(view);
     }
 }
