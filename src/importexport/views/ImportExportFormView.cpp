@@ -1,10 +1,12 @@
 #include "importexport/views/ImportExportFormView.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 
 #include "controls/CheckBox.h"
 #include "controls/ControlIds.h"
 #include "controls/DataExchange.h"
+#include "controls/DialogUtilities.h"
 #include "controls/FormExchange.h"
 #include "controls/NotifyChangeEdit.h"
 #include "controls/TransparentStatic.h"
@@ -42,6 +44,17 @@ std::vector<CString> ChoicesOf(const ImportExportField& field)
     if (key == "Beziehung")
         return {"=", "<", ">", ">=", "<=", "<>"};
     return {};
+}
+
+// The file filter of a field's picker; null for a field without one. Any file may be the program.
+const char* PickerFilterOf(const ImportExportField& field)
+{
+    const CString key = field.GetKey();
+    if (key == "Dateiname")
+        return "Textdatei (*.txt)|*.txt||";
+    if (key == "Programm")
+        return "Programmauswahl (*)|*||";
+    return nullptr;
 }
 }  // namespace
 
@@ -85,10 +98,26 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
             row.edit = new CNotifyChangeEdit;
             row.edit->Create(view, id);
             row.edit->SetName(key.c_str());
+            if (PickerFilterOf(field))
+            {
+                row.picker = NewTableButton(view, id + kPickerIdOffset, "...");
+                row.picker->SetName((key + "_PICKER").c_str());
+            }
         }
         m_rows.push_back(row);
         id += 2;
     }
+    for (Row& row : m_rows)
+        if (row.picker)
+            row.picker->Bind(wxEVT_BUTTON, [&row](wxCommandEvent&) { Pick(row); });
+}
+
+void CImportExportFields::Pick(const Row& row)
+{
+    // The dialog starts without a file name rather than at the edit's text.
+    const CString path = BrowseForFile(nullptr, PickerFilterOf(*row.field), TRUE);
+    if (!path.IsEmpty())
+        row.edit->SetTextAndNotify(path.c_str());
 }
 
 void CImportExportFields::Layout(CGridLayout& grid) const
@@ -103,6 +132,10 @@ void CImportExportFields::Layout(CGridLayout& grid) const
         else if (row.combo)
         {
             AddTableComboRow(grid, row.label, row.combo);
+        }
+        else if (row.picker)
+        {
+            AddTableFileRow(grid, row.label, row.edit, row.picker);
         }
         else
         {
@@ -123,6 +156,8 @@ void CImportExportFields::Enable(BOOL enable)
             row.check->Enable(enable != FALSE);
         if (row.combo)
             row.combo->Enable(enable != FALSE);
+        if (row.picker)
+            row.picker->Enable(enable != FALSE);
     }
     m_bEnabled = enable;
     ApplyGoverns();
@@ -147,6 +182,8 @@ void CImportExportFields::ApplyGoverns()
         const bool unlocked = m_bEnabled && governing->check->GetCheck() != 0;
         if (governed->edit)
             governed->edit->SetEditable(unlocked);
+        if (governed->picker)
+            governed->picker->Enable(unlocked);
         if (governed->check)
             governed->check->Enable(unlocked);
     }

@@ -15,6 +15,7 @@
 class CCheckBox;
 class CNotifyChangeEdit;
 class CTransparentStatic;
+class wxButton;
 class wxComboBox;
 
 // The view's part that does not depend on the entry class.
@@ -28,6 +29,8 @@ public:
         CNotifyChangeEdit* edit = nullptr;
         // The separator and the relation offer their usual values and take any typed text.
         wxComboBox* combo = nullptr;
+        // The file name and the program are picked from a file dialog, too.
+        wxButton* picker = nullptr;
         CCheckBox* check = nullptr;
         CString text;
         BOOL flag = FALSE;
@@ -64,9 +67,13 @@ public:
     wxWindow* FindControl(const CString& fieldKey) const;
 
     static constexpr int kFirstControlId = 1000;
+    // Each picker's id is its edit's id moved by this much.
+    static constexpr int kPickerIdOffset = 1000;
 
 private:
     const Row* FindRow(const CString& caption) const;
+    // Puts the file the user picks into the row's edit; a cancelled dialog changes nothing.
+    static void Pick(const Row& row);
 
     std::vector<Row> m_rows;
     std::vector<std::pair<CString, CString>> m_governs;

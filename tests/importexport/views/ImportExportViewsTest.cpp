@@ -4,9 +4,11 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include <string>
 #include <vector>
 
 #include "controls/CheckBox.h"
+#include "controls/DialogUtilities.h"
 #include "controls/WxConvert.h"
 #include "importexport/Bedingung.h"
 #include "importexport/Export.h"
@@ -178,6 +180,51 @@ TEST_F(ImportExportViewsTest, SeparatorAndRelationOfferTheirValuesAndKeepTypedTe
             EXPECT_TRUE(view->ExchangeData(TRUE)) << c.key;
             EXPECT_EQ(c.entry->GetProperty(c.property), CStringFromWx(value)) << c.key;
         }
+        CloseView(view);
+    }
+}
+
+// The file name and the program come from a file dialog; a cancelled dialog leaves the edit as it was.
+TEST_F(ImportExportViewsTest, PickersPutTheChosenFileIntoTheirEdit)
+{
+    struct Case
+    {
+        CTreeEntry* entry;
+        const char* key;
+        const char* offered;
+    };
+    CTreeEntry* exportDefinition = AddDefinition<CExport>();
+    CTreeEntry* importDefinition = AddDefinition<CImport_aus_Textdatei>();
+    const Case cases[] = {
+        {exportDefinition, "CExport_DATEINAME", "*.txt"},
+        {exportDefinition, "CExport_PROGRAMM", "Programmauswahl"},
+        {importDefinition, "CImport_aus_Textdatei_DATEINAME", "*.txt"},
+        {importDefinition, "CImport_aus_Textdatei_PROGRAMM", "Programmauswahl"},
+    };
+    for (const Case& c : cases)
+    {
+        CTreeFormView* view = OpenView<CTreeFormView>(c.entry, wxSize(600, 460));
+        ASSERT_NE(view, nullptr) << c.key;
+        auto* edit = dynamic_cast<wxTextCtrl*>(Field(view, c.key));
+        wxWindow* picker = Field(view, (std::string(c.key) + "_PICKER").c_str());
+        ASSERT_NE(edit, nullptr) << c.key;
+        ASSERT_NE(picker, nullptr) << c.key;
+        for (const char* answer : {"/daten/wahl.txt", ""})
+        {
+            wxString wildcard;
+            SetFileDialogRunner(
+                [&](const CString&, const wxString& offered, BOOL)
+                {
+                    wildcard = offered;
+                    return CString(answer);
+                });
+            wxCommandEvent click(wxEVT_BUTTON, picker->GetId());
+            click.SetEventObject(picker);
+            picker->GetEventHandler()->ProcessEvent(click);
+            EXPECT_NE(wildcard.Find(c.offered), wxNOT_FOUND) << c.key << " " << wildcard;
+            EXPECT_EQ(edit->GetValue(), "/daten/wahl.txt") << c.key;
+        }
+        SetFileDialogRunner({});
         CloseView(view);
     }
 }
