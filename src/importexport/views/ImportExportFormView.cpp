@@ -1,5 +1,8 @@
 #include "importexport/views/ImportExportFormView.h"
 
+#include <fstream>
+#include <string>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 
@@ -12,6 +15,7 @@
 #include "controls/TransparentStatic.h"
 #include "controls/WindowHelpers.h"
 #include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/FieldSplitter.h"
 #include "foundation/text/ResourceText.h"
 #include "importexport/Bedingung.h"
 #include "importexport/Export.h"
@@ -44,6 +48,12 @@ std::vector<CString> ChoicesOf(const ImportExportField& field)
     if (key == "Beziehung")
         return {"=", "<", ">", ">=", "<=", "<>"};
     return {};
+}
+
+// The column name is picked from the names of the text file's first line (FillColumnNames).
+bool IsColumnName(const ImportExportField& field)
+{
+    return CString(field.GetKey()) == "Spaltenname_in_Textdatei";
 }
 
 // The file filter of a field's picker; null for a field without one. Any file may be the program.
@@ -84,7 +94,7 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
             row.check->Create(view, id, field.GetCaption());
             row.check->SetName(key.c_str());
         }
-        else if (const std::vector<CString> choices = ChoicesOf(field); !choices.empty())
+        else if (const std::vector<CString> choices = ChoicesOf(field); !choices.empty() || IsColumnName(field))
         {
             row.label = new CTransparentStatic(view, WxIdFromControlId(id + 1), field.GetCaption());
             row.combo = NewSourceCombo(view, id);
@@ -108,8 +118,43 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
         id += 2;
     }
     for (Row& row : m_rows)
+    {
         if (row.picker)
             row.picker->Bind(wxEVT_BUTTON, [&row](wxCommandEvent&) { Pick(row); });
+        // Picking a column name also sets the column number, counted from 1.
+        const Row* number = FindRow("Spalte in Textdatei");
+        if (row.combo && IsColumnName(*row.field) && number && number->edit)
+            row.combo->Bind(wxEVT_COMBOBOX,
+                            [number](wxCommandEvent& event)
+                            {
+                                number->edit->SetTextAndNotify(IntToStr(event.GetSelection() + 1).c_str());
+                                event.Skip();
+                            });
+    }
+}
+
+void CImportExportFields::FillColumnNames(CImportExportEntry& entry)
+{
+    if (m_bColumnNamesFilled)
+        return;
+    m_bColumnNamesFilled = TRUE;
+    for (Row& row : m_rows)
+    {
+        if (!row.combo || !IsColumnName(*row.field))
+            continue;
+        CDateiInfo request;
+        entry.AcceptToTop(&request);
+        std::ifstream file(request.GetDateiname().str(), std::ios::binary);
+        std::string line;
+        if (request.GetDateiname().IsEmpty() || !file || !std::getline(file, line))
+            return;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        CStringArray names;
+        SplitFields(CString(line), &names, request.GetTrennzeichen(), 32000);
+        for (int i = 0; i < names.GetSize(); ++i)
+            row.combo->Append(wxString::FromUTF8(names.GetAt(i).c_str()));
+    }
 }
 
 void CImportExportFields::Pick(const Row& row)

@@ -45,6 +45,9 @@ public:
     // Locks every governed control whose flag is not ticked, and unlocks it again when the flag is ticked and
     // the view is enabled; the stored values stay.
     void ApplyGoverns();
+    // Lists the column names of the first line of the text file that the definition above the entry reads; once
+    // per view, as a later change of the file is seen only by a new view. A missing file leaves the list empty.
+    void FillColumnNames(CImportExportEntry& entry);
     void Load(const CImportExportEntry& entry);
     // TRUE when a value of the entry changed.
     BOOL Save(CImportExportEntry& entry) const;
@@ -78,6 +81,7 @@ private:
     std::vector<Row> m_rows;
     std::vector<std::pair<CString, CString>> m_governs;
     BOOL m_bEnabled = TRUE;
+    BOOL m_bColumnNamesFilled = FALSE;
 };
 
 template <typename TEntry>
@@ -89,6 +93,7 @@ public:
     {
         if (!this->GetEntry() || !IsLiveTreeEntry(this->GetEntry()))
             return;
+        m_fields.FillColumnNames(*this->GetEntry());
         m_fields.Load(*this->GetEntry());
         if (m_fields.ShowExtraOptions(*this->GetEntry()))
             this->RecalcLayout();

@@ -13,13 +13,16 @@
 #include "importexport/Bedingung.h"
 #include "importexport/Export.h"
 #include "importexport/Export_Feld.h"
+#include "importexport/Import_Feld.h"
 #include "importexport/Import_aus_Textdatei.h"
 #include "importexport/Nummernkreis.h"
 #include "importexport/Suchtext.h"
 #include "importexport/Vorzeichen.h"
+#include "importexport/Zusatzspalte.h"
 #include "model/Projekt.h"
 #include "support/FormViewFixture.h"
 #include "support/ScreenShot.h"
+#include "support/TestSupport.h"
 
 namespace
 {
@@ -225,6 +228,55 @@ TEST_F(ImportExportViewsTest, PickersPutTheChosenFileIntoTheirEdit)
             EXPECT_EQ(edit->GetValue(), "/daten/wahl.txt") << c.key;
         }
         SetFileDialogRunner({});
+        CloseView(view);
+    }
+}
+
+// The column name is picked from the first line of the file the definition above reads, and sets the column number.
+TEST_F(ImportExportViewsTest, ColumnNamesComeFromTheDefinitionsFile)
+{
+    qvtest::TempDir folder;
+    const std::string path = (folder / "ein.csv").string();
+    qvtest::WriteFile(path, "Nr;Name;Ort\r\n1;Berg;Bonn\r\n");
+    auto* definition = AddDefinition<CImport_aus_Textdatei>();
+    definition->SetDateiname(CString(path));
+    auto add = [](CTreeEntry* entry, CObArray* list, CTreeEntry* parent)
+    {
+        entry->AddToList(&list, parent, FALSE);
+        return entry;
+    };
+    auto* field = static_cast<CImport_Feld*>(add(new CImport_Feld, definition->GetImportFelder(), definition));
+    const struct Case
+    {
+        CTreeEntry* entry;
+        const char* prefix;
+    } cases[] = {
+        {field, "CImport_Feld"},
+        {add(new CNummernkreis, field->GetErganzungen(), field), "CNummernkreis"},
+        {add(new CSuchtext, field->GetErganzungen(), field), "CSuchtext"},
+        {add(new CVorzeichen, field->GetErganzungen(), field), "CVorzeichen"},
+        {add(new CZusatzspalte, field->GetZusatzspalten(), field), "CZusatzspalte"},
+    };
+    for (const Case& c : cases)
+    {
+        CTreeFormView* view = OpenView<CTreeFormView>(c.entry, wxSize(600, 460));
+        ASSERT_NE(view, nullptr) << c.prefix;
+        const std::string prefix = c.prefix;
+        auto* names = dynamic_cast<wxComboBox*>(Field(view, (prefix + "_SPALTENNAME_IN_TEXTDATEI").c_str()));
+        auto* number = dynamic_cast<wxTextCtrl*>(Field(view, (prefix + "_SPALTE_IN_TEXTDATEI").c_str()));
+        ASSERT_NE(names, nullptr) << c.prefix;
+        ASSERT_NE(number, nullptr) << c.prefix;
+        ASSERT_EQ(names->GetCount(), 3u) << c.prefix;
+        EXPECT_EQ(names->GetString(2), "Ort") << c.prefix;
+        names->SetSelection(2);
+        wxCommandEvent pick(wxEVT_COMBOBOX, names->GetId());
+        pick.SetEventObject(names);
+        pick.SetInt(2);
+        names->GetEventHandler()->ProcessEvent(pick);
+        EXPECT_EQ(number->GetValue(), "3") << c.prefix;
+        EXPECT_TRUE(view->ExchangeData(TRUE)) << c.prefix;
+        EXPECT_EQ(c.entry->GetProperty("Spalte in Textdatei"), "3") << c.prefix;
+        EXPECT_EQ(c.entry->GetProperty("Spaltenname in Textdatei"), "Ort") << c.prefix;
         CloseView(view);
     }
 }
