@@ -152,5 +152,5 @@ const CImportExportEntry::CommandTable& CExport_Feld::GetCommandTable() const
 
 std::vector<std::pair<const char*, const char*>> CExport_Feld::GetConditionalRows() const
 {
-    return {{"Exporttext", "Exportinhalt vorgeben"}};
+    return {{"Anzahl Zeichen", "Zeichenanzahl begrenzen"}, {"Exporttext", "Exportinhalt vorgeben"}};
 }

@@ -90,7 +90,8 @@ public:
         bool pasteInsertsNothing = false;
     };
     virtual const CommandTable& GetCommandTable() const;
-    // The rows of the copy renderings that show only when a flag is set: the row's caption and the flag's.
+    // The fields that count only while a flag is set: the field's caption and the flag's. The copy renderings
+    // leave such a row out while the flag is clear; the editor views keep its control locked.
     virtual std::vector<std::pair<const char*, const char*>> GetConditionalRows() const { return {}; }
 
     CMenu* LoadContextMenu() override;

@@ -126,40 +126,6 @@ protected:
         return result;
     }
 
-    // Lets the next menu of the tree pick the item with the label (nothing for an empty label) and note the labels
-    // and ids it showed.
-    void ChooseNextMenuItem(const wxString& label, std::vector<std::pair<std::string, int>>& shown)
-    {
-        tree->SetPopupMenuChooser(
-            [&shown, label](wxMenu& menu)
-            {
-                int chosen = wxID_NONE;
-                for (wxMenuItem* item : menu.GetMenuItems())
-                {
-                    if (item->IsSeparator())
-                        continue;
-                    shown.emplace_back(item->GetItemLabelText().utf8_string(), item->GetId());
-                    if (!label.empty() && item->GetItemLabelText() == label)
-                        chosen = item->GetId();
-                }
-                return chosen;
-            });
-    }
-
-    // Right-clicks the entry's item and picks the menu item with the label (nothing for an empty label).
-    // Returns the ids the menu showed.
-    std::vector<int> ChooseFromMenu(CTreeEntry* entry, const wxString& label)
-    {
-        std::vector<std::pair<std::string, int>> shown;
-        ChooseNextMenuItem(label, shown);
-        wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree, Item(entry));
-        tree->GetEventHandler()->ProcessEvent(event);
-        std::vector<int> ids;
-        for (const auto& item : shown)
-            ids.push_back(item.second);
-        return ids;
-    }
-
     // Right-clicks the entry's item with the mouse, as the user does, and picks the menu item with the label
     // (nothing for an empty label). Returns the labels the menu showed, with their ids.
     std::vector<std::pair<std::string, int>> RightClick(CTreeEntry* entry, const wxString& label)
@@ -175,23 +141,6 @@ protected:
         event.SetEventObject(tree);
         tree->GetEventHandler()->ProcessEvent(event);
         return shown;
-    }
-
-    // Drags the selected entry: the runner drops the dragged blocks onto the target with the effect.
-    BOOL DragSelectedOnto(CTreeEntry* target, DROPEFFECT effect)
-    {
-        BOOL dropped = FALSE;
-        tree->SetDragRunner(
-            [&](const COleDataSource& source)
-            {
-                COleDataObject data;
-                data.Attach(&source.GetBlocks());
-                dropped = tree->DropOnItem(&data, effect, Item(target));
-                return dropped ? effect : DROPEFFECT_NONE;
-            });
-        wxTreeEvent event(wxEVT_TREE_BEGIN_DRAG, tree, tree->GetSelection());
-        tree->GetEventHandler()->ProcessEvent(event);
-        return dropped;
     }
 
     wxPoint CentreOf(CTreeEntry* entry)
