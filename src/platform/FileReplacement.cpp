@@ -102,6 +102,28 @@ int ListTemporaryFile(const std::string& path)
     return -1;
 }
 
+// Holds the cleaned signals back while a temporary file is made and listed: a signal between the two would end
+// the process with the file left behind. A signal that comes meanwhile is delivered when the guard goes.
+class CleanedSignalsHeldBack
+{
+public:
+    CleanedSignalsHeldBack()
+    {
+        InstallSignalHandler();
+        sigset_t held;
+        ::sigemptyset(&held);
+        for (const int signal : kCleanedSignals)
+            ::sigaddset(&held, signal);
+        ::pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+    }
+    ~CleanedSignalsHeldBack() { ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    CleanedSignalsHeldBack(const CleanedSignalsHeldBack&) = delete;
+    CleanedSignalsHeldBack& operator=(const CleanedSignalsHeldBack&) = delete;
+
+private:
+    sigset_t m_previous{};
+};
+
 void UnlistTemporaryFile(int slot)
 {
     if (slot >= 0)
@@ -271,6 +293,7 @@ ReplaceStatus FileReplacement::Begin(const std::string& target, ReplaceMode mode
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%06llx", (mix ^ (mix >> 29)) & 0xFFFFFFull);
         const std::string temp = prefix + suffix;
+        const CleanedSignalsHeldBack heldBack;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0)
         {

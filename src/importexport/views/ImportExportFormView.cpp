@@ -323,12 +323,12 @@ void CImportExportFormView<TEntry>::BuildLayout(CVerticalLayout& root)
 
 // The views of the entry types, one class each, under the keys their registrations name; the caption band shows
 // the string whose id the view's form bears.
-#define QV_IMPORT_EXPORT_VIEW(entry_class, title_id)                           \
-    class entry_class##_Dialog : public CImportExportFormView<entry_class>     \
-    {                                                                          \
-    public:                                                                    \
-        UINT GetTitleId() const override { return title_id; }                 \
-    };                                                                         \
+#define QV_IMPORT_EXPORT_VIEW(entry_class, title_id)                       \
+    class entry_class##_Dialog : public CImportExportFormView<entry_class> \
+    {                                                                      \
+    public:                                                                \
+        UINT GetTitleId() const override { return title_id; }              \
+    };                                                                     \
     REGISTER_EDITOR_VIEW(entry_class##_Dialog)
 
 QV_IMPORT_EXPORT_VIEW(CExport, 10105);

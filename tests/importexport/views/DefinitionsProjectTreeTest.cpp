@@ -156,8 +156,8 @@ TEST_F(DefinitionsProjectTreeTest, ItemsShowLabelsImagesAndTheEditorViews)
         CTreeEntry* entry;
         const char* name;
     };
-    for (const Shot& shot : {Shot{exportDefinition, "export_definition_in_tree"},
-                             Shot{importDefinition, "import_definition_in_tree"}})
+    for (const Shot& shot :
+         {Shot{exportDefinition, "export_definition_in_tree"}, Shot{importDefinition, "import_definition_in_tree"}})
     {
         tree->SelectItem(Item(shot.entry));
         wxWindow* view = tree->GetRightPane();
@@ -189,8 +189,7 @@ TEST_F(DefinitionsProjectTreeTest, ContextCommandsAddEveryKindOfChildAtTheTopOfI
         {"number range", importField, "Neu: 'Nummernkreis'", importField->GetErganzungen(),
          RUNTIME_CLASS(CNummernkreis)},
         {"search text", importField, "Neu: 'Suchtext'", importField->GetErganzungen(), RUNTIME_CLASS(CSuchtext)},
-        {"sign handling", importField, "Neu: 'Vorzeichen'", importField->GetErganzungen(),
-         RUNTIME_CLASS(CVorzeichen)},
+        {"sign handling", importField, "Neu: 'Vorzeichen'", importField->GetErganzungen(), RUNTIME_CLASS(CVorzeichen)},
         {"extra column", importField, "Neu: 'Zusatzspalte'", importField->GetZusatzspalten(),
          RUNTIME_CLASS(CZusatzspalte)},
     };
