@@ -4,7 +4,7 @@
 //
 // Builds a report with a heading, a text and a five-column table of the given number of rows (10,000 and 100,000
 // by default; bold cells, numbers, umlauts and markup characters mixed in) and writes it as HTML, RTF, LaTeX and
-// plain text into the folder. Prints the best of five runs of each form and the ratio of the large to the small
+// plain text into the folder. Prints the best of seven runs of each form and the ratio of the large to the small
 // time; the writers are linear when the ratio stays near the ratio of the rows. Exits non-zero when a ratio
 // exceeds 12.
 //
@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "report/B_Tabelle.h"
 #include "report/Bericht.h"
@@ -62,7 +63,11 @@ void WriteFile(const fs::path& path, const std::string& text)
     out << text;
 }
 
-using Writer = std::function<void(CBericht&, const fs::path&)>;
+constexpr int kRuns = 7;
+
+// Writes the report: the HTML page streams into its file and answers nothing; the other forms answer their text,
+// which the bench writes to the file outside the timed part, so that the disk's write-back does not count.
+using Writer = std::function<std::string(CBericht&, const fs::path&)>;
 
 struct Form
 {
@@ -78,44 +83,61 @@ const Form forms[] = {
          CHTML_Seite page(file.string().c_str(), "");
          report.WriteHtml(page);
          page.Close();
+         return std::string();
      }},
     {"RTF", "rtf",
-     [](CBericht& report, const fs::path& file)
+     [](CBericht& report, const fs::path&)
      {
          CString rtf;
          report.WriteRtf(rtf);
-         WriteFile(file, rtf.str());
+         return rtf.str();
      }},
     {"LaTeX", "tex",
-     [](CBericht& report, const fs::path& file)
+     [](CBericht& report, const fs::path&)
      {
          CString latex;
          for (int i = 0; i < report.GetEntryCount(); ++i)
              report.GetEntry(i)->AppendLatex(latex);
-         WriteFile(file, latex.str());
+         return latex.str();
      }},
     {"Text", "txt",
-     [](CBericht& report, const fs::path& file)
+     [](CBericht& report, const fs::path&)
      {
          CStringArray lines;
          report.AppendTextLines(lines, 0);
          std::string text;
          for (const CString& line : lines)
              text.append(line.str()).append("\n");
-         WriteFile(file, text);
+         return text;
      }},
 };
 
-double BestSeconds(const Form& form, CBericht& report, const fs::path& file)
+double Seconds(const Form& form, CBericht& report, const fs::path& file)
 {
-    double best = 1e9;
-    for (int run = 0; run < 5; ++run)
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = form.write(report, file);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!text.empty())
+        WriteFile(file, text);
+    return seconds;
+}
+
+// The best of several runs of each size. The runs alternate between the sizes, so that both see the same state of
+// the machine (clock speed, other work, the file cache) instead of the small report all its runs in one and the large
+// in another; a first round that is not counted fills the caches and the kept memory.
+std::pair<double, double> BestSeconds(const Form& form, CBericht& small, const fs::path& smallFile, CBericht& large,
+                                      const fs::path& largeFile)
+{
+    Seconds(form, small, smallFile);
+    Seconds(form, large, largeFile);
+    double bestSmall = 1e9;
+    double bestLarge = 1e9;
+    for (int run = 0; run < kRuns; ++run)
     {
-        const auto start = std::chrono::steady_clock::now();
-        form.write(report, file);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        bestSmall = std::min(bestSmall, Seconds(form, small, smallFile));
+        bestLarge = std::min(bestLarge, Seconds(form, large, largeFile));
     }
-    return best;
+    return {bestSmall, bestLarge};
 }
 }  // namespace
 
@@ -134,13 +156,12 @@ int main(int argc, char** argv)
     FillReport(large, largeRows);
 
     bool linear = true;
-    std::printf("report writers, table of %d and %d rows (best of 5):\n", smallRows, largeRows);
+    std::printf("report writers, table of %d and %d rows (best of %d):\n", smallRows, largeRows, kRuns);
     for (const Form& form : forms)
     {
         const fs::path smallFile = folder / (std::string("small.") + form.extension);
         const fs::path largeFile = folder / (std::string("large.") + form.extension);
-        const double smallTime = BestSeconds(form, small, smallFile);
-        const double largeTime = BestSeconds(form, large, largeFile);
+        const auto [smallTime, largeTime] = BestSeconds(form, small, smallFile, large, largeFile);
         const double ratio = largeTime / std::max(smallTime, 1e-6);
         std::printf("  %-6s %8.3f s  %8.3f s  ratio %5.2f  (%.1f MB)\n", form.name, smallTime, largeTime, ratio,
                     static_cast<double>(fs::file_size(largeFile)) / 1e6);

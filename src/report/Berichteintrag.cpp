@@ -63,6 +63,13 @@ void CBerichteintrag::EscapeLatex(CString& text)
 
 void CBerichteintrag::MakeLatexList(CString& text, const CString& marker, const CString& environment)
 {
+    // Most texts, table cells above all, are one line that is no list item: only a trailing CR goes.
+    if (text.Find('\n') < 0 && !text.view().starts_with(marker.view()))
+    {
+        if (text.view().ends_with('\r'))
+            text.Delete(text.GetLength() - 1);
+        return;
+    }
     CStringArray lines;
     SplitReportLines(text, lines);
     const CString begin = "\\begin{" + environment + "}";

@@ -227,6 +227,10 @@ TEST(BerichtEintragTest, LatexConversion)
          "plain\r\n\\begin{itemize}\r\n  {\\item eins}\r\n  {\\item zwei}\r\n"
          "\\end{itemize}\r\nende"},
         {"a\n*b", "a\r\n\\begin{itemize}\r\n  {\\item b}\r\n\\end{itemize}"},
+        // One line: an item is a list of its own; otherwise only a trailing CR goes.
+        {"*b", "\\begin{itemize}\r\n  {\\item b}\r\n\\end{itemize}"},
+        {"a*b\r", "a*b"},
+        {"", ""},
     };
     for (const Pairs& p : lists)
     {

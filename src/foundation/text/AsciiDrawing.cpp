@@ -9,22 +9,16 @@ REGISTER_SELFTEST(CTest_AsciiDrawing, Test_AsciiDrawing)
 
 namespace
 {
-std::u32string ToCodePoints(const CString& text)
+// Copies the character at pos and moves past it; a byte that starts no character becomes U+FFFD, so that every
+// line of the drawing is valid UTF-8.
+void CopyCharacter(std::string& out, std::string_view text, std::size_t& pos)
 {
-    std::u32string out;
-    const std::string_view bytes = text.view();
-    std::size_t pos = 0;
-    while (pos < bytes.size())
-        out += DecodeUtf8At(bytes, pos);
-    return out;
-}
-
-CString FromCodePoints(const std::u32string& text)
-{
-    std::string out;
-    for (char32_t cp : text)
+    const std::size_t start = pos;
+    const char32_t cp = DecodeUtf8At(text, pos);
+    if (cp < 0x80 && pos - start == 1)
+        out += text[start];
+    else
         AppendUtf8(out, cp);
-    return CString(std::move(out));
 }
 }  // namespace
 
@@ -35,19 +29,32 @@ void CAsciiDrawing::PutText(int x, int y, const CString& text)
     while (m_lines.GetSize() <= y)
         m_lines.Add(CString());
 
-    std::u32string chars = ToCodePoints(text);
+    const std::string_view chars = text.view();
+    std::size_t from = 0;
     // Characters left of column 0 are cut off.
-    if (x < 0)
+    for (; x < 0 && from < chars.size(); ++x)
+        DecodeUtf8At(chars, from);
+    x = std::max(x, 0);
+
+    // The new line is the old one up to column x (filled with blanks where it is shorter), the text, and what
+    // of the old line lies beyond the text.
+    const std::string_view old = m_lines[y].view();
+    std::string line;
+    line.reserve(old.size() + chars.size() + static_cast<std::size_t>(x));
+    std::size_t pos = 0;
+    int column = 0;
+    for (; column < x && pos < old.size(); ++column)
+        CopyCharacter(line, old, pos);
+    line.append(static_cast<std::size_t>(x - column), ' ');
+    while (from < chars.size())
     {
-        chars.erase(0, std::min<std::size_t>(chars.size(), static_cast<std::size_t>(-static_cast<long long>(x))));
-        x = 0;
+        CopyCharacter(line, chars, from);
+        if (pos < old.size())
+            DecodeUtf8At(old, pos);
     }
-    std::u32string line = ToCodePoints(m_lines[y]);
-    const std::size_t end = static_cast<std::size_t>(x) + chars.size();
-    if (line.size() < end)
-        line.resize(end, U' ');
-    std::copy(chars.begin(), chars.end(), line.begin() + x);
-    m_lines[y] = FromCodePoints(line);
+    while (pos < old.size())
+        CopyCharacter(line, old, pos);
+    m_lines[y] = CString(std::move(line));
 }
 
 void CAsciiDrawing::DrawHorizontalLine(int x, int y, int length)

@@ -53,6 +53,12 @@ TEST(AsciiDrawingTest, ColumnsCountCharactersNotBytes)
     drawing.PutText(0, -1, "x");
     EXPECT_EQ(drawing.GetLine(1), "cd");
     EXPECT_EQ(drawing.GetLineCount(), 2);
+
+    // A byte that starts no character takes one column and is drawn as U+FFFD; the line stays valid UTF-8.
+    drawing.PutText(1, 1, "\xE4x");
+    EXPECT_EQ(drawing.GetLine(1), "c\xEF\xBF\xBDx");
+    drawing.PutText(3, 1, "y");
+    EXPECT_EQ(drawing.GetLine(1), "c\xEF\xBF\xBDxy");
 }
 
 TEST(AsciiDrawingTest, Connectors)
