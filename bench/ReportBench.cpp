@@ -4,7 +4,7 @@
 //
 // Builds a report with a heading, a text and a five-column table of the given number of rows (10,000 and 100,000
 // by default; bold cells, numbers, umlauts and markup characters mixed in) and writes it as HTML, RTF, LaTeX and
-// plain text into the folder. Prints the best of seven runs of each form and the ratio of the large to the small
+// plain text into the folder. Prints the best of seven rounds of each form and the ratio of the large to the small
 // time; the writers are linear when the ratio stays near the ratio of the rows. Exits non-zero when a ratio
 // exceeds 12.
 //
@@ -112,29 +112,35 @@ const Form forms[] = {
      }},
 };
 
-double Seconds(const Form& form, CBericht& report, const fs::path& file)
+// The time of one writing of the report, the average of `times` writings in a row.
+double Seconds(const Form& form, CBericht& report, const fs::path& file, int times = 1)
 {
-    const auto start = std::chrono::steady_clock::now();
-    const std::string text = form.write(report, file);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!text.empty())
-        WriteFile(file, text);
-    return seconds;
+    double seconds = 0;
+    for (int i = 0; i < times; ++i)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string text = form.write(report, file);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!text.empty())
+            WriteFile(file, text);
+    }
+    return seconds / times;
 }
 
-// The best of several runs of each size. The runs alternate between the sizes, so that both see the same state of
-// the machine (clock speed, other work, the file cache) instead of the small report all its runs in one and the large
-// in another; a first round that is not counted fills the caches and the kept memory.
+// The best of several rounds of each size. The small report is written as many times per round as the large one
+// has times its rows, so that a round of either size takes about as long and runs into other work on the machine
+// as often; the rounds of the two sizes take turns, so that both see the same state of the machine. A first round
+// that is not counted fills the caches and the kept memory.
 std::pair<double, double> BestSeconds(const Form& form, CBericht& small, const fs::path& smallFile, CBericht& large,
-                                      const fs::path& largeFile)
+                                      const fs::path& largeFile, int smallTimes)
 {
-    Seconds(form, small, smallFile);
+    Seconds(form, small, smallFile, smallTimes);
     Seconds(form, large, largeFile);
     double bestSmall = 1e9;
     double bestLarge = 1e9;
     for (int run = 0; run < kRuns; ++run)
     {
-        bestSmall = std::min(bestSmall, Seconds(form, small, smallFile));
+        bestSmall = std::min(bestSmall, Seconds(form, small, smallFile, smallTimes));
         bestLarge = std::min(bestLarge, Seconds(form, large, largeFile));
     }
     return {bestSmall, bestLarge};
@@ -161,7 +167,8 @@ int main(int argc, char** argv)
     {
         const fs::path smallFile = folder / (std::string("small.") + form.extension);
         const fs::path largeFile = folder / (std::string("large.") + form.extension);
-        const auto [smallTime, largeTime] = BestSeconds(form, small, smallFile, large, largeFile);
+        const auto [smallTime, largeTime] =
+            BestSeconds(form, small, smallFile, large, largeFile, std::max(1, largeRows / std::max(1, smallRows)));
         const double ratio = largeTime / std::max(smallTime, 1e-6);
         std::printf("  %-6s %8.3f s  %8.3f s  ratio %5.2f  (%.1f MB)\n", form.name, smallTime, largeTime, ratio,
                     static_cast<double>(fs::file_size(largeFile)) / 1e6);
