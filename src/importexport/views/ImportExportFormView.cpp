@@ -16,6 +16,7 @@
 #include "controls/DialogUtilities.h"
 #include "controls/FormExchange.h"
 #include "controls/NotifyChangeEdit.h"
+#include "controls/NumEdit.h"
 #include "controls/TransparentStatic.h"
 #include "controls/WindowHelpers.h"
 #include "foundation/numbers/NumberFormat.h"
@@ -152,7 +153,16 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
             control.window = new wxStaticBox(view, WxIdFromControlId(unboundId++), text);
             break;
         case Kind::Edit:
-            control.edit = new CNotifyChangeEdit;
+            if (control.field && control.field->GetKind() == ImportExportField::Kind::Number)
+            {
+                // Decimals would make the number text the integer exchange refuses.
+                auto* number = new CNumEdit;
+                number->SetDecimals(0);
+                number->SetWholeNumberFlag(1);
+                control.edit = number;
+            }
+            else
+                control.edit = new CNotifyChangeEdit;
             control.edit->Create(view, id);
             control.edit->SetFieldKey(key);
             control.window = control.edit;
@@ -498,6 +508,14 @@ void CImportExportFormView<TEntry>::ExchangeFlag(CDataExchange* pDX, CImportExpo
     // A pair of radio buttons is shown as a whole once every member is loaded (ShowRadioPairs).
     else if (pDX->m_bSaveAndValidate)
         control.flag = control.radio->GetValue() ? TRUE : FALSE;
+}
+
+template <typename TEntry>
+void CImportExportFormView<TEntry>::ExchangeNumber(CDataExchange* pDX, int id, CImportExportFields::Control& control)
+{
+    int value = 0;
+    DDX_Text(pDX, id, value);
+    control.text = IntToStr(value);
 }
 
 template <typename TEntry>

@@ -160,6 +160,9 @@ public:
                                        {
                                            if (control.check || control.radio)
                                                ExchangeFlag(pDX, control);
+                                           else if (pDX->m_bSaveAndValidate &&
+                                                    control.field->GetKind() == ImportExportField::Kind::Number)
+                                               ExchangeNumber(pDX, id, control);
                                            else
                                                this->ExchangeEditText(pDX, id, control.text);
                                        });
@@ -186,6 +189,8 @@ protected:
 
 private:
     static void ExchangeFlag(CDataExchange* pDX, CImportExportFields::Control& control);
+    // A number that is no integer stops the exchange with a message; the fields before it are taken.
+    static void ExchangeNumber(CDataExchange* pDX, int id, CImportExportFields::Control& control);
 
     // A click stores the flag at once, tells the document and the other views, and repaints the view when the
     // entry changed.

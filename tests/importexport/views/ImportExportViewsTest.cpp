@@ -515,4 +515,32 @@ TEST_F(ImportExportViewsTest, NewTransformsAndFieldsLockTheirGovernedValues)
     EXPECT_EQ(count->GetValue(), "30");
     CloseView(view);
 }
+// A number that is no integer stops the store with a message: the fields before it in the field order are
+// stored, that one and the ones after it keep their values until the number is mended.
+TEST_F(ImportExportViewsTest, ANumberThatIsNoIntegerStopsTheStoreAtThatField)
+{
+    auto* range = AddDefinition<CNummernkreis>();
+    CTreeFormView* view = OpenView<CTreeFormView>(range, wxSize(600, 460));
+    ASSERT_NE(view, nullptr);
+    auto edit = [view](const char* key)
+    {
+        auto* control = dynamic_cast<wxTextCtrl*>(Field(view, key));
+        EXPECT_NE(control, nullptr) << key;
+        return control;
+    };
+    edit("CNummernkreis_BEZEICHNUNG")->ChangeValue("Bereich");
+    edit("CNummernkreis_SPALTE_IN_TEXTDATEI")->ChangeValue("zwei");
+    edit("CNummernkreis_MIN_NUMMER")->ChangeValue("5");
+    EXPECT_FALSE(view->ExchangeData(TRUE));
+    ASSERT_EQ(ui.Requests().size(), 1u);
+    EXPECT_EQ(range->GetProperty("Bezeichnung"), "Bereich");
+    EXPECT_EQ(range->GetProperty("Spalte in Textdatei"), "0");
+    EXPECT_EQ(range->GetProperty("min-Nummer"), "0");
+
+    edit("CNummernkreis_SPALTE_IN_TEXTDATEI")->ChangeValue("2");
+    EXPECT_TRUE(view->ExchangeData(TRUE));
+    EXPECT_EQ(range->GetProperty("Spalte in Textdatei"), "2");
+    EXPECT_EQ(range->GetProperty("min-Nummer"), "5");
+    EXPECT_EQ(ui.Requests().size(), 1u);
+}
 }  // namespace
