@@ -86,7 +86,8 @@ constexpr int kFirstBoundId = 1000;
 class CGroupBoxItem : public CLayoutLayout
 {
 public:
-    CGroupBoxItem(wxStaticBox* box, CVerticalLayout* rows, int indent) : CLayoutLayout(rows), m_pBox(box), m_nIndent(indent)
+    CGroupBoxItem(wxStaticBox* box, CVerticalLayout* rows, int indent)
+        : CLayoutLayout(rows), m_pBox(box), m_nIndent(indent)
     {
         rows->SetMargins(0, 20, 12, 6);
     }
@@ -146,52 +147,51 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
         const wxString text = wxString::FromUTF8(entry.text ? entry.text : "");
         switch (entry.kind)
         {
-        case Kind::Label:
-            control.window = new CTransparentStatic(view, WxIdFromControlId(unboundId++), text);
-            break;
-        case Kind::Group:
-            control.window = new wxStaticBox(view, WxIdFromControlId(unboundId++), text);
-            break;
-        case Kind::Edit:
-            if (control.field && control.field->GetKind() == ImportExportField::Kind::Number)
-            {
-                // Decimals would make the number text the integer exchange refuses.
-                auto* number = new CNumEdit;
-                number->SetDecimals(0);
-                number->SetWholeNumberFlag(1);
-                control.edit = number;
-            }
-            else
-                control.edit = new CNotifyChangeEdit;
-            control.edit->Create(view, id);
-            control.edit->SetFieldKey(key);
-            control.window = control.edit;
-            break;
-        case Kind::Combo:
-            control.combo = NewSourceCombo(view, id);
-            for (const CString& choice : control.field ? ChoicesOf(*control.field) : std::vector<CString>{})
-                control.combo->Append(wxString::FromUTF8(choice.c_str()));
-            control.window = control.combo;
-            break;
-        case Kind::Check:
-            control.check = new CCheckBox;
-            control.check->Create(view, id, entry.text);
-            control.window = control.check;
-            break;
-        case Kind::Radio:
-            // The first button of a pair starts its group, so that each pair ticks exactly one of its own.
-            control.radio = new wxRadioButton(view, WxIdFromControlId(id), text, wxDefaultPosition, wxDefaultSize,
-                                              pairOpen ? 0 : wxRB_GROUP);
-            control.window = control.radio;
-            break;
-        case Kind::Picker:
-            if (const ImportExportField* filled = fields.FindKey(entry.field))
-                control.picker = NewTableButton(view, kFirstBoundId + 2 * static_cast<int>(filled - declared.data()) +
-                                                          kPickerIdOffset,
-                                                "...");
-            control.window = control.picker;
-            key += "_PICKER";
-            break;
+            case Kind::Label:
+                control.window = new CTransparentStatic(view, WxIdFromControlId(unboundId++), text);
+                break;
+            case Kind::Group:
+                control.window = new wxStaticBox(view, WxIdFromControlId(unboundId++), text);
+                break;
+            case Kind::Edit:
+                if (control.field && control.field->GetKind() == ImportExportField::Kind::Number)
+                {
+                    // Decimals would make the number text the integer exchange refuses.
+                    auto* number = new CNumEdit;
+                    number->SetDecimals(0);
+                    number->SetWholeNumberFlag(1);
+                    control.edit = number;
+                }
+                else
+                    control.edit = new CNotifyChangeEdit;
+                control.edit->Create(view, id);
+                control.edit->SetFieldKey(key);
+                control.window = control.edit;
+                break;
+            case Kind::Combo:
+                control.combo = NewSourceCombo(view, id);
+                for (const CString& choice : control.field ? ChoicesOf(*control.field) : std::vector<CString>{})
+                    control.combo->Append(wxString::FromUTF8(choice.c_str()));
+                control.window = control.combo;
+                break;
+            case Kind::Check:
+                control.check = new CCheckBox;
+                control.check->Create(view, id, entry.text);
+                control.window = control.check;
+                break;
+            case Kind::Radio:
+                // The first button of a pair starts its group, so that each pair ticks exactly one of its own.
+                control.radio = new wxRadioButton(view, WxIdFromControlId(id), text, wxDefaultPosition, wxDefaultSize,
+                                                  pairOpen ? 0 : wxRB_GROUP);
+                control.window = control.radio;
+                break;
+            case Kind::Picker:
+                if (const ImportExportField* filled = fields.FindKey(entry.field))
+                    control.picker = NewTableButton(
+                        view, kFirstBoundId + 2 * static_cast<int>(filled - declared.data()) + kPickerIdOffset, "...");
+                control.window = control.picker;
+                key += "_PICKER";
+                break;
         }
         if (control.window && entry.field)
             control.window->SetName(key.c_str());
@@ -559,6 +559,21 @@ constexpr ImportExportFormControl Picker(int x, int y, const char* field)
     return {Kind::Picker, x, y, nullptr, field, 0};
 }
 
+// The three value transforms begin alike: their name, then the column as a name and as a number.
+ImportExportForm TransformForm(std::initializer_list<ImportExportFormControl> rest)
+{
+    ImportExportForm form = {
+        Label(8, 20, "  Bezeichnung:"),
+        Edit(132, 20, "Bezeichnung"),
+        Label(8, 40, "  Spaltenname in Textdatei:"),
+        Combo(132, 40, "Spaltenname_in_Textdatei"),
+        Edit(132, 56, "Spalte_in_Textdatei"),
+        Label(8, 56, "  Spalte in Textdatei:"),
+    };
+    form.insert(form.end(), rest);
+    return form;
+}
+
 const ImportExportForm kExportForm = {
     Label(4, 24, "  Dateiname:"),
     Picker(128, 24, "Dateiname"),
@@ -630,13 +645,7 @@ const ImportExportForm kImportFieldForm = {
     Label(8, 52, "  Spalte in Textdatei:"),
 };
 
-const ImportExportForm kNumberRangeForm = {
-    Label(8, 20, "  Bezeichnung:"),
-    Edit(132, 20, "Bezeichnung"),
-    Label(8, 40, "  Spaltenname in Textdatei:"),
-    Combo(132, 40, "Spaltenname_in_Textdatei"),
-    Edit(132, 56, "Spalte_in_Textdatei"),
-    Label(8, 56, "  Spalte in Textdatei:"),
+const ImportExportForm kNumberRangeForm = TransformForm({
     Label(8, 76, "  min-Nummer:"),
     Edit(132, 76, "min_Nummer"),
     Label(8, 92, "  max-Nummer:"),
@@ -648,15 +657,9 @@ const ImportExportForm kNumberRangeForm = {
     Label(32, 180, "  Wert:"),
     Label(8, 212, "  Alternativtext:"),
     Edit(132, 212, "Alternativtext"),
-};
+});
 
-const ImportExportForm kSearchTextForm = {
-    Label(8, 20, "  Bezeichnung:"),
-    Edit(132, 20, "Bezeichnung"),
-    Label(8, 40, "  Spaltenname in Textdatei:"),
-    Combo(132, 40, "Spaltenname_in_Textdatei"),
-    Edit(132, 56, "Spalte_in_Textdatei"),
-    Label(8, 56, "  Spalte in Textdatei:"),
+const ImportExportForm kSearchTextForm = TransformForm({
     Label(8, 76, "  Suchtext:"),
     Edit(132, 76, "Suchtext_"),
     Group(8, 96, 96, "Übernahme"),
@@ -666,16 +669,10 @@ const ImportExportForm kSearchTextForm = {
     Label(32, 164, "  Wert:"),
     Label(8, 196, "  Alternativtext:"),
     Edit(132, 196, "Alternativtext"),
-};
+});
 
 // The texts of the positive group end in a blank, those of the negative group do not.
-const ImportExportForm kSignForm = {
-    Label(8, 20, "  Bezeichnung:"),
-    Edit(132, 20, "Bezeichnung"),
-    Label(8, 40, "  Spaltenname in Textdatei:"),
-    Combo(132, 40, "Spaltenname_in_Textdatei"),
-    Edit(132, 56, "Spalte_in_Textdatei"),
-    Label(8, 56, "  Spalte in Textdatei:"),
+const ImportExportForm kSignForm = TransformForm({
     Group(4, 72, 92, "Bei positivem Wert"),
     Radio(8, 92, "fester Wert ", "fester_Wert_"),
     Radio(8, 140, "Betrag ", "Betrag_"),
@@ -686,7 +683,7 @@ const ImportExportForm kSignForm = {
     Radio(12, 236, "Betrag", "Betrag"),
     Label(20, 212, "  Wert:"),
     Edit(124, 212, "Kleinerwert"),
-};
+});
 
 const ImportExportForm kExtraColumnForm = {
     Label(8, 20, "  Spaltenname in Textdatei:"),
@@ -700,15 +697,15 @@ const ImportExportForm kExtraColumnForm = {
 
 // The views of the entry types, one class each, under the keys their registrations name; the caption band shows
 // the string whose id the view's form bears.
-#define QV_IMPORT_EXPORT_VIEW(entry_class, title_id, form)                  \
-    class entry_class##_Dialog : public CImportExportFormView<entry_class>  \
-    {                                                                       \
-    public:                                                                 \
-        UINT GetTitleId() const override { return title_id; }               \
-                                                                            \
-    protected:                                                              \
-        const ImportExportForm& GetForm() const override { return form; }   \
-    };                                                                      \
+#define QV_IMPORT_EXPORT_VIEW(entry_class, title_id, form)                 \
+    class entry_class##_Dialog : public CImportExportFormView<entry_class> \
+    {                                                                      \
+    public:                                                                \
+        UINT GetTitleId() const override { return title_id; }              \
+                                                                           \
+    protected:                                                             \
+        const ImportExportForm& GetForm() const override { return form; }  \
+    };                                                                     \
     REGISTER_EDITOR_VIEW(entry_class##_Dialog)
 
 QV_IMPORT_EXPORT_VIEW(CExport, 10105, kExportForm);

@@ -152,26 +152,26 @@ public:
     }
     void DoDataExchange(CDataExchange* pDX) override
     {
-        this->RunFieldExchange(m_fields.HasControls(),
-                               [&]
-                               {
-                                   m_fields.ForEachBound(
-                                       [&](int id, CImportExportFields::Control& control)
-                                       {
-                                           if (control.check || control.radio)
-                                               ExchangeFlag(pDX, control);
-                                           else if (pDX->m_bSaveAndValidate &&
-                                                    control.field->GetKind() == ImportExportField::Kind::Number)
-                                               ExchangeNumber(pDX, id, control);
-                                           else
-                                               this->ExchangeEditText(pDX, id, control.text);
-                                       });
-                                   if (!pDX->m_bSaveAndValidate)
-                                   {
-                                       m_fields.ShowRadioPairs();
-                                       m_fields.ApplyGoverns();
-                                   }
-                               });
+        this->RunFieldExchange(
+            m_fields.HasControls(),
+            [&]
+            {
+                m_fields.ForEachBound(
+                    [&](int id, CImportExportFields::Control& control)
+                    {
+                        if (control.check || control.radio)
+                            ExchangeFlag(pDX, control);
+                        else if (pDX->m_bSaveAndValidate && control.field->GetKind() == ImportExportField::Kind::Number)
+                            ExchangeNumber(pDX, id, control);
+                        else
+                            this->ExchangeEditText(pDX, id, control.text);
+                    });
+                if (!pDX->m_bSaveAndValidate)
+                {
+                    m_fields.ShowRadioPairs();
+                    m_fields.ApplyGoverns();
+                }
+            });
     }
     wxWindow* FindFieldControl(const CString& fieldKey) const { return m_fields.FindControl(fieldKey); }
 

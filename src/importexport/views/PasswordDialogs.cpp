@@ -5,8 +5,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "foundation/desktop/ShellServices.h"
 #include "controls/NotifyChangeEdit.h"
+#include "foundation/desktop/ShellServices.h"
 #include "foundation/text/ResourceText.h"
 #include "importexport/PasswordPrompts.h"
 #include "platform/WindowMessages.h"

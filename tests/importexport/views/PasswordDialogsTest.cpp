@@ -5,8 +5,8 @@
 
 #include "controls/NotifyChangeEdit.h"
 #include "importexport/views/PasswordDialogs.h"
-#include "platform/WindowMessages.h"
 #include "platform/UserInterface.h"
+#include "platform/WindowMessages.h"
 
 namespace
 {
