@@ -106,6 +106,73 @@ private:
 };
 }  // namespace
 
+namespace
+{
+// The field key of a field: the entry class name, an underscore and the field's key in capitals.
+CString FieldKey(const char* className, const char* fieldKey)
+{
+    CString key = fieldKey;
+    key.MakeUpper();
+    return CString(className) + "_" + key;
+}
+}  // namespace
+
+void CImportExportFields::MakeWindow(wxWindow* view, Control& control, const ImportExportFieldList& fields,
+                                     bool startsGroup, int& unboundId)
+{
+    using Kind = ImportExportFormControl::Kind;
+    const ImportExportFormControl& form = *control.form;
+    const wxString text = wxString::FromUTF8(form.text ? form.text : "");
+    switch (form.kind)
+    {
+        case Kind::Label:
+            control.window = new CTransparentStatic(view, WxIdFromControlId(unboundId++), text);
+            break;
+        case Kind::Group:
+            control.window = new wxStaticBox(view, WxIdFromControlId(unboundId++), text);
+            break;
+        case Kind::Edit:
+            if (control.field->GetKind() == ImportExportField::Kind::Number)
+            {
+                // Decimals would make the number text the integer exchange refuses.
+                auto* number = new CNumEdit;
+                number->SetDecimals(0);
+                number->SetWholeNumberFlag(1);
+                control.edit = number;
+            }
+            else
+                control.edit = new CNotifyChangeEdit;
+            control.edit->Create(view, control.id);
+            control.window = control.edit;
+            break;
+        case Kind::Combo:
+            control.combo = NewSourceCombo(view, control.id);
+            for (const CString& choice : ChoicesOf(*control.field))
+                control.combo->Append(wxString::FromUTF8(choice.c_str()));
+            control.window = control.combo;
+            break;
+        case Kind::Check:
+            control.check = new CCheckBox;
+            control.check->Create(view, control.id, form.text);
+            control.window = control.check;
+            break;
+        case Kind::Radio:
+            // The first button of a pair starts its group, so that each pair ticks exactly one of its own.
+            control.radio = new wxRadioButton(view, WxIdFromControlId(control.id), text, wxDefaultPosition,
+                                              wxDefaultSize, startsGroup ? wxRB_GROUP : 0);
+            control.window = control.radio;
+            break;
+        case Kind::Picker:
+        {
+            const ImportExportField* filled = fields.FindKey(form.field);
+            const int editId = kFirstBoundId + 2 * static_cast<int>(filled - fields.Fields().data());
+            control.picker = NewTableButton(view, editId + kPickerIdOffset, "...");
+            control.window = control.picker;
+            break;
+        }
+    }
+}
+
 void CImportExportFields::Create(wxWindow* view, const char* className, const ImportExportFieldList& fields,
                                  const ImportExportForm& form,
                                  const std::vector<std::pair<const char*, const char*>>& governs,
@@ -123,102 +190,39 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
     view->Bind(wxEVT_CHECKBOX, clicked);
     view->Bind(wxEVT_RADIOBUTTON, clicked);
     const std::vector<ImportExportField>& declared = fields.Fields();
+    // The controls point at each other, so the vector must not grow while they are made.
     m_controls.reserve(form.size());
     int unboundId = kFirstUnboundId;
-    bool pairOpen = false;
     for (const ImportExportFormControl& entry : form)
     {
-        Control control;
+        Control& control = m_controls.emplace_back();
         control.form = &entry;
-        using Kind = ImportExportFormControl::Kind;
-        if (entry.field && entry.kind != Kind::Picker)
+        if (entry.field && entry.kind != ImportExportFormControl::Kind::Picker)
+        {
             control.field = fields.FindKey(entry.field);
-        const int index = control.field ? static_cast<int>(control.field - declared.data()) : 0;
-        const int id = kFirstBoundId + 2 * index;
-        if (control.field)
-            control.id = id;
-        CString key;
+            control.id = kFirstBoundId + 2 * static_cast<int>(control.field - declared.data());
+        }
+        Control* first = m_controls.size() > 1 ? &m_controls[m_controls.size() - 2] : nullptr;
+        const bool secondOfPair =
+            entry.kind == ImportExportFormControl::Kind::Radio && first && first->radio && !first->partner;
+        MakeWindow(view, control, fields, !secondOfPair, unboundId);
         if (entry.field)
+            control.window->SetName((FieldKey(className, entry.field) + (control.picker ? "_PICKER" : "")).c_str());
+        if (control.edit)
+            control.edit->SetFieldKey(FieldKey(className, entry.field));
+        if (secondOfPair)
         {
-            key = CString(className) + "_" + entry.field;
-            key.MakeUpper();
-            key = CString(className) + key.Mid(static_cast<int>(std::string(className).size()));
-        }
-        const wxString text = wxString::FromUTF8(entry.text ? entry.text : "");
-        switch (entry.kind)
-        {
-            case Kind::Label:
-                control.window = new CTransparentStatic(view, WxIdFromControlId(unboundId++), text);
-                break;
-            case Kind::Group:
-                control.window = new wxStaticBox(view, WxIdFromControlId(unboundId++), text);
-                break;
-            case Kind::Edit:
-                if (control.field && control.field->GetKind() == ImportExportField::Kind::Number)
-                {
-                    // Decimals would make the number text the integer exchange refuses.
-                    auto* number = new CNumEdit;
-                    number->SetDecimals(0);
-                    number->SetWholeNumberFlag(1);
-                    control.edit = number;
-                }
-                else
-                    control.edit = new CNotifyChangeEdit;
-                control.edit->Create(view, id);
-                control.edit->SetFieldKey(key);
-                control.window = control.edit;
-                break;
-            case Kind::Combo:
-                control.combo = NewSourceCombo(view, id);
-                for (const CString& choice : control.field ? ChoicesOf(*control.field) : std::vector<CString>{})
-                    control.combo->Append(wxString::FromUTF8(choice.c_str()));
-                control.window = control.combo;
-                break;
-            case Kind::Check:
-                control.check = new CCheckBox;
-                control.check->Create(view, id, entry.text);
-                control.window = control.check;
-                break;
-            case Kind::Radio:
-                // The first button of a pair starts its group, so that each pair ticks exactly one of its own.
-                control.radio = new wxRadioButton(view, WxIdFromControlId(id), text, wxDefaultPosition, wxDefaultSize,
-                                                  pairOpen ? 0 : wxRB_GROUP);
-                control.window = control.radio;
-                break;
-            case Kind::Picker:
-                if (const ImportExportField* filled = fields.FindKey(entry.field))
-                    control.picker = NewTableButton(
-                        view, kFirstBoundId + 2 * static_cast<int>(filled - declared.data()) + kPickerIdOffset, "...");
-                control.window = control.picker;
-                key += "_PICKER";
-                break;
-        }
-        if (control.window && entry.field)
-            control.window->SetName(key.c_str());
-        if (control.radio && pairOpen)
-        {
+            first->partner = &control;
+            control.partner = first;
             // A stored entry may have neither flag of the pair set: this hidden button of the group is then the
             // ticked one.
-            auto* neither = new wxRadioButton(view, WxIdFromControlId(unboundId++), wxString());
-            neither->Hide();
-            control.neither = neither;
-        }
-        pairOpen = control.radio && !pairOpen;
-        m_controls.push_back(control);
-    }
-    for (std::size_t i = 0; i + 1 < m_controls.size(); ++i)
-    {
-        if (m_controls[i].radio && m_controls[i + 1].radio && m_controls[i + 1].neither)
-        {
-            m_controls[i].partner = &m_controls[i + 1];
-            m_controls[i + 1].partner = &m_controls[i];
-            m_controls[i].neither = m_controls[i + 1].neither;
-            m_controls[i + 1].neither = nullptr;
+            first->neither = new wxRadioButton(view, WxIdFromControlId(unboundId++), wxString());
+            first->neither->Hide();
         }
     }
     for (const ImportExportField& field : declared)
         for (Control& control : m_controls)
-            if (control.field == &field && control.window)
+            if (control.field == &field)
                 m_bound.push_back(&control);
 
     const Control* number = FindBound("Spalte in Textdatei");
@@ -226,16 +230,14 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
     {
         if (control.picker)
         {
-            const Control* filled = nullptr;
+            CNotifyChangeEdit* edit = nullptr;
             for (const Control* bound : m_bound)
                 if (bound->edit && CString(bound->field->GetKey()) == control.form->field)
-                    filled = bound;
-            if (filled)
-                control.picker->Bind(wxEVT_BUTTON,
-                                     [&control, edit = filled->edit](wxCommandEvent&) { Pick(control, edit); });
+                    edit = bound->edit;
+            control.picker->Bind(wxEVT_BUTTON, [&control, edit](wxCommandEvent&) { Pick(control, edit); });
         }
         // Picking a column name also sets the column number, counted from 1.
-        if (control.combo && control.field && IsColumnName(*control.field) && number && number->edit)
+        if (control.combo && IsColumnName(*control.field) && number)
             control.combo->Bind(wxEVT_COMBOBOX,
                                 [edit = number->edit](wxCommandEvent& event)
                                 {

@@ -65,7 +65,7 @@ public:
         int id = 0;
         wxWindow* window = nullptr;
         CNotifyChangeEdit* edit = nullptr;
-        // The separator and the relation offer their usual values and take any typed text.
+        // The separator, the relation and the column name offer their values and take any typed text.
         wxComboBox* combo = nullptr;
         // The file name and the program are picked from a file dialog, too.
         wxButton* picker = nullptr;
@@ -117,6 +117,9 @@ public:
     wxWindow* FindControl(const CString& fieldKey) const;
 
 private:
+    // Makes the control's window; a radio button that starts a group begins a pair.
+    static void MakeWindow(wxWindow* view, Control& control, const ImportExportFieldList& fields, bool startsGroup,
+                           int& unboundId);
     // The bound control of the field of this caption; null for none.
     const Control* FindBound(const CString& caption) const;
     Control* FindWindow(const wxWindow* window);
