@@ -5,32 +5,39 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "controls/NotifyChangeEdit.h"
 #include "foundation/desktop/ShellServices.h"
 #include "foundation/text/ResourceText.h"
 #include "importexport/PasswordPrompts.h"
+#include "platform/WindowMessages.h"
 
 namespace
 {
 constexpr UINT kStrUnequal = 10156;
-const wxColour kEditColour(0xFF, 0xFF, 0xE1);
+// Pale yellow: red FF, green FF, blue E1.
+constexpr COLORREF kEditColour = 0xE1FFFF;
 
-wxTextCtrl* AddMaskedRow(wxWindow* dialog, wxFlexGridSizer* grid, const char* label, const char* fieldKey)
+CNotifyChangeEdit* AddMaskedRow(wxWindow* dialog, wxFlexGridSizer* grid, int controlId, const char* label,
+                                const char* fieldKey)
 {
     grid->Add(new wxStaticText(dialog, wxID_ANY, wxString::FromUTF8(label)), 0, wxALIGN_CENTER_VERTICAL);
-    auto* edit = new wxTextCtrl(dialog, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(220, -1), wxTE_PASSWORD,
-                                wxDefaultValidator, fieldKey);
-    edit->SetBackgroundColour(kEditColour);
+    auto* edit = new CNotifyChangeEdit;
+    edit->Create(dialog, controlId, wxTE_PASSWORD);
+    edit->SetMinSize(wxSize(220, -1));
+    edit->SetFieldKey(fieldKey);
+    edit->SetName(fieldKey);
+    edit->SetFieldBackColor(kEditColour);
     grid->Add(edit, 1, wxEXPAND);
     return edit;
 }
 
-CString TextOf(const wxTextCtrl* edit)
+CString TextOf(const CNotifyChangeEdit* edit)
 {
-    return edit ? CString(edit->GetValue().utf8_string()) : CString();
+    return edit ? edit->GetWindowText() : CString();
 }
 
 // Overwrites the edit's text before it is emptied, so that the typed password does not linger in its buffer.
-void WipeEdit(wxTextCtrl* edit)
+void WipeEdit(CNotifyChangeEdit* edit)
 {
     if (!edit)
         return;
@@ -46,16 +53,21 @@ CPasswordDialog::CPasswordDialog(wxWindow* parent, const CString& caption, bool 
     grid->AddGrowableCol(1);
     if (withRepetition)
     {
-        m_pPassword = AddMaskedRow(this, grid, "  Paßwort:", "CNeues_Passwort_PASSWORT");
-        m_pRepetition = AddMaskedRow(this, grid, "  Paßwortwiederholung:", "CNeues_Passwort_PASSWORTWIEDERHOLUNG");
+        m_pPassword = AddMaskedRow(this, grid, 5503, "  Paßwort:", "CNeues_Passwort_PASSWORT");
+        m_pRepetition =
+            AddMaskedRow(this, grid, 5501, "  Paßwortwiederholung:", "CNeues_Passwort_PASSWORTWIEDERHOLUNG");
     }
     else
-        m_pPassword = AddMaskedRow(this, grid, "  Passwort:", "CPassworteingabe_PASSWORT");
+        m_pPassword = AddMaskedRow(this, grid, 5501, "  Passwort:", "CPassworteingabe_PASSWORT");
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* ok = new wxButton(this, wxID_OK, "OK");
     buttons->Add(ok, 0, wxRIGHT, 6);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Abbrechen"));
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); });
+    // The document's update command gives the edits their colour back.
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ColourEdits(); },
+        static_cast<int>(RegisterWindowMessage("KESTOUPDATEDOCUMENT")));
     auto* root = new wxBoxSizer(wxVERTICAL);
     root->Add(grid, 1, wxEXPAND | wxALL, 8);
     root->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
@@ -69,9 +81,17 @@ CPasswordDialog::~CPasswordDialog()
 
 void CPasswordDialog::SetTexts(const CString& password, const CString& repetition)
 {
-    m_pPassword->ChangeValue(wxString::FromUTF8(password.c_str()));
+    m_pPassword->SetWindowText(password);
     if (m_pRepetition)
-        m_pRepetition->ChangeValue(wxString::FromUTF8(repetition.c_str()));
+        m_pRepetition->SetWindowText(repetition);
+    ColourEdits();
+}
+
+void CPasswordDialog::ColourEdits()
+{
+    for (CNotifyChangeEdit* edit : {m_pPassword, m_pRepetition})
+        if (edit)
+            edit->SetFieldBackColor(kEditColour);
 }
 
 CString CPasswordDialog::GetPassword() const

@@ -1,13 +1,14 @@
 #pragma once
 // The dialogs of the password prompts (importexport/PasswordPrompts.h): one masked edit for a password, or two
-// for a new password and its repetition, which must be equal before OK closes the dialog. The dialog's own
-// copies of the texts are wiped when it closes; the prompt object keeps the result for its caller.
+// for a new password and its repetition, which must be equal before OK closes the dialog. The edits are pale
+// yellow, again after every update command of the document. The dialog's own copies of the texts are wiped
+// when it closes; the prompt object keeps the result for its caller.
 
 #include <wx/dialog.h>
 
 #include "platform/String.h"
 
-class wxTextCtrl;
+class CNotifyChangeEdit;
 
 class CPasswordDialog : public wxDialog
 {
@@ -24,11 +25,13 @@ public:
     bool Accept();
     // Empties the edits.
     void Wipe();
+    // Gives the edits their pale yellow background.
+    void ColourEdits();
 
-    wxTextCtrl* GetPasswordEdit() const { return m_pPassword; }
-    wxTextCtrl* GetRepetitionEdit() const { return m_pRepetition; }
+    CNotifyChangeEdit* GetPasswordEdit() const { return m_pPassword; }
+    CNotifyChangeEdit* GetRepetitionEdit() const { return m_pRepetition; }
 
 private:
-    wxTextCtrl* m_pPassword = nullptr;
-    wxTextCtrl* m_pRepetition = nullptr;
+    CNotifyChangeEdit* m_pPassword = nullptr;
+    CNotifyChangeEdit* m_pRepetition = nullptr;
 };

@@ -3,8 +3,10 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include "controls/NotifyChangeEdit.h"
 #include "importexport/views/PasswordDialogs.h"
 #include "platform/UserInterface.h"
+#include "platform/WindowMessages.h"
 
 namespace
 {
@@ -52,4 +54,20 @@ TEST_F(PasswordDialogsTest, PasswordDialogShowsItsCaption)
     dialog.SetTexts("geheim", CString());
     EXPECT_TRUE(dialog.Accept());
     EXPECT_TRUE(ui.Requests().empty());
+}
+
+// The edits are pale yellow, and the document's update command makes them so again whatever they were meanwhile.
+TEST_F(PasswordDialogsTest, TheUpdateCommandGivesTheEditsTheirColourBack)
+{
+    const wxColour paleYellow(0xFF, 0xFF, 0xE1);
+    CPasswordDialog dialog(nullptr, CString(), true);
+    for (CNotifyChangeEdit* edit : {dialog.GetPasswordEdit(), dialog.GetRepetitionEdit()})
+    {
+        EXPECT_EQ(edit->GetBackgroundColour(), paleYellow);
+        edit->SetFieldBackColor(0xFFFFFF);
+    }
+    wxCommandEvent update(wxEVT_MENU, static_cast<int>(RegisterWindowMessage("KESTOUPDATEDOCUMENT")));
+    dialog.GetEventHandler()->ProcessEvent(update);
+    for (CNotifyChangeEdit* edit : {dialog.GetPasswordEdit(), dialog.GetRepetitionEdit()})
+        EXPECT_EQ(edit->GetBackgroundColour(), paleYellow) << edit->GetName();
 }
