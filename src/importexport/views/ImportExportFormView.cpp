@@ -180,7 +180,8 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
 {
     for (const auto& [field, flag] : governs)
         m_governs.emplace_back(field, flag);
-    // A click on a check box or a radio button stores its flag and locks or unlocks the fields it governs.
+    // A click on a check box or a radio button stores its flag and locks or unlocks the fields it governs; an item
+    // chosen from a combo box's list is stored at once, too.
     auto clicked = [onClick](wxCommandEvent& event)
     {
         if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()))
@@ -189,6 +190,7 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
     };
     view->Bind(wxEVT_CHECKBOX, clicked);
     view->Bind(wxEVT_RADIOBUTTON, clicked);
+    view->Bind(wxEVT_COMBOBOX, clicked);
     const std::vector<ImportExportField>& declared = fields.Fields();
     // The controls point at each other, so the vector must not grow while they are made.
     m_controls.reserve(form.size());
@@ -357,6 +359,9 @@ void CImportExportFields::Enable(BOOL enable)
             LockEdit(*control.edit, *control.field, enable == FALSE);
         else if (control.window && control.form->kind != ImportExportFormControl::Kind::Label)
             control.window->Enable(enable != FALSE);
+        // A switched-off combo box shows no selected text in its edit part.
+        if (control.combo && !enable)
+            control.combo->SelectNone();
     }
     m_bEnabled = enable;
     ApplyGoverns();
@@ -455,7 +460,20 @@ BOOL CImportExportFields::Save(CImportExportEntry& entry) const
 BOOL CImportExportFields::StoreClicked(CImportExportEntry& entry, wxWindow* clicked)
 {
     Control* control = FindWindow(clicked);
-    if (!control || !control->field || (!control->check && !control->radio))
+    if (!control || !control->field)
+        return FALSE;
+    if (control->combo)
+    {
+        const int selected = control->combo->GetSelection();
+        if (selected == wxNOT_FOUND)
+            return FALSE;
+        control->text = CString(control->combo->GetString(static_cast<unsigned>(selected)).utf8_string());
+        if (control->field->TextOf(entry) == control->text)
+            return FALSE;
+        control->field->TextOf(entry) = control->text;
+        return TRUE;
+    }
+    if (!control->check && !control->radio)
         return FALSE;
     BOOL changed = FALSE;
     // Ticking one button of a pair unticks the other, so both flags are written together.

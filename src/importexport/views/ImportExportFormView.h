@@ -81,7 +81,7 @@ public:
 
     // The controls of the form, as children of the view; governs pairs a field's caption with the caption of
     // the flag whose tick unlocks it (CImportExportEntry::GetConditionalRows). A click on a check box or a
-    // radio button calls onClick with the control's window.
+    // radio button, or a choice from a combo box's list, calls onClick with the control's window.
     void Create(wxWindow* view, const char* className, const ImportExportFieldList& fields,
                 const ImportExportForm& form, const std::vector<std::pair<const char*, const char*>>& governs,
                 std::function<void(wxWindow*)> onClick);
@@ -96,8 +96,8 @@ public:
     void Load(const CImportExportEntry& entry);
     // TRUE when a value of the entry changed.
     BOOL Save(CImportExportEntry& entry) const;
-    // Writes the state of the clicked check box, or of both radio buttons of the clicked pair, into the entry.
-    // TRUE when a value of the entry changed.
+    // Writes the state of the clicked check box, of both radio buttons of the clicked pair, or the item chosen
+    // from a combo box's list into the entry. TRUE when a value of the entry changed.
     BOOL StoreClicked(CImportExportEntry& entry, wxWindow* clicked);
     BOOL HasControls() const { return !m_bound.empty(); }
     // Calls f(control id, control) for every bound control, in the order of the field table.
@@ -195,8 +195,8 @@ private:
     // A number that is no integer stops the exchange with a message; the fields before it are taken.
     static void ExchangeNumber(CDataExchange* pDX, int id, CImportExportFields::Control& control);
 
-    // A click stores the flag at once, tells the document and the other views, and repaints the view when the
-    // entry changed.
+    // A click or a choice from a list stores the value at once, tells the document and the other views, and
+    // repaints the view when the entry changed.
     void OnClicked(wxWindow* clicked)
     {
         TEntry* entry = this->GetEntry();

@@ -239,7 +239,7 @@ TEST_F(ImportExportViewsTest, FlagsUnlockTheFieldsTheyGovern)
 }
 
 // The separator and the relation list their usual values; a chosen or a typed value is what the entry stores.
-TEST_F(ImportExportViewsTest, SeparatorAndRelationOfferTheirValuesAndKeepTypedText)
+TEST_F(ImportExportViewsTest, SeparatorAndRelationOfferTheirValuesStoreAChoiceAtOnceAndKeepTypedText)
 {
     struct Case
     {
@@ -272,6 +272,23 @@ TEST_F(ImportExportViewsTest, SeparatorAndRelationOfferTheirValuesAndKeepTypedTe
             EXPECT_TRUE(view->ExchangeData(TRUE)) << c.key;
             EXPECT_EQ(c.entry->GetProperty(c.property), CStringFromWx(value)) << c.key;
         }
+        // An item chosen from the list reaches the entry at once, without a store.
+        view->SetModified(FALSE);
+        combo->SetSelection(1);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, combo->GetId());
+        chosen.SetEventObject(combo);
+        chosen.SetInt(1);
+        combo->GetEventHandler()->ProcessEvent(chosen);
+        EXPECT_EQ(c.entry->GetProperty(c.property), CStringFromWx(c.items[1])) << c.key;
+        EXPECT_TRUE(view->IsModified()) << c.key;
+        // Switched off, the combo box shows no selected text.
+        combo->SelectAll();
+        view->EnableControls(FALSE);
+        long from = 0;
+        long to = 0;
+        combo->GetSelection(&from, &to);
+        EXPECT_EQ(from, to) << c.key;
+        EXPECT_FALSE(combo->IsEnabled()) << c.key;
         CloseView(view);
     }
 }
