@@ -20,6 +20,7 @@
 #include "importexport/Suchtext.h"
 #include "importexport/Vorzeichen.h"
 #include "importexport/Zusatzspalte.h"
+#include "model/ModelLog.h"
 #include "model/Projekt.h"
 #include "model/TreeImageList.h"
 #include "platform/Clipboard.h"
@@ -261,5 +262,23 @@ TEST_F(DefinitionsProjectTreeTest, TheExportMenuWritesTheFile)
     exportDefinition->SetKopfzeileErstellen(1);
     ChooseFromMenu(exportDefinition, wxString::FromUTF8("Exportieren"));
     EXPECT_EQ(qvtest::ReadFile(target), "Name\r\n");
+}
+
+// Nothing in a project takes the records of an import, so the run reads the file, says so in the log and keeps the
+// file even when it is to be deleted after the import.
+TEST_F(DefinitionsProjectTreeTest, TheImportMenuReadsTheFile)
+{
+    const std::string source = (folder / "ein.csv").string();
+    qvtest::WriteFile(source, "Nr\r\n1\r\n");
+    importDefinition->SetDateiname(CString(source));
+    importDefinition->SetDateiNachImportLoschen(1);
+    std::vector<std::string> log;
+    const ModelLogSink previous =
+        SetModelLogSink([&log](const CString&, const CString& text) { log.push_back(text.str()); });
+    ChooseFromMenu(importDefinition, wxString::FromUTF8("Importieren"));
+    SetModelLogSink(previous);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("nimmt kein übergeordneter Eintrag Datensätze auf"), std::string::npos) << log[0];
+    EXPECT_TRUE(std::filesystem::exists(source));
 }
 }  // namespace
