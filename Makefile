@@ -47,7 +47,12 @@ check-format: deps
 
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target run_bench run_gui_bench run_report_bench run_importexport_bench
+	cmake --build build/bench -j $(JOBS) --target quorvel quorvel_bench quorvel_handwritten quorvel_gui_bench \
+		quorvel_report_bench quorvel_importexport_bench
+	# One bench at a time, so that none is timed while another keeps the machine busy.
+	for target in run_bench run_gui_bench run_report_bench run_importexport_bench; do \
+		cmake --build build/bench -j 1 --target $$target || exit 1; \
+	done
 
 # Inputs the fuzzers find go to $(FUZZ_DIR)/corpus/<target> (the seeds in fuzz/corpus stay as they are), crashing
 # inputs to $(FUZZ_DIR)/artifacts.
