@@ -521,6 +521,7 @@ TEST_F(ImportExportViewsTest, NewTransformsAndFieldsLockTheirGovernedValues)
     }
     EXPECT_FALSE(Unlocked(Field(view, "CVorzeichen_GROESSERWERT")));
     EXPECT_FALSE(Unlocked(Field(view, "CVorzeichen_KLEINERWERT")));
+    qvtest::SaveWindowShot(frame, "sign_view");
     CloseView(view);
 
     // The character count of a new export field is 30, locked until "Zeichenanzahl begrenzen" is ticked.
