@@ -428,6 +428,8 @@ void CImportExportFields::ShowRadioPairs()
                                 : control.partner->flag ? control.partner->radio
                                                         : control.neither;
         ticked->SetValue(true);
+        control.shownTicked = control.radio->GetValue();
+        control.partner->shownTicked = control.partner->radio->GetValue();
     }
 }
 
@@ -525,8 +527,9 @@ void CImportExportFormView<TEntry>::ExchangeFlag(CDataExchange* pDX, CImportExpo
 {
     if (control.check)
         DDX_CheckBox(pDX, control.check, control.flag);
-    // A pair of radio buttons is shown as a whole once every member is loaded (ShowRadioPairs).
-    else if (pDX->m_bSaveAndValidate)
+    // A pair of radio buttons is shown as a whole once every member is loaded (ShowRadioPairs); a button is read
+    // back only when its tick differs from what the load showed, and a click stores both flags of its pair at once.
+    else if (pDX->m_bSaveAndValidate && control.radio->GetValue() != control.shownTicked)
         control.flag = control.radio->GetValue() ? TRUE : FALSE;
 }
 

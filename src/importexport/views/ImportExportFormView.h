@@ -75,6 +75,9 @@ public:
         // of the two is.
         Control* partner = nullptr;
         wxRadioButton* neither = nullptr;
+        // Whether a radio button was shown ticked when the entry was loaded: until the user changes that, the
+        // stored flags stay as they are, also a pair with both flags set, which the buttons cannot show.
+        bool shownTicked = false;
         CString text;
         BOOL flag = FALSE;
     };

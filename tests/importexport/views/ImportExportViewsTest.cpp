@@ -473,7 +473,8 @@ TEST_F(ImportExportViewsTest, RadioPairsShowAndStoreTheirFlags)
         {1, 0, true, false, 1, 0},
         {0, 1, false, true, 0, 1},
         {0, 0, false, false, 0, 0},
-        {1, 1, true, false, 1, 0},
+        // Both set: the buttons can show only the first, and the flags stay until the user picks one.
+        {1, 1, true, false, 1, 1},
     };
     for (const Case& c : cases)
     {
@@ -490,8 +491,18 @@ TEST_F(ImportExportViewsTest, RadioPairsShowAndStoreTheirFlags)
         EXPECT_EQ(text->GetValue(), c.secondShown) << c.first << c.second;
         EXPECT_EQ(Unlocked(Field(view, "CNummernkreis_WERT")), c.secondShown) << c.first << c.second;
         EXPECT_TRUE(view->ExchangeData(TRUE));
+        EXPECT_FALSE(view->IsModified()) << c.first << c.second;
         EXPECT_EQ(range->GetProperty("Nummer übernehmen"), c.firstStored ? "Ja" : "Nein") << c.first << c.second;
         EXPECT_EQ(range->GetProperty("Text übernehmen"), c.secondStored ? "Ja" : "Nein") << c.first << c.second;
+        // Once the user picks a button, both flags follow the buttons, also at the next store.
+        for (const char* picked : {"CNummernkreis_TEXT_UBERNEHMEN", "CNummernkreis_NUMMER_UBERNEHMEN"})
+        {
+            Click(view, picked, 1);
+            EXPECT_TRUE(view->ExchangeData(TRUE));
+            const bool text = std::string(picked) == "CNummernkreis_TEXT_UBERNEHMEN";
+            EXPECT_EQ(range->GetProperty("Nummer übernehmen"), text ? "Nein" : "Ja") << c.first << c.second;
+            EXPECT_EQ(range->GetProperty("Text übernehmen"), text ? "Ja" : "Nein") << c.first << c.second;
+        }
         CloseView(view);
     }
 }
