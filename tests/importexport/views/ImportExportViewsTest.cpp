@@ -452,6 +452,9 @@ TEST_F(ImportExportViewsTest, ViewsShowTheControlsOfTheirForm)
         CTreeFormView* view = OpenView<CTreeFormView>(c.entry, wxSize(600, 460));
         ASSERT_NE(view, nullptr) << c.entry->GetRuntimeClass()->m_lpszClassName;
         EXPECT_EQ(ShownControls(view), c.controls) << c.entry->GetRuntimeClass()->m_lpszClassName;
+        // Showing an entry and storing its view untouched changes nothing.
+        EXPECT_TRUE(view->ExchangeData(TRUE)) << c.entry->GetRuntimeClass()->m_lpszClassName;
+        EXPECT_FALSE(view->IsModified()) << c.entry->GetRuntimeClass()->m_lpszClassName;
         CloseView(view);
     }
 }
