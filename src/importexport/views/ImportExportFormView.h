@@ -179,7 +179,6 @@ public:
                 }
             });
     }
-    wxWindow* FindFieldControl(const CString& fieldKey) const { return m_fields.FindControl(fieldKey); }
 
 protected:
     // The view's controls in the order of its form.
