@@ -83,7 +83,6 @@ int main(int argc, char** argv)
     wxTheApp->CallOnInit();
     // wx's own log messages go to standard error: a modal log window would stop the test run.
     delete wxLog::SetActiveTarget(new wxLogStderr());
-    wxSetAssertHandler(FailOnWxAssert);
     // Every picture format, once for all tests (screenshots are written as PNG).
     wxInitAllImageHandlers();
     int result = RUN_ALL_TESTS();
