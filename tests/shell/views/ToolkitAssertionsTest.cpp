@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/debug.h>
+#include <wx/string.h>
 
 #include <filesystem>
 #include <string>
