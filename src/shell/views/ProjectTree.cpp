@@ -556,7 +556,9 @@ void CProjectTree::ShowItemMenu(CTreeEntry* entry)
     if (!popup)
         return;
     std::unique_ptr<wxMenu> wxmenu(BuildWxMenu(*popup));
-    // The click on an item comes back as the menu's command event (OnMenuCommand).
+    // The click on an item comes back as the menu's command event (OnMenuCommand). The toolkit's helper that
+    // returns the chosen id instead connects a handler to the tree for the time of the menu; the unbound handler
+    // it leaves behind trips the toolkit's own check of its handler table when the command opens an item.
     PopupMenu(wxmenu.get());
 }
 
