@@ -23,6 +23,7 @@
 #include "shell/views/FrameParts.h"
 #include "shell/views/MainFrame.h"
 #include "shell/views/Options_Dialog.h"
+#include "shell/views/ToolkitAssertions.h"
 
 namespace
 {
@@ -88,5 +89,6 @@ wxIMPLEMENT_APP_NO_MAIN(CQuorvelApp);
 
 extern "C" int QuorvelRunWindow(int argc, char** argv)
 {
+    InstallToolkitAssertionReport();
     return wxEntry(argc, argv);
 }

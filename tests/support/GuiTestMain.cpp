@@ -19,15 +19,24 @@
 
 namespace
 {
-// A wx assertion fails the running test instead of opening a modal dialog that would stop the whole run.
+// Criticals and assertions that came while no test was running; they fail the run at its end.
+int theCriticalsOutsideTests = 0;
+int theAssertionsOutsideTests = 0;
+
+// A wx assertion fails the running test, or the run when no test is running, instead of opening a modal dialog
+// that would stop the whole run.
 void FailOnWxAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
-    ADD_FAILURE_AT(file.utf8_str(), line)
-        << "wx assertion failed in " << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
+    const std::string text = "wx assertion \"" + cond.utf8_string() + "\" failed in " + func.utf8_string() + "() at " +
+                             file.utf8_string() + ":" + std::to_string(line) + ": " + msg.utf8_string();
+    if (::testing::UnitTest::GetInstance()->current_test_info())
+        ADD_FAILURE_AT(file.utf8_str(), line) << text;
+    else
+    {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        ++theAssertionsOutsideTests;
+    }
 }
-
-// Criticals that came while no test was running; they fail the run at its end.
-int theCriticalsOutsideTests = 0;
 
 // A GTK or GLib critical is a programming error (a zero-sized window, a call on a destroyed widget): it fails
 // the running test, or the run when no test is running, instead of passing by as a line on standard error.
@@ -66,6 +75,7 @@ int main(int argc, char** argv)
     if (!display || !*display)
         return 77;
     InstallCriticalHandlers();
+    wxSetAssertHandler(FailOnWxAssert);
     wxApp::SetInstance(new wxApp());
     int wxArgc = 1;
     if (!wxEntryStart(wxArgc, argv))
@@ -73,7 +83,6 @@ int main(int argc, char** argv)
     wxTheApp->CallOnInit();
     // wx's own log messages go to standard error: a modal log window would stop the test run.
     delete wxLog::SetActiveTarget(new wxLogStderr());
-    wxSetAssertHandler(FailOnWxAssert);
     // Every picture format, once for all tests (screenshots are written as PNG).
     wxInitAllImageHandlers();
     int result = RUN_ALL_TESTS();
@@ -81,6 +90,11 @@ int main(int argc, char** argv)
     if (theCriticalsOutsideTests > 0)
     {
         std::fprintf(stderr, "%d GTK or GLib critical(s) outside the tests\n", theCriticalsOutsideTests);
+        result = 1;
+    }
+    if (theAssertionsOutsideTests > 0)
+    {
+        std::fprintf(stderr, "%d wx assertion(s) outside the tests\n", theAssertionsOutsideTests);
         result = 1;
     }
     return result;

@@ -73,13 +73,13 @@ CProjectTree::CProjectTree(wxWindow* parent, CTreeDocument* document)
       m_dragTimer(this)
 {
     m_ctrlProbe = []() { return wxGetKeyState(WXK_CONTROL); };
-    m_menuChooser = [this](wxMenu& menu) { return GetPopupMenuSelectionFromUser(menu); };
     Bind(wxEVT_TREE_ITEM_EXPANDING, &CProjectTree::OnItemExpanding, this);
     Bind(wxEVT_TREE_ITEM_COLLAPSING, &CProjectTree::OnItemCollapsing, this);
     Bind(wxEVT_TREE_ITEM_COLLAPSED, &CProjectTree::OnItemCollapsed, this);
     Bind(wxEVT_TREE_SEL_CHANGED, &CProjectTree::OnSelChanged, this);
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &CProjectTree::OnItemActivated, this);
     Bind(wxEVT_TREE_ITEM_MENU, &CProjectTree::OnItemMenu, this);
+    Bind(wxEVT_MENU, &CProjectTree::OnMenuCommand, this);
     Bind(wxEVT_CHAR, &CProjectTree::OnChar, this);
     Bind(wxEVT_LEFT_DOWN, &CProjectTree::OnLeftDown, this);
     Bind(wxEVT_SIZE, &CProjectTree::OnSize, this);
@@ -531,25 +531,58 @@ void CProjectTree::OnItemActivated(wxTreeEvent&)
         entry->RaiseStateFlag();
 }
 
+// The menu comes up, and the command chosen from it runs, only once the control has finished with this event:
+// a command that adds a child opens its parent's item, which changes the control while it is still dispatching.
 void CProjectTree::OnItemMenu(wxTreeEvent& event)
 {
+    CTreeEntry* entry = GetEntryOfItem(event.GetItem());
+    CallAfter([this, entry] { ShowItemMenu(entry); });
+}
+
+void CProjectTree::ShowItemMenu(CTreeEntry* entry)
+{
     SetFocus();
-    const wxTreeItemId item = event.GetItem();
+    // The entry may have gone since the click: until its item is found, only its address is compared.
+    const wxTreeItemId item = FindItem(entry);
     CTreeEntry* caretEntry = GetEntryOfItem(m_lastCaretItem);
     if (item != m_lastCaretItem && caretEntry && caretEntry->GetDocument() &&
         !caretEntry->GetDocument()->CommitPendingEdits())
         return;
-    if (item.IsOk())
-        SelectItem(item);
-    CTreeEntry* entry = GetEntryOfItem(item);
-    CMenu* menu = entry ? entry->LoadContextMenu() : nullptr;
+    if (!item.IsOk())
+        return;
+    SelectItem(item);
+    CMenu* menu = entry->LoadContextMenu();
     CMenu* popup = menu ? menu->GetSubMenu(0) : nullptr;
     if (!popup)
         return;
     std::unique_ptr<wxMenu> wxmenu(BuildWxMenu(*popup));
-    const int chosen = m_menuChooser(*wxmenu);
-    if (chosen != wxID_NONE)
-        OnCommand(static_cast<UINT>(chosen));
+    // The click on an item comes back as the menu's command event (OnMenuCommand). The toolkit's helper that
+    // returns the chosen id instead connects a handler to the tree for the time of the menu; the unbound handler
+    // it leaves behind trips the toolkit's own check of its handler table when the command opens an item.
+    PopupMenu(wxmenu.get());
+}
+
+// The toolkit sends the click while it is still closing the menu; the command runs once it is done, so that
+// nothing the command changes in the tree happens inside the menu's events.
+void CProjectTree::OnMenuCommand(wxCommandEvent& event)
+{
+    const UINT commandId = static_cast<UINT>(event.GetId());
+    CallAfter([this, commandId] { OnCommand(commandId); });
+}
+
+bool CProjectTree::DoPopupMenu(wxMenu* menu, int x, int y)
+{
+    if (!m_menuChooser)
+        return CTreeViewEx::DoPopupMenu(menu, x, y);
+    const int chosen = m_menuChooser(*menu);
+    if (chosen == wxID_NONE)
+        return true;
+    // The toolkit offers only enabled items to a click, and the click comes from the menu that holds the item.
+    wxMenu* owner = nullptr;
+    const wxMenuItem* item = menu->FindItem(chosen, &owner);
+    wxCHECK_MSG(item && owner && item->IsEnabled(), true, "the chosen menu item is missing or disabled");
+    owner->SendEvent(chosen, item->IsCheckable() ? item->IsChecked() : -1);
+    return true;
 }
 
 void CProjectTree::OnSize(wxSizeEvent& event)

@@ -104,7 +104,8 @@ public:
     wxWindow* GetRightPane() const;
     IEditorPane* GetEditorPane() const;
 
-    // How a context menu is shown: returns the chosen command id or wxID_NONE; tests replace it.
+    // Tests stand in for the user at every menu the tree shows: the chooser returns the id of the item to click,
+    // or wxID_NONE to dismiss the menu. The click is sent as the toolkit sends a real one.
     void SetPopupMenuChooser(std::function<int(wxMenu&)> chooser) { m_menuChooser = std::move(chooser); }
 
     // --- drag and drop (ProjectTreeDragDrop.cpp) ---
@@ -130,6 +131,9 @@ public:
     // The entry being dragged from a project tree of this program, or null.
     static CTreeEntry* GetDraggedEntry() { return s_pDraggedEntry; }
 
+protected:
+    bool DoPopupMenu(wxMenu* menu, int x, int y) override;
+
 private:
     wxTreeItemId FindItem(CTreeEntry* entry) const;
     void SetItemFromEntry(const wxTreeItemId& item, CTreeEntry* entry, BOOL withMark);
@@ -148,6 +152,9 @@ private:
     void OnSelChanged(wxTreeEvent& event);
     void OnItemActivated(wxTreeEvent& event);
     void OnItemMenu(wxTreeEvent& event);
+    // Shows the context menu of the entry that was right-clicked, when it still has its item.
+    void ShowItemMenu(CTreeEntry* entry);
+    void OnMenuCommand(wxCommandEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);

@@ -63,6 +63,7 @@ protected:
         tree->SelectItem(Item(entry));
         wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree, Item(entry));
         tree->GetEventHandler()->ProcessEvent(event);
+        RunPendingEvents();
     }
 
     static CTreeEntry* At(CObArray* list, int index)

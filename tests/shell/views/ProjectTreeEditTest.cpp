@@ -140,6 +140,7 @@ protected:
         event.m_rightDown = true;
         event.SetEventObject(tree);
         tree->GetEventHandler()->ProcessEvent(event);
+        RunPendingEvents();
         return shown;
     }
 

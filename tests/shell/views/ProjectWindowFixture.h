@@ -77,10 +77,18 @@ protected:
         document = nullptr;
     }
 
+    // Runs what the window left to run once the current event is over, as the event loop would: the tree shows
+    // its context menu, and runs the command chosen from it, only then.
+    static void RunPendingEvents()
+    {
+        for (int round = 0; round < 100 && wxTheApp->HasPendingEvents(); ++round)
+            wxTheApp->ProcessPendingEvents();
+    }
+
     wxTreeItemId Item(CTreeEntry* entry) { return ToItemId(tree->GetTreeControl()->FindItemRecursive(entry)); }
 
-    // Lets the next menu of the tree pick the item with the label (nothing for an empty label) and note the labels
-    // and ids it showed.
+    // Lets the next menu of the tree pick the item with the label (nothing for an empty label or a disabled item)
+    // and note the labels and ids it showed.
     void ChooseNextMenuItem(const wxString& label, std::vector<std::pair<std::string, int>>& shown)
     {
         tree->SetPopupMenuChooser(
@@ -92,7 +100,8 @@ protected:
                     if (item->IsSeparator())
                         continue;
                     shown.emplace_back(item->GetItemLabelText().utf8_string(), item->GetId());
-                    if (!label.empty() && item->GetItemLabelText() == label)
+                    // A disabled item cannot be clicked.
+                    if (!label.empty() && item->GetItemLabelText() == label && item->IsEnabled())
                         chosen = item->GetId();
                 }
                 return chosen;
@@ -107,6 +116,7 @@ protected:
         ChooseNextMenuItem(label, shown);
         wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree, Item(entry));
         tree->GetEventHandler()->ProcessEvent(event);
+        RunPendingEvents();
         std::vector<int> ids;
         for (const auto& item : shown)
             ids.push_back(item.second);

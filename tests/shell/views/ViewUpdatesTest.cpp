@@ -116,6 +116,7 @@ public:
             });
         wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree, Item(entry));
         tree->GetEventHandler()->ProcessEvent(event);
+        RunPendingEvents();
         EXPECT_TRUE(found) << label;
     }
 
