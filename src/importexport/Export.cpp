@@ -160,6 +160,8 @@ BOOL CExport::RunExport()
     try
     {
         CFile file(replacement.TemporaryPath().c_str(), CFile::modeWrite);
+        // A failed write names the file the user asked for, which also lets it pass the guards of the fields.
+        file.SetFilePath(fileName);
         CArchive ar(&file, CArchive::store, 4096);
         if (m_nKopfzeileErstellen)
         {
@@ -184,6 +186,10 @@ BOOL CExport::RunExport()
         AcceptToTop(&lines);
         ar.Close();
         file.Close();
+    }
+    catch (const CFileException& error)
+    {
+        return fail(error.m_lOsError != 0 ? CString(SystemErrorText(error.m_lOsError)) : error.GetErrorText());
     }
     catch (const CException& error)
     {

@@ -10,6 +10,7 @@
 #include "foundation/text/Placeholders.h"
 #include "foundation/text/ResourceText.h"
 #include "importexport/Export_Feld.h"
+#include "importexport/ImportExportVisitors.h"
 #include "importexport/Import_Feld.h"
 #include "importexport/XMLExport.h"
 #include "model/DataNote.h"
@@ -21,6 +22,7 @@
 #include "model/TreeImageList.h"
 #include "model/VisitorCast.h"
 #include "platform/Archive.h"
+#include "platform/File.h"
 #include "report/XML_Seite.h"
 
 IMPLEMENT_DYNAMIC(CImportExportEntry, CTreeEntry)
@@ -61,6 +63,19 @@ public:
 private:
     const CArchive* m_ar;
 };
+
+// Whether the error is a failed write of the file that the visitor writes the export into. The export run
+// cannot go on without the lost bytes, so such an error passes the guard of the child loops to fail the run.
+bool FailsExportOutput(CSpider* visitor, const CException& error)
+{
+    CArchive* archive = nullptr;
+    if (auto* header = AsVisitor<CExportKopfzeile>(visitor))
+        archive = header->GetArchive();
+    else if (auto* line = AsVisitor<CExportTreeEntry>(visitor))
+        archive = line->GetArchive();
+    const auto* fileError = dynamic_cast<const CFileException*>(&error);
+    return archive && archive->GetFile() && fileError && fileError->m_strFileName == archive->GetFile()->GetFilePath();
+}
 }  // namespace
 
 char SeparatorCharacter(const CString& name)
@@ -374,6 +389,8 @@ void CImportExportEntry::SpiderChildLists(CSpider* visitor)
         }
         catch (const CException& error)
         {
+            if (FailsExportOutput(visitor, error))
+                throw;
             if (!xml)
             {
                 LogModelMessage(FormatStr("%1: %2", GetTreeLabel(), error.GetErrorText()));

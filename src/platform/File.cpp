@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/WriteFault.h"
+
 IMPLEMENT_DYNAMIC(CFileException, CException)
 IMPLEMENT_DYNAMIC(CFile, CObject)
 
@@ -322,6 +324,8 @@ void CFile::Write(const void* buffer, UINT count)
     UINT done = 0;
     while (done < count)
     {
+        if (const int fault = InjectedWriteFault())
+            CFileException::Throw(CFileException::OsErrorToCause(fault), fault, m_strFileName);
         ssize_t n = ::write(m_hFile, in + done, count - done);
         if (n < 0)
         {

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/WriteFault.h"
+
 IMPLEMENT_DYNAMIC(CNotRegularFileException, CFileException)
 
 namespace
@@ -326,6 +328,11 @@ ReplaceStatus FileReplacement::Commit(const std::string& backupPath)
 {
     if (m_fd < 0)
         return {EBADF};
+    if (const int fault = InjectedWriteFault())
+    {
+        Discard();
+        return {fault};
+    }
     int error = ::fsync(m_fd) == 0 ? 0 : errno;
     // A failed close can mean lost data on some file systems; the descriptor is gone either way.
     if (::close(m_fd) != 0 && error == 0)
@@ -382,6 +389,8 @@ int WriteFully(int fd, std::string_view bytes)
 {
     while (!bytes.empty())
     {
+        if (const int fault = InjectedWriteFault())
+            return fault;
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0)
         {

@@ -1,5 +1,7 @@
 #include "report/HTML_Seite.h"
 
+#include <exception>
+
 #include "foundation/markup/Escape.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "platform/File.h"
@@ -63,7 +65,7 @@ constexpr std::size_t kBufferSize = 1 << 16;
 }  // namespace
 
 CHTML_Seite::CHTML_Seite(const CString& fileName, const CString& styleSheetLink)
-    : m_styleSheetLink(styleSheetLink), m_fileName(fileName)
+    : m_styleSheetLink(styleSheetLink), m_fileName(fileName), m_unwindingAtStart(std::uncaught_exceptions())
 {
     const ReplaceStatus status = m_file.Begin(fileName.str());
     if (!status.Ok())
@@ -89,6 +91,9 @@ void CHTML_Seite::Flush()
 
 CHTML_Seite::~CHTML_Seite()
 {
+    // A page whose writing an exception broke off is not complete: it must not take the old file's place.
+    if (std::uncaught_exceptions() > m_unwindingAtStart)
+        return;
     try
     {
         Close();

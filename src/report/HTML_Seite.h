@@ -22,7 +22,8 @@ class CHTML_Seite
 public:
     // The page for the file. Throws CFileException when the file cannot be created.
     CHTML_Seite(const CString& fileName, const CString& styleSheetLink);
-    // Closes the page when Close was not called; a failure is then lost, so callers that care call Close.
+    // Closes the page when Close was not called; a failure is then lost, so callers that care call Close. A page
+    // left by an exception is dropped, and the old file stays.
     virtual ~CHTML_Seite();
     CHTML_Seite(const CHTML_Seite&) = delete;
     CHTML_Seite& operator=(const CHTML_Seite&) = delete;
@@ -72,4 +73,5 @@ private:
     CString m_fileName;
     BOOL m_headWritten = FALSE;
     bool m_closed = false;
+    int m_unwindingAtStart = 0;
 };

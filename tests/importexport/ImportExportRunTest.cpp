@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "platform/File.h"
 #include "platform/MemFile.h"
 #include "platform/UserInterface.h"
+#include "support/FailingWrites.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -385,6 +388,86 @@ TEST(ImportExportExportRun, FileThatCannotBeWrittenIsReportedAndTheOldFileStays)
     definition.SetDateiname(qvtest::PathString(dir / "ordner"));
     EXPECT_FALSE(definition.RunExport());
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ordner"));
+}
+
+TEST(ImportExportExportRun, AWriteThatFailsMidwayFailsTheRunWithOneLineAndKeepsTheOldFile)
+{
+    qvtest::TempDir dir;
+    const auto target = dir / "daten.csv";
+    CRunTestSource source;
+    auto* definition = source.Add<CExport>();
+    definition->SetDateiname(qvtest::PathString(target));
+    definition->SetKopfzeileErstellen(1);
+    AddExportField(*definition, "Nr");
+    AddExportField(*definition, "Name");
+    // Enough lines for several flushes of the run's buffer.
+    for (int i = 0; i < 1500; ++i)
+        source.AddRecord({{"Nr", CString(std::to_string(i))}, {"Name", "Name " + CString(std::to_string(i))}});
+    int writes = 0;
+    {
+        const qvtest::FailingWrites counting(0);
+        ASSERT_TRUE(definition->RunExport());
+        writes = counting.Count();
+    }
+    const std::string complete = qvtest::ReadFile(target);
+    ASSERT_GT(writes, 4) << "the run should need several writes";
+
+    struct Case
+    {
+        const char* what;
+        int failAt;
+        bool lasting;
+    };
+    const Case cases[] = {
+        {"the first write", 1, false},           {"a write in the middle", writes / 2, false},
+        {"the last write", writes - 1, false},   {"the replacement", writes, false},
+        {"a disk full from the start", 1, true}, {"a disk that fills up", writes / 2, true},
+    };
+    for (const Case& c : cases)
+    {
+        qvtest::WriteFile(target, "alt\r\n");
+        RunLog log;
+        {
+            const qvtest::FailingWrites failing(c.failAt, c.lasting);
+            EXPECT_FALSE(definition->RunExport()) << c.what;
+        }
+        EXPECT_TRUE(qvtest::ReadFile(target) == "alt\r\n") << c.what;
+        ASSERT_EQ(log.lines.size(), 1u) << c.what;
+        EXPECT_TRUE(log.Mentions(target.string())) << c.what << ": " << log.lines[0];
+        EXPECT_TRUE(log.Mentions("No space left on device")) << c.what << ": " << log.lines[0];
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << c.what;
+    }
+    // Nothing of a failure stays behind: the next run writes the whole file.
+    EXPECT_TRUE(definition->RunExport());
+    EXPECT_TRUE(qvtest::ReadFile(target) == complete);
+}
+
+TEST(ImportExportExportRun, AFileErrorOfSomethingElseStaysWithTheFieldAndTheRunGoesOn)
+{
+    // A record whose value comes from a file it cannot read: the field's error, not the output's.
+    class UnreadableRecord : public CRunTestRecord
+    {
+    public:
+        CString GetProperty(const CString& name) const override
+        {
+            if (name == "Name")
+                throw CFileException(CFileException::hardIO, EIO, "quelle.dat");
+            return CRunTestRecord::GetProperty(name);
+        }
+    };
+    qvtest::TempDir dir;
+    RunLog log;
+    CRunTestSource source;
+    auto* definition = source.Add<CExport>();
+    definition->SetDateiname(qvtest::PathString(dir / "daten.csv"));
+    AddExportField(*definition, "Nr");
+    AddExportField(*definition, "Name");
+    auto* record = new UnreadableRecord;
+    record->values["Nr"] = "7";
+    source.records.Add(record);
+    EXPECT_TRUE(definition->RunExport());
+    EXPECT_EQ(qvtest::ReadFile(dir / "daten.csv"), "7;\r\n");
+    EXPECT_TRUE(log.Mentions("quelle.dat"));
 }
 
 TEST(ImportExportExportRun, ProgramAfterTheExportIsStartedWithoutAShellAndLogged)
