@@ -197,6 +197,8 @@ int InstallWithoutReplacing(const std::string& temp, const std::string& target)
     return ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
+}  // namespace
+
 const char* FileTypeName(unsigned type)
 {
     switch (type)
@@ -214,7 +216,6 @@ const char* FileTypeName(unsigned type)
             return "keine Datei";
     }
 }
-}  // namespace
 
 // --- status -----------------------------------------------------------------------------------------------
 

@@ -42,6 +42,10 @@ struct [[nodiscard]] ReplaceStatus
     [[noreturn]] void Throw(const CString& fileName) const;
 };
 
+// The kind of a file that is no regular file (the S_IFMT bits of its mode), as messages name it: "ein Ordner",
+// "eine Pipe", "ein Gerät", "ein Socket"; "keine Datei" for any other.
+const char* FileTypeName(unsigned type);
+
 // A file could not be replaced because something other than a regular file stands in its place.
 class CNotRegularFileException : public CFileException
 {
