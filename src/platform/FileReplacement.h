@@ -10,7 +10,8 @@
 //    replaced by a regular file.
 //  - A replaced file keeps its permission bits; a new file gets the usual ones (0666 less the umask).
 //  - The temporary file is removed when the replacement fails or is abandoned, and also when the process is
-//    ended by SIGTERM or SIGINT while the file is being written (see the handler in the source).
+//    ended by SIGTERM, SIGINT, SIGHUP or SIGQUIT while the file is being written (see the handler in the
+//    source).
 
 #include <functional>
 #include <string>
