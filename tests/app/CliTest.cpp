@@ -23,11 +23,13 @@ namespace fs = std::filesystem;
 
 namespace
 {
-qvtest::ProcessResult RunHeadless(const qvtest::TempDir& dir, const std::vector<std::string>& args)
+qvtest::ProcessResult RunHeadless(const qvtest::TempDir& dir, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& moreEnv = {})
 {
-    return qvtest::RunProgram(QUORVEL_EXE, args, dir.Path(),
-                              {"-DISPLAY", "-WAYLAND_DISPLAY", "XDG_CONFIG_HOME=" + (dir / "config").string(),
-                               "XDG_DATA_HOME=" + (dir / "data").string()});
+    std::vector<std::string> env{"-DISPLAY", "-WAYLAND_DISPLAY", "XDG_CONFIG_HOME=" + (dir / "config").string(),
+                                 "XDG_DATA_HOME=" + (dir / "data").string()};
+    env.insert(env.end(), moreEnv.begin(), moreEnv.end());
+    return qvtest::RunProgram(QUORVEL_EXE, args, dir.Path(), env);
 }
 
 std::string Describe(const qvtest::ProcessResult& r)
@@ -348,6 +350,39 @@ TEST(CliUnattended, AFileSizeLimitFailsTheWriteWithAMessageAndKeepsTheOldFile)
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << Describe(result);
     EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
     EXPECT_TRUE(HiddenEntries(dir / "ziel").empty());
+}
+
+TEST(CliUnattended, RunningOutOfMemoryIsOneSentenceWithItsOwnExitCodeAndKeepsTheDestination)
+{
+    // A sparse file of two terabytes: the whole-table read asks for room for all of it at once, which no
+    // machine grants. The address sanitizer, which ends the program on such a request, is told to refuse it.
+#if !defined(__SANITIZE_ADDRESS__)
+    if (qvtest::ReadFile("/proc/sys/vm/overcommit_memory").starts_with("1"))
+        GTEST_SKIP() << "the kernel grants every allocation (vm.overcommit_memory = 1)";
+#endif
+    qvtest::TempDir dir;
+    WriteProject(dir / "ok.quorv", {});
+    const fs::path source = dir / "gross.csv";
+    qvtest::WriteFile(source, "Nr;Name;Ort\n");
+    std::error_code error;
+    fs::resize_file(source, std::uintmax_t{2} << 40, error);
+    if (error)
+        GTEST_SKIP() << "no sparse file of two terabytes here: " << error.message();
+    const fs::path dest = dir / "aus.csv";
+    qvtest::WriteFile(dest, "alt\n");
+    auto result = RunHeadless(dir, {(dir / "ok.quorv").string(), "-s", source.string(), "-d", dest.string(), "-r"},
+                              {"ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=0"});
+    EXPECT_EQ(result.exitCode, 7) << Describe(result);
+    EXPECT_EQ(result.out, "") << Describe(result);
+    // The address sanitizer warns of the refused request on a line of its own.
+    std::string err = result.err;
+    if (err.starts_with("==") && err.find('\n') != std::string::npos)
+        err.erase(0, err.find('\n') + 1);
+    EXPECT_EQ(err, "Die Quelldatei " + source.string() +
+                       " konnte nicht gelesen werden: Der Arbeitsspeicher reicht nicht aus.\n")
+        << Describe(result);
+    EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
+    EXPECT_TRUE(HiddenEntries(dir.Path()).empty());
 }
 
 TEST(CliUnattended, AStartWritesTheSettingsTheAssociationAndWithLogTheLogFile)
