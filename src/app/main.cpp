@@ -12,6 +12,7 @@
 #include "app/WindowEntry.h"
 #include "foundation/runtime/MessagePump.h"
 #include "foundation/system/CommandLine.h"
+#include "platform/FileSizeSignal.h"
 #include "shell/CommandLineArgs.h"
 
 namespace
@@ -56,6 +57,7 @@ int RunWindow(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     RegisterMainThread();
     SetCommandLineFromArgs(argc, argv);
     CCommandLineArgs args(argc, argv);

@@ -70,6 +70,9 @@ BOOL CImportRecordReader::Open(const CString& path)
 {
     Close();
     m_strPath = path;
+    m_nLinesRead = 0;
+    m_nRecordLine = 0;
+    m_bOpenQuoteAtEnd = false;
     m_file = std::fopen(path.c_str(), "rb");
     return m_file ? TRUE : FALSE;
 }
@@ -103,20 +106,30 @@ BOOL CImportRecordReader::ReadLine(std::string& line)
     }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    return any ? TRUE : FALSE;
+    if (!any)
+        return FALSE;
+    ++m_nLinesRead;
+    return TRUE;
 }
 
 BOOL CImportRecordReader::ReadRecord(CString& record)
 {
     std::string line;
+    record.Empty();
     if (!ReadLine(line))
         return FALSE;
+    m_nRecordLine = m_nLinesRead;
     std::string joined = line;
     std::size_t quotes = 0;
     for (char c : line)
         quotes += c == '"';
-    while (quotes % 2 == 1 && ReadLine(line))
+    while (quotes % 2 == 1)
     {
+        if (!ReadLine(line))
+        {
+            m_bOpenQuoteAtEnd = true;
+            return FALSE;
+        }
         joined += '\n';
         joined += line;
         for (char c : line)

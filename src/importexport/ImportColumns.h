@@ -27,8 +27,14 @@ public:
 
     // FALSE when the file cannot be opened; the reason is in errno.
     BOOL Open(const CString& path);
-    // The next record without its line end; FALSE at the end of the file. Throws CFileException on a read error.
+    // The next record without its line end; FALSE at the end of the file, and also when the file ends while a
+    // double quote of the record is still open: such a record is not given, since where its field ends is
+    // unknown (EndedInOpenQuote tells the two apart). Throws CFileException on a read error.
     BOOL ReadRecord(CString& record);
+    // Whether the last ReadRecord stopped at a record whose quote the file never closed.
+    bool EndedInOpenQuote() const { return m_bOpenQuoteAtEnd; }
+    // The line, counted from 1, on which the last record read (or refused) began.
+    long long RecordLine() const { return m_nRecordLine; }
     void Close();
     // The lines of the file, counted without keeping them; -1 when the file cannot be read.
     static long long CountLines(const CString& path);
@@ -38,4 +44,7 @@ private:
 
     std::FILE* m_file = nullptr;
     CString m_strPath;
+    long long m_nLinesRead = 0;
+    long long m_nRecordLine = 0;
+    bool m_bOpenQuoteAtEnd = false;
 };

@@ -1,12 +1,14 @@
 #include "importexport/Import_aus_Textdatei.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "foundation/desktop/ProgressWindow.h"
 #include "foundation/text/Placeholders.h"
@@ -22,6 +24,7 @@
 #include "model/VisitorCast.h"
 #include "model/after_Open_Project.h"
 #include "platform/Archive.h"
+#include "platform/FileReplacement.h"
 
 IMPLEMENT_SERIAL(CImport_aus_Textdatei, CImportExportEntry, 1)
 REGISTER_TREE_ENTRY(CImport_aus_Textdatei, .typeName = "Import_aus_Textdatei", .image = 5076,
@@ -213,10 +216,19 @@ BOOL CImport_aus_Textdatei::RunImport()
     CDateiInfo info;
     AcceptToTop(&info);
     const CString fileName = info.GetDateiname();
-    std::error_code error;
-    if (fileName.IsEmpty() || !std::filesystem::is_regular_file(std::filesystem::path(fileName.str()), error))
+    struct stat status
+    {
+    };
+    if (fileName.IsEmpty() || ::stat(fileName.c_str(), &status) != 0)
     {
         LogImport("Die Importdatei %1 wurde nicht gefunden.", fileName);
+        return FALSE;
+    }
+    // A pipe or a device might never end, and a folder has no lines: none of them is read.
+    if (!S_ISREG(status.st_mode))
+    {
+        LogImport("Die Importdatei %1 ist keine gewöhnliche Datei, sondern %2.", fileName,
+                  CString(FileTypeName(status.st_mode & S_IFMT)));
         return FALSE;
     }
 
@@ -318,6 +330,16 @@ CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CStr
             created->AttachToDocument(document);
             created->SetOwnerList(list);
             created->EnsureDataNotes();
+        }
+        // A quote still open at the end leaves the last record without a known end: it is not imported, and
+        // the file, not read to its end in good order, is not deleted.
+        if (reader.EndedInOpenQuote())
+        {
+            LogImport(
+                "Die Importdatei %1 wurde nicht vollständig gelesen: Der Datensatz ab Zeile %2 öffnet ein "
+                "Anführungszeichen, das bis zum Ende der Datei nicht geschlossen wird.",
+                fileName, CString(std::to_string(reader.RecordLine())));
+            return ReadOutcome::Failed;
         }
     }
     catch (const CException& error)

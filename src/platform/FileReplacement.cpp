@@ -18,11 +18,11 @@ IMPLEMENT_DYNAMIC(CNotRegularFileException, CFileException)
 
 namespace
 {
-// --- temporary files removed on SIGTERM and SIGINT -------------------------------------------------------
-// A process ended by one of these signals runs no destructors, so the live temporary files are listed where a
-// signal handler can reach them with async-signal-safe calls only: fixed slots holding the path, each with an
-// atomic state. The handler removes every listed file and passes the signal on to its previous disposition,
-// which by default ends the process.
+// --- temporary files removed when a signal ends the process ---------------------------------------------
+// A process ended by a signal runs no destructors, so the live temporary files are listed where a signal handler
+// can reach them with async-signal-safe calls only: fixed slots holding the path, each with an atomic state. The
+// handler removes every listed file and raises the signal again at its default disposition, so the process still
+// ends by the signal it received, as whoever started it expects.
 
 constexpr int kSlotCount = 64;
 constexpr std::size_t kPathCapacity = 4096;
@@ -40,8 +40,9 @@ struct TemporarySlot
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs lock-free slot states");
 
 TemporarySlot g_slots[kSlotCount];
-constexpr int kCleanedSignals[] = {SIGTERM, SIGINT};
-struct sigaction g_previous[std::size(kCleanedSignals)];
+// The signals that end a process by default without a program error: a terminal that closes (SIGHUP), the
+// quit key (SIGQUIT), the interrupt key (SIGINT) and a plain kill (SIGTERM).
+constexpr int kCleanedSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 extern "C" void RemoveTemporaryFilesOnSignal(int signal)
 {
@@ -49,10 +50,13 @@ extern "C" void RemoveTemporaryFilesOnSignal(int signal)
     for (TemporarySlot& slot : g_slots)
         if (slot.state.load(std::memory_order_acquire) == kLive)
             ::unlink(slot.path);
-    for (std::size_t i = 0; i < std::size(kCleanedSignals); ++i)
-        if (kCleanedSignals[i] == signal)
-            ::sigaction(signal, &g_previous[i], nullptr);
-    // Blocked while this handler runs, the signal reaches the previous disposition once it returns.
+    struct sigaction fallback
+    {
+    };
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
+    // Blocked while this handler runs, the signal reaches the default disposition once it returns.
     ::raise(signal);
     errno = savedErrno;
 }
@@ -73,7 +77,6 @@ void InstallSignalHandler()
                            // A signal the process ignores (as under nohup) stays ignored.
                            if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN)
                                continue;
-                           g_previous[i] = current;
                            struct sigaction handler
                            {
                            };
@@ -199,6 +202,8 @@ int InstallWithoutReplacing(const std::string& temp, const std::string& target)
     return ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
+}  // namespace
+
 const char* FileTypeName(unsigned type)
 {
     switch (type)
@@ -216,7 +221,6 @@ const char* FileTypeName(unsigned type)
             return "keine Datei";
     }
 }
-}  // namespace
 
 // --- status -----------------------------------------------------------------------------------------------
 

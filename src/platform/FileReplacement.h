@@ -10,7 +10,8 @@
 //    replaced by a regular file.
 //  - A replaced file keeps its permission bits; a new file gets the usual ones (0666 less the umask).
 //  - The temporary file is removed when the replacement fails or is abandoned, and also when the process is
-//    ended by SIGTERM or SIGINT while the file is being written (see the handler in the source).
+//    ended by SIGTERM, SIGINT, SIGHUP or SIGQUIT while the file is being written (see the handler in the
+//    source).
 
 #include <functional>
 #include <string>
@@ -41,6 +42,10 @@ struct [[nodiscard]] ReplaceStatus
     // Throws the failure as a CFileException naming the file (CNotRegularFileException for a refused target).
     [[noreturn]] void Throw(const CString& fileName) const;
 };
+
+// The kind of a file that is no regular file (the S_IFMT bits of its mode), as messages name it: "ein Ordner",
+// "eine Pipe", "ein Gerät", "ein Socket"; "keine Datei" for any other.
+const char* FileTypeName(unsigned type);
 
 // A file could not be replaced because something other than a regular file stands in its place.
 class CNotRegularFileException : public CFileException

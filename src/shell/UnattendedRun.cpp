@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <new>
 #include <ostream>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "model/Projekt.h"
 #include "model/TreeDocument.h"
 #include "platform/Exception.h"
+#include "platform/MemoryException.h"
 #include "shell/MainApp.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
@@ -66,7 +68,9 @@ UnattendedRequest ReadUnattendedRequest(const CCommandLine& line)
     return request;
 }
 
-int RunUnattendedConversion(const UnattendedRequest& request, std::ostream& out, std::ostream& err)
+namespace
+{
+int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostream& err)
 {
     if (request.project.IsEmpty())
         return Fail(err, kUnattendedNoProject, "Es wurde keine Projektdatei angegeben.");
@@ -104,7 +108,8 @@ int RunUnattendedConversion(const UnattendedRequest& request, std::ostream& out,
     table->SetFilename(request.source);
     // A source that is there but cannot be read fails the run here, even where no column reads it.
     if (const int error = table->ReadContent())
-        return Fail(err, kUnattendedNoSource, CTableReadError(request.source, error).GetErrorText());
+        return Fail(err, error == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource,
+                    CTableReadError(request.source, error).GetErrorText());
     if (!request.destination.IsEmpty())
         exportTable->SetFilename(request.destination);
     const CFilename output = exportTable->GetOutputFilename();
@@ -115,7 +120,14 @@ int RunUnattendedConversion(const UnattendedRequest& request, std::ostream& out,
     catch (const CTableReadError& e)
     {
         // Another input table of the project whose file cannot be read.
-        return Fail(err, kUnattendedNoSource, e.GetErrorText());
+        return Fail(err, e.m_lOsError == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource, e.GetErrorText());
+    }
+    catch (const CMemoryException&)
+    {
+        return Fail(
+            err, kUnattendedOutOfMemory,
+            FormatStr1("Die Zieldatei %1 konnte nicht geschrieben werden: Der Arbeitsspeicher reicht nicht aus.",
+                       output));
     }
     catch (const std::exception& e)
     {
@@ -133,4 +145,21 @@ int RunUnattendedConversion(const UnattendedRequest& request, std::ostream& out,
     out << request.source.GetString() << "->" << request.destination.GetString() << '\n';
     out.flush();
     return kUnattendedOk;
+}
+}  // namespace
+
+int RunUnattendedConversion(const UnattendedRequest& request, std::ostream& out, std::ostream& err)
+{
+    // Whatever step runs out of memory, the run ends with a sentence rather than an abort; the destination is
+    // only ever replaced by a complete file, so it stays as it was.
+    try
+    {
+        return RunConversion(request, out, err);
+    }
+    catch (const std::bad_alloc&)
+    {
+        const CString& file = request.source.IsEmpty() ? request.project : request.source;
+        return Fail(err, kUnattendedOutOfMemory,
+                    FormatStr1("Für die Umwandlung von %1 reicht der Arbeitsspeicher nicht aus.", file));
+    }
 }

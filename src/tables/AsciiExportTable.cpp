@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <new>
 #include <vector>
 
 #include "foundation/files/PathStyle.h"
@@ -21,6 +22,7 @@
 #include "platform/Archive.h"
 #include "platform/CodePageConv.h"
 #include "platform/File.h"
+#include "platform/MemoryException.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
@@ -128,6 +130,13 @@ void CAsciiExportTable::WriteExportFile()
     {
         LogModelEventWithoutFile("Fehler", " Datei " + CString(output) + " nicht erstellt: " + error.GetErrorText());
         throw;
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The conversion's cells are gone with the stack; the program has its memory back and goes on.
+        const CMemoryException error(output);
+        LogModelEventWithoutFile("Fehler", " Datei " + CString(output) + " nicht erstellt: " + error.GetErrorText());
+        throw error;
     }
     LogModelEventWithoutFile("Export", " Datei " + CString(output) + " erstellt.");
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <new>
 
 #include <tinyxml2.h>
 
@@ -139,7 +140,15 @@ int CAsciiTable::ReadContent()
     const int codePage = m_nCodePage;
     const char separator = GetSeparatorChar();
     TableReadResult result;
-    RunLongWork([&] { result = ReadTableFile(path, codePage, separator); });
+    try
+    {
+        RunLongWork([&] { result = ReadTableFile(path, codePage, separator); });
+    }
+    catch (const std::bad_alloc&)
+    {
+        // A file too large for the memory is a file that cannot be read; what the read held is free again.
+        return ENOMEM;
+    }
     if (!result.cells)
         return result.osError ? result.osError : EIO;
     m_cells = std::move(result.cells);

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -22,11 +23,13 @@ namespace fs = std::filesystem;
 
 namespace
 {
-qvtest::ProcessResult RunHeadless(const qvtest::TempDir& dir, const std::vector<std::string>& args)
+qvtest::ProcessResult RunHeadless(const qvtest::TempDir& dir, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& moreEnv = {})
 {
-    return qvtest::RunProgram(QUORVEL_EXE, args, dir.Path(),
-                              {"-DISPLAY", "-WAYLAND_DISPLAY", "XDG_CONFIG_HOME=" + (dir / "config").string(),
-                               "XDG_DATA_HOME=" + (dir / "data").string()});
+    std::vector<std::string> env{"-DISPLAY", "-WAYLAND_DISPLAY", "XDG_CONFIG_HOME=" + (dir / "config").string(),
+                                 "XDG_DATA_HOME=" + (dir / "data").string()};
+    env.insert(env.end(), moreEnv.begin(), moreEnv.end());
+    return qvtest::RunProgram(QUORVEL_EXE, args, dir.Path(), env);
 }
 
 std::string Describe(const qvtest::ProcessResult& r)
@@ -273,49 +276,113 @@ TEST(CliUnattended, ADestinationThatIsNoRegularFileIsRefusedAndALinkIsWrittenThr
     EXPECT_TRUE(HiddenEntries(dir.Path()).empty());
 }
 
-TEST(CliUnattended, AConversionEndedBySigtermLeavesNoTemporaryFile)
+// Writes an input of the given number of rows for the project of WriteProject.
+void WriteRows(const fs::path& file, std::size_t rows)
+{
+    std::ofstream in(file, std::ios::binary | std::ios::trunc);
+    in << "Nr;Name;Ort\n";
+    for (std::size_t i = 0; i < rows; ++i)
+        in << i << ";Name " << i << ";Ort " << i << '\n';
+}
+
+TEST(CliUnattended, AConversionEndedByASignalLeavesNoTemporaryFileAndEndsByThatSignal)
 {
     qvtest::TempDir dir;
     WriteProject(dir / "ok.quorv", {});
     fs::create_directories(dir / "ziel");
     const fs::path dest = dir / "ziel" / "aus.csv";
-    // The signal must come while the output is written: the hidden temporary file shows that. A run that ends
-    // before it was seen is repeated with a larger input.
-    bool killed = false;
-    for (std::size_t rows = 200000; !killed && rows <= 3200000; rows *= 2)
+    for (const int signal : {SIGTERM, SIGHUP, SIGQUIT})
     {
+        // The signal must come while the output is written: the hidden temporary file shows that. A run that
+        // ends before it was seen is repeated with a larger input.
+        bool killed = false;
+        for (std::size_t rows = 200000; !killed && rows <= 3200000; rows *= 2)
         {
-            std::ofstream in(dir / "in.csv", std::ios::binary | std::ios::trunc);
-            in << "Nr;Name;Ort\n";
-            for (std::size_t i = 0; i < rows; ++i)
-                in << i << ";Name " << i << ";Ort " << i << '\n';
-        }
-        fs::remove(dest);
-        qvtest::StartedProgram run = qvtest::StartProgram(
-            QUORVEL_EXE, {(dir / "ok.quorv").string(), "-s", (dir / "in.csv").string(), "-d", dest.string(), "-r"},
-            dir.Path(),
-            {"-DISPLAY", "-WAYLAND_DISPLAY", "XDG_CONFIG_HOME=" + (dir / "config").string(),
-             "XDG_DATA_HOME=" + (dir / "data").string()});
-        ASSERT_GT(run.Pid(), 0);
-        while (!run.HasEnded())
-        {
-            if (!HiddenEntries(dir / "ziel").empty())
+            WriteRows(dir / "in.csv", rows);
+            fs::remove(dest);
+            qvtest::StartedProgram run = qvtest::StartProgram(
+                QUORVEL_EXE, {(dir / "ok.quorv").string(), "-s", (dir / "in.csv").string(), "-d", dest.string(), "-r"},
+                dir.Path(),
+                {"-DISPLAY", "-WAYLAND_DISPLAY", "XDG_CONFIG_HOME=" + (dir / "config").string(),
+                 "XDG_DATA_HOME=" + (dir / "data").string()});
+            ASSERT_GT(run.Pid(), 0);
+            while (!run.HasEnded())
             {
-                ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
-                killed = true;
-                break;
+                if (!HiddenEntries(dir / "ziel").empty())
+                {
+                    ASSERT_EQ(::kill(run.Pid(), signal), 0);
+                    killed = true;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            const qvtest::ProcessResult result = run.Wait();
+            // The signal may still come after the last step: that run finished first, too.
+            if (result.exitCode == 0)
+                killed = false;
+            else
+                EXPECT_EQ(result.exitCode, 128 + signal) << Describe(result);
         }
-        const qvtest::ProcessResult result = run.Wait();
-        // The signal may still come after the last step: that run finished first, too.
-        if (result.exitCode == 0)
-            killed = false;
-        else
-            EXPECT_EQ(result.exitCode, 128 + SIGTERM) << Describe(result);
+        ASSERT_TRUE(killed) << "the conversion always ended before its output file appeared, signal " << signal;
+        EXPECT_TRUE(HiddenEntries(dir / "ziel").empty()) << "signal " << signal;
     }
-    ASSERT_TRUE(killed) << "the conversion always ended before its output file appeared";
+}
+
+TEST(CliUnattended, AFileSizeLimitFailsTheWriteWithAMessageAndKeepsTheOldFile)
+{
+    qvtest::TempDir dir;
+    WriteProject(dir / "ok.quorv", {});
+    WriteRows(dir / "in.csv", 20000);
+    fs::create_directories(dir / "ziel");
+    const fs::path dest = dir / "ziel" / "aus.csv";
+    qvtest::WriteFile(dest, "alt\n");
+    qvtest::ProcessResult result;
+    {
+        // The limit goes to the program with the start; the program begins with SIGXFSZ at its default.
+        const qvtest::ScopedFileSizeLimit limit(64 * 1024);
+        result =
+            RunHeadless(dir, {(dir / "ok.quorv").string(), "-s", (dir / "in.csv").string(), "-d", dest.string(), "-r"});
+    }
+    EXPECT_EQ(result.exitCode, 5) << Describe(result);
+    EXPECT_EQ(result.out, "") << Describe(result);
+    EXPECT_EQ(result.err.rfind("Die Zieldatei " + dest.string() + " konnte nicht geschrieben werden: ", 0), 0u)
+        << Describe(result);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << Describe(result);
+    EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
     EXPECT_TRUE(HiddenEntries(dir / "ziel").empty());
+}
+
+TEST(CliUnattended, RunningOutOfMemoryIsOneSentenceWithItsOwnExitCodeAndKeepsTheDestination)
+{
+    // A sparse file of two terabytes: the whole-table read asks for room for all of it at once, which no
+    // machine grants. The address sanitizer, which ends the program on such a request, is told to refuse it.
+#if !defined(__SANITIZE_ADDRESS__)
+    if (qvtest::ReadFile("/proc/sys/vm/overcommit_memory").starts_with("1"))
+        GTEST_SKIP() << "the kernel grants every allocation (vm.overcommit_memory = 1)";
+#endif
+    qvtest::TempDir dir;
+    WriteProject(dir / "ok.quorv", {});
+    const fs::path source = dir / "gross.csv";
+    qvtest::WriteFile(source, "Nr;Name;Ort\n");
+    std::error_code error;
+    fs::resize_file(source, std::uintmax_t{2} << 40, error);
+    if (error)
+        GTEST_SKIP() << "no sparse file of two terabytes here: " << error.message();
+    const fs::path dest = dir / "aus.csv";
+    qvtest::WriteFile(dest, "alt\n");
+    auto result = RunHeadless(dir, {(dir / "ok.quorv").string(), "-s", source.string(), "-d", dest.string(), "-r"},
+                              {"ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=0"});
+    EXPECT_EQ(result.exitCode, 7) << Describe(result);
+    EXPECT_EQ(result.out, "") << Describe(result);
+    // The address sanitizer warns of the refused request on a line of its own.
+    std::string err = result.err;
+    if (err.starts_with("==") && err.find('\n') != std::string::npos)
+        err.erase(0, err.find('\n') + 1);
+    EXPECT_EQ(err, "Die Quelldatei " + source.string() +
+                       " konnte nicht gelesen werden: Der Arbeitsspeicher reicht nicht aus.\n")
+        << Describe(result);
+    EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
+    EXPECT_TRUE(HiddenEntries(dir.Path()).empty());
 }
 
 TEST(CliUnattended, AStartWritesTheSettingsTheAssociationAndWithLogTheLogFile)

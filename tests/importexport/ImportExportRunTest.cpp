@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -610,6 +612,71 @@ TEST(ImportExportImportRun, FailuresAreReportedAndTheRequestsStayPaired)
         EXPECT_EQ(source.records.GetSize(), 3);
         EXPECT_FALSE(std::filesystem::exists(dir / "in.csv"));
     }
+}
+
+TEST(ImportExportImportRun, AQuoteOpenAtTheEndFailsTheRunWithItsLineAndKeepsTheFile)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> imported;
+        const char* line;  // where the refused record began
+    };
+    const Case cases[] = {
+        {"1;a\n2;\"offen\n3;c\n", {"1"}, "Zeile 2 "},
+        {"1;\"a\r\nb\";x\r\n2;c\r\n3;\"offen\r\nx;y\r\n", {"1", "2"}, "Zeile 4 "},
+        {"\"", {}, "Zeile 1 "},
+    };
+    for (const Case& c : cases)
+    {
+        qvtest::TempDir dir;
+        qvtest::WriteFile(dir / "in.csv", c.text);
+        RunLog log;
+        CRunTestSource source;
+        auto* definition = source.Add<CImport_aus_Textdatei>();
+        definition->SetDateiname(qvtest::PathString(dir / "in.csv"));
+        definition->SetDateiNachImportLoschen(1);
+        AddImportField(*definition, "Nr", 1);
+        EXPECT_FALSE(definition->RunImport()) << c.text;
+        EXPECT_EQ(source.Values("Nr"), c.imported) << c.text;
+        EXPECT_EQ(source.log, (std::vector<std::string>{"begin", "end"})) << c.text;
+        ASSERT_EQ(log.lines.size(), 1u) << c.text;
+        EXPECT_NE(log.lines[0].find((dir / "in.csv").string()), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << log.lines[0];
+        EXPECT_EQ(qvtest::ReadFile(dir / "in.csv"), c.text);
+    }
+}
+
+TEST(ImportExportImportRun, SomethingOtherThanARegularFileIsNamedAndNotRead)
+{
+    qvtest::TempDir dir;
+    std::filesystem::create_directories(dir / "ordner");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    struct Case
+    {
+        std::string path;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {(dir / "ordner").string(), "ein Ordner"},
+        {(dir / "pipe").string(), "eine Pipe"},
+        {"/dev/null", "ein Gerät"},
+    };
+    for (const Case& c : cases)
+    {
+        RunLog log;
+        CRunTestSource source;
+        auto* definition = source.Add<CImport_aus_Textdatei>();
+        definition->SetDateiname(CString(c.path));
+        definition->SetDateiNachImportLoschen(1);
+        AddImportField(*definition, "Nr", 1);
+        EXPECT_FALSE(definition->RunImport()) << c.path;
+        EXPECT_TRUE(source.log.empty()) << c.path;
+        EXPECT_EQ(log.lines, std::vector<std::string>{"Die Importdatei " + c.path +
+                                                      " ist keine gewöhnliche Datei, sondern " + c.kind + "."});
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "ordner"));
 }
 
 namespace

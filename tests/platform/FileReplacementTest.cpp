@@ -235,4 +235,5 @@ TEST_P(FileReplacementSignalTest, TheSignalRemovesTheTemporaryFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(TermAndInt, FileReplacementSignalTest, testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(HupAndQuit, FileReplacementSignalTest, testing::Values(SIGHUP, SIGQUIT));
 }  // namespace

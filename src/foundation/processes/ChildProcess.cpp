@@ -140,12 +140,13 @@ pid_t SpawnChild(const std::vector<CString>& argv, const CString& folder, int st
         prepared = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0;
 
     // The child starts with no blocked signals and SIGPIPE at its default, whatever this thread had set for
-    // its own pipe writes.
+    // its own pipe writes, and SIGXFSZ at its default too, which this program ignores for its own writes.
     sigset_t empty;
     sigemptyset(&empty);
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     posix_spawnattr_setsigmask(&attributes, &empty);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);

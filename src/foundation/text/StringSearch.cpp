@@ -132,8 +132,14 @@ BOOL ReadCsvRecord(CArchive& archive, CString& text)
         return FALSE;
     text = line;
     std::size_t quotes = std::count(line.view().begin(), line.view().end(), '"');
-    while (quotes % 2 == 1 && archive.ReadString(line))
+    while (quotes % 2 == 1)
     {
+        // A quote still open at the end of the file gives no record: where its field ends is unknown.
+        if (!archive.ReadString(line))
+        {
+            text.Empty();
+            return FALSE;
+        }
         text += '\n';
         text += line;
         quotes += std::count(line.view().begin(), line.view().end(), '"');

@@ -28,8 +28,7 @@ CString TextAfter(const CString& text, const CString& delimiter);
 // closing character); -1 when there is none.
 int FindOutsideBrackets(const CString& text, const CString& needle, const CString& bracketPair, int start);
 // Reads one record: a line, and further lines joined with "\n" while the number of double quotes read is odd.
-// FALSE, text empty, when nothing is left. A last record whose quote is never closed is still given, so no
-// data is lost at the end of a malformed file.
+// FALSE, text empty, when nothing is left, and also for a last record whose quote the file never closes.
 BOOL ReadCsvRecord(CArchive& archive, CString& text);
 
 class CTest_Find : public CSelfTestBase

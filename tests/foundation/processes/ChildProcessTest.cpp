@@ -91,6 +91,29 @@ TEST(ChildProcessTest, WaitForChildGivesExitCodeOrSignalAndRespectsTheLimit)
     EXPECT_EQ(WaitForChild(pid, 0, &exitCode), -1);
 }
 
+TEST(ChildProcessTest, AChildGetsSigxfszAtItsDefaultThoughTheProgramIgnoresIt)
+{
+    // The program ignores SIGXFSZ for its own writes; a child past its file-size limit still ends by it.
+    qvtest::TempDir dir;
+    struct sigaction ignore
+    {
+    };
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction previous
+    {
+    };
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
+    int error = 0;
+    const pid_t pid = SpawnChild({"/bin/sh", "-c", "ulimit -f 1; head -c 4096 /dev/zero > big"},
+                                 qvtest::PathString(dir.Path()), kNullDevice, kNullDevice, kNullDevice, &error);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    ASSERT_GT(pid, 0) << error;
+    int code = -1;
+    ASSERT_EQ(WaitForChild(pid, -1, &code), 1);
+    EXPECT_EQ(code, 128 + SIGXFSZ);
+}
+
 TEST(ChildProcessTest, WriteToPipeWithoutReaderFailsInsteadOfRaisingSigpipe)
 {
     int fds[2];

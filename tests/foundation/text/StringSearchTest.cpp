@@ -91,10 +91,9 @@ TEST(StringSearchTest, ReadCsvRecordJoinsLinesWhileAQuoteIsOpen)
     EXPECT_EQ(record, "a;\"b\nc\";d");
     ASSERT_TRUE(ReadCsvRecord(ar, record));
     EXPECT_EQ(record, "") << "an empty line is a record";
-    // A quote left open at the end of the file still gives the record rather than losing it.
-    ASSERT_TRUE(ReadCsvRecord(ar, record));
-    EXPECT_EQ(record, "last;\"open\nrest");
+    // A quote left open at the end of the file gives no record: everything after the quote is no field.
     EXPECT_FALSE(ReadCsvRecord(ar, record));
     EXPECT_EQ(record, "");
+    EXPECT_FALSE(ReadCsvRecord(ar, record));
 }
 }  // namespace

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +9,9 @@
 
 #include "controls/CheckBox.h"
 #include "controls/PreviewGrid.h"
+#include "controls/ProgressWnd.h"
+#include "foundation/runtime/MessagePump.h"
+#include "model/ModelLog.h"
 #include "model/Projekt.h"
 #include "support/FormViewFixture.h"
 #include "support/ScreenShot.h"
@@ -123,5 +129,37 @@ TEST_F(AsciiExportTableDialogTest, ExportButtonWritesTheFileAndReportsAFailure)
     view->GetDlgItem(CAsciiExportTable_Dialog::kExportButton)->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(ui.Requests().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(folder / "fehlt"));
+}
+TEST_F(AsciiExportTableDialogTest, RunningOutOfMemoryFailsTheExportWithAMessageAndTheViewGoesOn)
+{
+    AddColumn("Erste", "Ein.A");
+    qvtest::WriteFile(folder / "aus.csv", "alt\n");
+    // Another size, so that the export reads the input again; that read runs out of memory on its worker.
+    qvtest::WriteFile(folder / "ein.csv", "x1;y1\nx2;y2\n");
+    std::vector<std::string> log;
+    const ModelLogSink previousSink =
+        SetModelLogSink([&log](const CString&, const CString& text) { log.push_back(text.str()); });
+    SetLongWorkHook([](const std::function<void()>&) { throw std::bad_alloc(); });
+    wxCommandEvent click(wxEVT_BUTTON, view->GetDlgItem(CAsciiExportTable_Dialog::kExportButton)->GetId());
+    view->GetDlgItem(CAsciiExportTable_Dialog::kExportButton)->GetEventHandler()->ProcessEvent(click);
+    SetLongWorkHook(&RunWithProgressWindow);
+    SetModelLogSink(previousSink);
+
+    const std::string sentence = "Die Quelldatei " + (folder / "ein.csv").string() +
+                                 " konnte nicht gelesen werden: Der Arbeitsspeicher "
+                                 "reicht nicht aus.";
+    ASSERT_EQ(ui.Requests().size(), 1u);
+    EXPECT_EQ(ui.Requests()[0].text, sentence);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find((folder / "aus.csv").string()), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find(sentence), std::string::npos) << log[0];
+    EXPECT_EQ(qvtest::ReadFile(folder / "aus.csv"), "alt\n");
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+
+    // With memory to spare the same button converts.
+    view->GetDlgItem(CAsciiExportTable_Dialog::kExportButton)->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(ui.Requests().size(), 1u);
+    EXPECT_NE(qvtest::ReadFile(folder / "aus.csv").find("x2"), std::string::npos);
 }
 }  // namespace

@@ -1,0 +1,13 @@
+#include "platform/FileSizeSignal.h"
+
+#include <signal.h>
+
+void IgnoreFileSizeSignal()
+{
+    struct sigaction ignore
+    {
+    };
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
