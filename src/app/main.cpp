@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -57,6 +58,9 @@ int RunWindow(int argc, char** argv)
 int main(int argc, char** argv)
 {
     RegisterMainThread();
+    // Quoted system errors speak the user's language also when no window opens; the run's other locale
+    // categories stay as they were.
+    std::setlocale(LC_MESSAGES, "");
     SetCommandLineFromArgs(argc, argv);
     CCommandLineArgs args(argc, argv);
     int code = RunWithoutWindows(args, DisplayAvailable());

@@ -1,6 +1,6 @@
 #include "tables/TableReadError.h"
 
-#include "platform/FileReplacement.h"
+#include "platform/SystemErrorText.h"
 
 IMPLEMENT_DYNAMIC(CTableReadError, CFileException)
 
