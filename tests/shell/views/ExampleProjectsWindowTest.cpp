@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -76,6 +78,22 @@ protected:
         return dynamic_cast<CXML_Quorvel_Dokument*>(m_frame->OpenProject(qvtest::PathString(dir / (name + ".quorv"))));
     }
 
+    // Saves what the frame shows now, read from the frame itself: the screen may still show a frame closed before.
+    void SaveFrameShot(const std::string& name)
+    {
+        m_frame->Refresh();
+        m_frame->Update();
+        Pump();
+        const wxSize size = m_frame->GetSize();
+        wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
+        {
+            wxWindowDC source(m_frame);
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &source, 0, 0);
+        }
+        qvtest::SaveShotBitmap(bitmap, name);
+    }
+
     // Clicks a ribbon button the way the ribbon reports it.
     void ClickRibbon(int wxId)
     {
@@ -115,7 +133,7 @@ TEST_F(ExampleProjectsWindowTest, EveryEntryShowsItsViewAndSavingWritesTheFileBa
             auto* view = dynamic_cast<CTreeFormView*>(Tree()->GetRightPane());
             ASSERT_NE(view, nullptr) << type;
             EXPECT_EQ(view->GetTreeEntry(), entry) << type;
-            qvtest::SaveScreenShot(m_frame, "Example-" + name + "-" + std::to_string(i) + "-" + type);
+            SaveFrameShot("Example-" + name + "-" + std::to_string(i) + "-" + type);
         }
 
         ClickRibbon(wxID_SAVE);
