@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -59,6 +60,9 @@ int main(int argc, char** argv)
 {
     IgnoreFileSizeSignal();
     RegisterMainThread();
+    // Quoted system errors speak the user's language also when no window opens; the run's other locale
+    // categories stay as they were.
+    std::setlocale(LC_MESSAGES, "");
     SetCommandLineFromArgs(argc, argv);
     CCommandLineArgs args(argc, argv);
     int code = RunWithoutWindows(args, DisplayAvailable());

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -25,6 +24,7 @@
 #include "model/after_Open_Project.h"
 #include "platform/Archive.h"
 #include "platform/FileReplacement.h"
+#include "platform/SystemErrorText.h"
 
 IMPLEMENT_SERIAL(CImport_aus_Textdatei, CImportExportEntry, 1)
 REGISTER_TREE_ENTRY(CImport_aus_Textdatei, .typeName = "Import_aus_Textdatei", .image = 5076,
@@ -243,7 +243,7 @@ BOOL CImport_aus_Textdatei::RunImport()
         return FALSE;
     }
     if (outcome == ReadOutcome::Complete && m_nLoschen && std::remove(fileName.c_str()) != 0)
-        LogImport("Die Importdatei %1 konnte nicht gelöscht werden: %2", fileName, CString(std::strerror(errno)));
+        LogImport("Die Importdatei %1 konnte nicht gelöscht werden: %2", fileName, CString(SystemErrorText(errno)));
     CImport_End end;
     AcceptToTop(&end);
     if (document)
@@ -261,7 +261,7 @@ CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CStr
     CImportRecordReader reader;
     if (lines < 0 || !reader.Open(fileName))
     {
-        LogImport("Die Importdatei %1 kann nicht geöffnet werden: %2", fileName, CString(std::strerror(errno)));
+        LogImport("Die Importdatei %1 kann nicht geöffnet werden: %2", fileName, CString(SystemErrorText(errno)));
         return ReadOutcome::Failed;
     }
     progress.SetRange(0, static_cast<int>(std::min<long long>(lines, std::numeric_limits<int>::max())), 1);

@@ -18,6 +18,7 @@
 #include "model/Projekt.h"
 #include "platform/Archive.h"
 #include "platform/FileReplacement.h"
+#include "platform/SystemErrorText.h"
 
 IMPLEMENT_SERIAL(CXML_Quorvel_Dokument, CTreeDocument, 1)
 

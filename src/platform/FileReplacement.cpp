@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/SystemErrorText.h"
 #include "platform/WriteFault.h"
 
 IMPLEMENT_DYNAMIC(CNotRegularFileException, CFileException)
@@ -235,14 +236,6 @@ std::string ReplaceStatus::Reason() const
         return std::string("Das Ziel ist keine gewöhnliche Datei, sondern ") + FileTypeName(fileType) +
                ", und wird nicht ersetzt.";
     return SystemErrorText(osError);
-}
-
-std::string SystemErrorText(int error)
-{
-    if (error == 0)
-        return "Success";
-    const char* text = ::strerrordesc_np(error);
-    return text ? std::string(text) : "Unknown error " + std::to_string(error);
 }
 
 void ReplaceStatus::Throw(const CString& fileName) const

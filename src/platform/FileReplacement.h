@@ -96,8 +96,6 @@ private:
     std::string m_target;
 };
 
-// The system's text for an error number ("No such file or directory"), independent of the C library's locale.
-std::string SystemErrorText(int error);
 // Writes all bytes to the descriptor, going on after short writes and interruptions; 0 or the error number.
 int WriteFully(int fd, std::string_view bytes);
 

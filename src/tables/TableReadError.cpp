@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/FileReplacement.h"
+#include "platform/SystemErrorText.h"
 
 IMPLEMENT_DYNAMIC(CTableReadError, CFileException)
 

@@ -216,11 +216,12 @@ TEST(CliUnattended, ASourceThatIsThereButCannotBeReadFailsAndLeavesTheDestinatio
         std::string source;
         std::string reason;
     };
+    // The reasons are the C library's, in the German of the locale the program runs in.
     const Case cases[] = {
-        {(dir / "ordner").string(), "Is a directory"},
-        {(dir / "in.csv" / "x.csv").string(), "Not a directory"},
+        {(dir / "ordner").string(), "Ist ein Verzeichnis"},
+        {(dir / "in.csv" / "x.csv").string(), "Ist kein Verzeichnis"},
         // A regular file whose read fails, for root as for everybody: the first page of memory is never mapped.
-        {"/proc/self/mem", "Input/output error"},
+        {"/proc/self/mem", "Eingabe-/Ausgabefehler"},
     };
     for (const Case& c : cases)
     {

@@ -18,6 +18,7 @@
 #include "model/TreeImageList.h"
 #include "platform/File.h"
 #include "platform/Menu.h"
+#include "platform/SystemErrorText.h"
 #include "platform/UserInterface.h"
 #include "shell/LogEvent.h"
 #include "shell/LogManager.h"
@@ -243,11 +244,11 @@ TEST(AsciiExportTableTest, AnInputThatIsThereButCannotBeReadFailsTheExportAndKee
     struct Case
     {
         std::string input;  // relative to the fixture's folder
-        const char* reason;
+        int error;
     };
     const Case cases[] = {
-        {"folder", "Is a directory"},
-        {"plain.csv/in.csv", "Not a directory"},
+        {"folder", EISDIR},
+        {"plain.csv/in.csv", ENOTDIR},
     };
     for (const Case& c : cases)
     {
@@ -259,7 +260,8 @@ TEST(AsciiExportTableTest, AnInputThatIsThereButCannotBeReadFailsTheExportAndKee
         qvtest::WriteFile(f.dir / "plain.csv", "A\n2\n");
         const std::string input = (f.dir / c.input).string();
         f.input->SetFilename(CFilename(input));
-        const std::string sentence = "Die Quelldatei " + input + " konnte nicht gelesen werden: " + c.reason + ".";
+        const std::string sentence =
+            "Die Quelldatei " + input + " konnte nicht gelesen werden: " + SystemErrorText(c.error) + ".";
         try
         {
             f.output->WriteExportFile();
@@ -275,7 +277,7 @@ TEST(AsciiExportTableTest, AnInputThatIsThereButCannotBeReadFailsTheExportAndKee
         ASSERT_NE(last, nullptr);
         EXPECT_NE(last->GetDescription().str().find(sentence), std::string::npos) << last->GetDescription().str();
         // The previews show the table empty instead.
-        EXPECT_EQ(f.input->Reload(), c.reason[0] == 'I' ? EISDIR : ENOTDIR);
+        EXPECT_EQ(f.input->Reload(), c.error);
         EXPECT_EQ(f.input->GetCells()->GetRowCount(), 0);
     }
 }

@@ -1,10 +1,10 @@
 #include "foundation/files/FExeption.h"
 
-#include "foundation/files/SafeFileWrite.h"
+#include "platform/SystemErrorText.h"
 
 IMPLEMENT_DYNAMIC(CFExeption, CException)
 
-CFExeption::CFExeption(int errorCode) : m_strMessage(ErrorNumberText(errorCode)), m_nCode(errorCode) {}
+CFExeption::CFExeption(int errorCode) : m_strMessage(SystemErrorText(errorCode)), m_nCode(errorCode) {}
 
 CFExeption::CFExeption(const CString& message) : m_strMessage(message) {}
 

@@ -83,8 +83,3 @@ int CopyFileContents(const std::string& source, const std::string& target, bool 
                mode)
         .ErrorNumber();
 }
-
-std::string ErrorNumberText(int error)
-{
-    return SystemErrorText(error);
-}

@@ -11,5 +11,3 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Copies a regular file with its permissions and times. Without replace an existing target is left alone
 // and the result is EEXIST. Returns 0 or the error number of the step that failed.
 int CopyFileContents(const std::string& source, const std::string& target, bool replace);
-// The text of an error number ("No such file or directory"), independent of the C library's locale.
-std::string ErrorNumberText(int error);

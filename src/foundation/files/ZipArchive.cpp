@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/FileReplacement.h"
+#include "platform/SystemErrorText.h"
 
 namespace fs = std::filesystem;
 

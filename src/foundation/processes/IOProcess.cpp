@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstring>
 #include <random>
-#include <system_error>
 #include <thread>
 
 #include "foundation/numbers/NumberFormat.h"
@@ -17,6 +16,7 @@
 #include "foundation/text/FieldSplitter.h"
 #include "foundation/text/Placeholders.h"
 #include "foundation/text/ResourceText.h"
+#include "platform/SystemErrorText.h"
 
 IMPLEMENT_DYNAMIC(CIOProcess, CThread)
 
@@ -115,8 +115,7 @@ BOOL CIOProcess::CreateChild()
     m_strStartError.Empty();
     if (pipe2(m_outputPipe, O_CLOEXEC) != 0 || pipe2(m_inputPipe, O_CLOEXEC) != 0 || pipe2(m_errorPipe, O_CLOEXEC) != 0)
     {
-        m_strStartError =
-            FormatStr2(LoadStr(kStartFailedText), m_strProgram, CString(std::generic_category().message(errno)));
+        m_strStartError = FormatStr2(LoadStr(kStartFailedText), m_strProgram, CString(SystemErrorText(errno)));
         SetErrorText(m_strStartError);
         ClosePipes();
         return FALSE;
@@ -132,8 +131,7 @@ BOOL CIOProcess::CreateChild()
     CloseDescriptor(m_errorPipe[1]);
     if (m_pid < 0)
     {
-        m_strStartError =
-            FormatStr2(LoadStr(kStartFailedText), m_strProgram, CString(std::generic_category().message(error)));
+        m_strStartError = FormatStr2(LoadStr(kStartFailedText), m_strProgram, CString(SystemErrorText(error)));
         SetErrorText(m_strStartError);
         ClosePipes();
         return FALSE;

@@ -1,12 +1,13 @@
 #include "tables/views/AsciiTable_Dialog.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <vector>
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 
 #include "controls/CheckBox.h"
 #include "controls/ControlIds.h"
@@ -18,12 +19,12 @@
 #include "controls/PreviewGrid.h"
 #include "controls/TransparentStatic.h"
 #include "controls/WxConvert.h"
-#include "foundation/files/SafeFileWrite.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/text/Placeholders.h"
 #include "layout/LayoutLayout.h"
 #include "model/ModelLog.h"
 #include "model/views/EditorViewList.h"
+#include "platform/SystemErrorText.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/TextCells.h"
@@ -262,20 +263,31 @@ void CAsciiTable_Dialog::FillPreview()
 
 void CAsciiTable_Dialog::ReportUnreadableFile(int readError)
 {
-    // A table whose file could not be read keeps no load time; the empty preview alone would not say why. A missing
-    // file reads as an empty table without an error of its own.
-    const CString path = GetEntry()->GetFilename();
-    const bool read = GetEntry()->GetContentLoadedAt().GetStatus() == COleDateTime::valid;
-    const int error = readError != 0 ? readError : ENOENT;
-    const CString failure = read || path.IsEmpty() ? CString()
-                                                   : FormatStr2("Die Eingabedatei %1 konnte nicht gelesen werden: %2.",
-                                                                path, CString(ErrorNumberText(error)));
+    // A name that names nothing yet, as while the user types it, reads as an empty table and is no error. A file
+    // that is there but cannot be read leaves the preview just as empty; only the message says why.
+    const CString failure = readError == 0
+                                ? CString()
+                                : FormatStr2("Die Eingabedatei %1 konnte nicht gelesen werden: %2.",
+                                             CString(GetEntry()->GetFilename()), CString(SystemErrorText(readError)));
     // Each fill of the preview would say it again; the log gets it once per file and reason.
     if (failure == m_strReportedFailure)
         return;
+    const CString withdrawn = m_strReportedFailure;
     m_strReportedFailure = failure;
     if (!failure.IsEmpty())
         LogModelEventWithoutFile("Fehler", failure);
+    else
+        WithdrawFromStatusBar(withdrawn);
+}
+
+void CAsciiTable_Dialog::WithdrawFromStatusBar(const CString& failure)
+{
+    // The status bar shows the newest log event; a failure that no longer holds must not stand there as if it
+    // did. The log keeps it, and a newer event in the bar stays.
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+    if (bar && CStringFromWx(bar->GetStatusText()) == failure)
+        bar->SetStatusText(wxString());
 }
 
 void CAsciiTable_Dialog::TakeNamesFromPreview()

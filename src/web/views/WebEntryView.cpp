@@ -1,5 +1,7 @@
 #include "web/views/WebEntryView.h"
 
+#include <algorithm>
+
 #include <wx/combobox.h>
 
 #include "controls/ControlIds.h"
@@ -20,6 +22,8 @@
 namespace
 {
 constexpr int kLabelWidth = 140;
+// Room between a label's text and its field.
+constexpr int kLabelGap = 6;
 constexpr int kRowHeight = 20;
 
 // "hh:mm" as the time fields store it.
@@ -120,10 +124,15 @@ void CWebEntryViewBase::CreateControls()
 
 void CWebEntryViewBase::BuildLayout(CVerticalLayout& root)
 {
+    // The labels are 140 pixels wide unless one needs more for its whole text in the desktop's font, which is wider
+    // than the one the layout was made for; then all of them widen together, so the fields stay in one column.
+    int labelWidth = kLabelWidth;
+    for (const wxWindow* label : m_labels)
+        labelWidth = std::max(labelWidth, label->GetTextExtent(label->GetLabel()).GetWidth() + kLabelGap);
     auto* grid = new CGridLayout;
     for (std::size_t row = 0; row < m_rows.size(); ++row)
     {
-        grid->AddItem(NewLayoutWnd(m_labels[row], kLabelWidth, kLabelWidth, kRowHeight, kRowHeight));
+        grid->AddItem(NewLayoutWnd(m_labels[row], labelWidth, labelWidth, kRowHeight, kRowHeight));
         grid->AddItem(NewLayoutWnd(m_fields[row], m_rows[row].minWidth, m_rows[row].maxWidth, kRowHeight, kRowHeight));
         grid->NextRow();
     }

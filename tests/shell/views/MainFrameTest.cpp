@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include <wx/app.h>
@@ -18,6 +19,7 @@
 #include "model/Projekt.h"
 #include "model/XML_Quorvel_Dokument.h"
 #include "platform/Exception.h"
+#include "platform/SystemErrorText.h"
 #include "platform/UserInterface.h"
 #include "platform/WindowMessages.h"
 #include "shell/LogManager.h"
@@ -520,9 +522,9 @@ TEST_F(MainFrameTest, AFileThatHoldsNoProjectSaysWhyItCannotBeOpened)
     qvtest::WriteFile(m_dir / "bild.quorv", "<svg><rect/></svg>");
     qvtest::WriteFile(m_dir / "leer.quorv", "");
     fs::create_directories(m_dir / "ordner.quorv");
-    const std::pair<const char*, const char*> cases[] = {
-        {"fehlt.quorv", "No such file or directory."},
-        {"ordner.quorv", "Is a directory."},
+    const std::pair<const char*, CString> cases[] = {
+        {"fehlt.quorv", CString(SystemErrorText(ENOENT)) + "."},
+        {"ordner.quorv", CString(SystemErrorText(EISDIR)) + "."},
         {"text.quorv", "Die Datei ist keine XML-Datei (Fehler in Zeile 1)."},
         {"bild.quorv", "Die Datei enthält kein Quorvel-Projekt."},
         {"leer.quorv", "Die Datei ist leer."},
@@ -533,8 +535,7 @@ TEST_F(MainFrameTest, AFileThatHoldsNoProjectSaysWhyItCannotBeOpened)
         const CString path((m_dir / name).string().c_str());
         EXPECT_EQ(m_frame->OpenProject(path), nullptr) << name;
         ASSERT_FALSE(m_ui.Requests().empty());
-        EXPECT_EQ(m_ui.Requests().back().text,
-                  "Die Projektdatei " + path + " konnte nicht gelesen werden: " + CString(reason));
+        EXPECT_EQ(m_ui.Requests().back().text, "Die Projektdatei " + path + " konnte nicht gelesen werden: " + reason);
     }
     EXPECT_EQ(m_frame->GetNotebook()->GetPageCount(), 0u);
     EXPECT_TRUE(GetOpenDocuments().empty());
@@ -542,8 +543,9 @@ TEST_F(MainFrameTest, AFileThatHoldsNoProjectSaysWhyItCannotBeOpened)
 
 TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTheLog)
 {
-    const std::pair<bool, const char*> cases[] = {{false, "No such file or directory"}, {true, "Is a directory"}};
-    for (const auto& [folder, reason] : cases)
+    // A file that is not there yet is no error; one that is there but cannot be read is.
+    const std::pair<bool, bool> cases[] = {{false, false}, {true, true}};
+    for (const auto& [folder, said] : cases)
     {
         const fs::path project = WriteProject(m_dir.Path());
         const fs::path input = m_dir / "kunden.csv";
@@ -556,19 +558,30 @@ TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTh
         auto* document = dynamic_cast<CXML_Quorvel_Dokument*>(m_frame->OpenProject(CString(project.string().c_str())));
         ASSERT_NE(document, nullptr);
         auto* table = static_cast<CAsciiTable*>(document->GetProjekt()->GetInputTables()->GetAt(0));
+        auto* log = dynamic_cast<CDockLog*>(m_frame->GetLogPane());
+        ASSERT_NE(log, nullptr);
+        const long before = log->GetList()->GetItemCount();
         SelectInTree(table);
         auto* view = dynamic_cast<CAsciiTable_Dialog*>(Tree()->GetRightPane());
         ASSERT_NE(view, nullptr);
 
-        const CString expected =
-            "Die Eingabedatei " + CString(input.string().c_str()) + " konnte nicht gelesen werden: " + reason + ".";
-        EXPECT_EQ(CStringFromWx(m_frame->GetStatusBar()->GetStatusText()), expected);
-        auto* log = dynamic_cast<CDockLog*>(m_frame->GetLogPane());
-        ASSERT_NE(log, nullptr);
+        const CString expected = "Die Eingabedatei " + CString(input.string().c_str()) +
+                                 " konnte nicht gelesen werden: " + CString(SystemErrorText(EISDIR)) + ".";
+        const CString status = CStringFromWx(m_frame->GetStatusBar()->GetStatusText());
         const long last = log->GetList()->GetItemCount() - 1;
-        ASSERT_GE(last, 0);
-        EXPECT_EQ(log->GetList()->GetItemText(last, 1), "Fehler");
-        EXPECT_EQ(CStringFromWx(log->GetList()->GetItemText(last, 2)), expected);
+        if (said)
+        {
+            EXPECT_EQ(status, expected);
+            ASSERT_GE(last, before);
+            EXPECT_EQ(log->GetList()->GetItemText(last, 1), "Fehler");
+            EXPECT_EQ(CStringFromWx(log->GetList()->GetItemText(last, 2)), expected);
+        }
+        else
+        {
+            EXPECT_EQ(status.Find("Eingabedatei"), -1) << status.str();
+            for (long row = before; row <= last; ++row)
+                EXPECT_NE(log->GetList()->GetItemText(row, 1), "Fehler") << log->GetList()->GetItemText(row, 2);
+        }
         // The preview stays empty: no column of the file, no row of it.
         EXPECT_EQ(view->GetPreviewGrid()->GetNumberCols(), 1);
         EXPECT_LE(view->GetPreviewGrid()->GetNumberRows(), 1);

@@ -108,16 +108,20 @@ TEST_F(WebViewsTest, EveryEntryShowsItsViewWithItsCaptionAndRows)
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GetTitle(), LoadStr(c.titleId));
         EXPECT_EQ(view->GetEditedEntry(), c.entry);
+        // The labels are 140 wide, or all as wide as the longest text needs; none is cut off.
         int top = 39;
+        const int width = view->GetDlgItem(c.labels.front().first)->GetSize().GetWidth();
+        EXPECT_GE(width, 140);
         for (const auto& [id, text] : c.labels)
         {
             wxWindow* label = view->GetDlgItem(id);
             ASSERT_NE(label, nullptr) << id;
             EXPECT_EQ(label->GetLabel().utf8_string(), text);
-            EXPECT_EQ(label->GetRect(), wxRect(8, top, 140, 20)) << text;
+            EXPECT_EQ(label->GetRect(), wxRect(8, top, width, 20)) << text;
+            EXPECT_LT(label->GetTextExtent(label->GetLabel()).GetWidth(), width) << text;
             wxWindow* field = view->GetDlgItem(id - 1);
             ASSERT_NE(field, nullptr);
-            EXPECT_EQ(field->GetPosition(), wxPoint(148, top)) << text;
+            EXPECT_EQ(field->GetPosition(), wxPoint(8 + width, top)) << text;
             top += 20;
         }
         CloseView(view);
