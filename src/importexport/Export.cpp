@@ -15,6 +15,7 @@
 #include "model/after_Save_Project.h"
 #include "platform/Archive.h"
 #include "platform/FileReplacement.h"
+#include "platform/SystemErrorText.h"
 
 IMPLEMENT_SERIAL(CExport, CImportExportEntry, 1)
 REGISTER_TREE_ENTRY(CExport, .typeName = "Export", .image = 5072, .children = {{"CExport_Feld", "Export-Feld"}},
