@@ -14,12 +14,7 @@ if [ "${1:-}" = "--all" ]; then
   all=true
   shift
 fi
-build=$(cd "${1:-build/check}" && pwd)
-database="$build/compile_commands.json"
-if [ ! -f "$database" ]; then
-  echo "check-alone: $database is missing; build the check build first (make build-check)" >&2
-  exit 1
-fi
+build=$(realpath -m "${1:-build/check}")
 
 if $all; then
   mapfile -t changed < <(git ls-files -- src tests bench fuzz)
@@ -35,6 +30,12 @@ done
 if [ ${#sources[@]} -eq 0 ]; then
   echo "check-alone: no changed C++ source file"
   exit 0
+fi
+
+database="$build/compile_commands.json"
+if [ ! -f "$database" ]; then
+  echo "check-alone: $database is missing; build the check build first (make build-check)" >&2
+  exit 1
 fi
 
 # One line per compile of the database: file, directory and command, separated by tabs. CMake writes every member
