@@ -1,6 +1,7 @@
 # The two everyday commands. Both install whatever Debian packages are missing first.
 #   make run    builds the program and starts it on the example project
-#   make check  builds everything with the sanitizers, runs every test and checks the format of changed files
+#   make check  builds everything with the sanitizers, compiles each changed source file on its own, runs every
+#               test and checks the format of changed files
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS seconds
 
 JOBS ?= $(shell nproc)
@@ -19,7 +20,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: all deps run check check-format build-release build-check bench fuzz build-fuzz clean format print-ccache-dir
+.PHONY: all deps run check check-format check-alone build-release build-check bench fuzz build-fuzz clean format print-ccache-dir
 
 all: build-release
 
@@ -38,8 +39,14 @@ build-check: deps
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 
 check: build-check
+	@JOBS=$(JOBS) bash scripts/check-alone.sh $(CHECK_DIR)
 	cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
 	@bash scripts/check-format.sh
+
+# The C++ source files changed against main (on main: those of the last commit) must compile on their own, outside
+# the unity batches of the check build.
+check-alone: build-check
+	@JOBS=$(JOBS) bash scripts/check-alone.sh $(CHECK_DIR)
 
 # The C++ files changed against main (on main: those of the last commit) must follow .clang-format.
 check-format: deps

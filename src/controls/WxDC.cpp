@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -134,13 +135,24 @@ void CWxDC::DrawLine(int x1, int y1, int x2, int y2)
     m_dc.DrawLine(x1, y1, x2, y2);
 }
 
+namespace
+{
+// The distance between two coordinates, which may lie further apart than an int reaches: a page script can put
+// the corners of a bar at both ends of the int range.
+int Extent(int from, int to)
+{
+    const long long extent = std::llabs(static_cast<long long>(to) - from);
+    return static_cast<int>(std::min<long long>(extent, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void CWxDC::DrawFilledRect(const CRect& rect)
 {
     const CPenSpec& pen = GetCurrentPen();
     m_dc.SetPen(wxPen(ToWxColour(pen.color), pen.width < 1 ? 1 : pen.width));
     m_dc.SetBrush(wxBrush(ToWxColour(GetCurrentBrush())));
-    m_dc.DrawRectangle(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::abs(rect.Width()),
-                       std::abs(rect.Height()));
+    m_dc.DrawRectangle(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), Extent(rect.left, rect.right),
+                       Extent(rect.top, rect.bottom));
 }
 
 const wxImage& CWxDC::LoadImage(const CString& path)
@@ -169,8 +181,8 @@ CSize CWxDC::GetImageSize(const CString& path)
 void CWxDC::DrawImage(const CString& path, const CRect& target)
 {
     const wxImage& image = LoadImage(path);
-    const int width = std::abs(target.Width());
-    const int height = std::abs(target.Height());
+    const int width = Extent(target.left, target.right);
+    const int height = Extent(target.top, target.bottom);
     if (!image.IsOk() || width == 0 || height == 0)
         return;
     // The picture is first put on the window colour in its own pixel size, so transparent parts show that colour,

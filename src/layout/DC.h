@@ -7,6 +7,9 @@
 // selected into the context, each selection returning what it replaced, and the drawing calls use what is
 // selected. Coordinates are device units of the context; y grows downwards.
 
+#include <cmath>
+#include <limits>
+
 #include "platform/Geometry.h"
 #include "platform/String.h"
 #include "platform/Types.h"
@@ -48,6 +51,20 @@ constexpr int TA_CENTER = 6;
 // Background modes: text drawn transparently leaves what is behind it visible.
 constexpr int BK_TRANSPARENT = 1;
 constexpr int BK_OPAQUE = 2;
+
+// A number of a report's or a page script's arithmetic as device units, the one way such a number reaches a device
+// context. Not-a-number and the infinities, which a script or a stored value can produce, count as 0: the drawing
+// library cannot place anything there. Other values are cut towards zero and kept within int.
+inline int DeviceUnits(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
 
 class CDC
 {

@@ -1,9 +1,7 @@
 #include "report/BerichtScript.h"
 
-#include <cmath>
-#include <limits>
-
 #include "foundation/desktop/ShellServices.h"
+#include "layout/DC.h"
 #include "report/Bericht_Steuerbefehl.h"
 #include "script/Zeichenkette.h"
 #include "script/var_Zahl_Array.h"
@@ -116,11 +114,5 @@ void CBerichtScript::ReportLoopLimit()
 
 int CBerichtScript::ToInt(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
+    return DeviceUnits(value);
 }

@@ -57,7 +57,8 @@ public:
     // Tells the user once per script that a loop was stopped at the limit.
     void ReportLoopLimit();
 
-    // A script number as an int: truncated towards zero, saturated at the int range, 0 for not-a-number.
+    // A script number as an int: truncated towards zero, saturated at the int range, 0 for not-a-number and the
+    // infinities (DeviceUnits).
     static int ToInt(double value);
     // A script coordinate in device units.
     static int ToDevice(double value) { return ToInt(value * scale); }

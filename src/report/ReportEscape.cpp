@@ -18,11 +18,33 @@ void AppendHex(std::string& out, unsigned value)
 }
 }  // namespace
 
+CString HtmlCharsStr(const CString& text)
+{
+    const std::string_view in = text.view();
+    std::string out;
+    out.reserve(in.size());
+    std::size_t pos = 0;
+    while (pos < in.size())
+    {
+        const std::size_t start = pos;
+        const char32_t cp = DecodeUtf8At(in, pos);
+        if (cp < 0x20 && cp != '\t' && cp != '\r' && cp != '\n')
+            continue;
+        // A decoded U+FFFD is either an invalid byte or the character itself; both are written as the character.
+        if (cp == 0xFFFD)
+            AppendUtf8(out, cp);
+        else
+            out.append(in.substr(start, pos - start));
+    }
+    return CString(std::move(out));
+}
+
 CString HtmlDataStr(const CString& text)
 {
+    const CString clean = HtmlCharsStr(text);
     std::string out;
-    out.reserve(text.GetLength() + 16);
-    const std::string_view in = text.view();
+    out.reserve(clean.GetLength() + 16);
+    const std::string_view in = clean.view();
     for (std::size_t i = 0; i < in.size(); ++i)
     {
         // The inline markers of bold and italic passages are the one piece of markup a report text may carry.
@@ -64,7 +86,8 @@ CString HtmlDataStr(const CString& text)
 CString CssValueStr(const CString& text)
 {
     std::string out;
-    for (char c : text.view())
+    const CString clean = HtmlCharsStr(text);
+    for (char c : clean.view())
     {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F || c == '{' || c == '}' || c == ';' || c == '<' || c == '>' || c == '"' ||

@@ -5,12 +5,17 @@
 
 #include "platform/String.h"
 
-// "&", "<", ">" and '"' as entities, for element content and double-quoted attribute values. The inline markers
-// "<b>", "</b>", "<i>" and "</i>" of report texts stay markup.
+// The text as a page may show it: control characters other than tab, CR and LF dropped, and every byte that is
+// not part of well-formed UTF-8 written as U+FFFD. Data from files can hold both, and neither belongs in a page.
+CString HtmlCharsStr(const CString& text);
+
+// "&", "<", ">" and '"' as entities, for element content and double-quoted attribute values, after HtmlCharsStr.
+// The inline markers "<b>", "</b>", "<i>" and "</i>" of report texts stay markup.
 CString HtmlDataStr(const CString& text);
 
-// A value inside a CSS declaration: every character that could end the value, the declaration, the rule or the
-// style element ("{", "}", ";", "<", ">", quotes, backslash, control characters) as a CSS hexadecimal escape.
+// A value inside a CSS declaration, after HtmlCharsStr: every character that could end the value, the declaration,
+// the rule or the style element ("{", "}", ";", "<", ">", quotes, backslash, tab, CR, LF, DEL) as a CSS hexadecimal
+// escape.
 CString CssValueStr(const CString& text);
 
 // "\", "{" and "}" escaped, every character outside ASCII as a Unicode escape ("\uN?"), for RTF paragraph text.

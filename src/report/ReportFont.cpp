@@ -42,8 +42,7 @@ namespace
 {
 int HimetricToDevice(double himetric, int pixelsPerInch)
 {
-    const double units = himetric * pixelsPerInch / 2540.0;
-    return static_cast<int>(std::lround(units));
+    return DeviceUnits(std::round(himetric * pixelsPerInch / 2540.0));
 }
 }  // namespace
 

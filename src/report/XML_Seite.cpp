@@ -1,6 +1,7 @@
 #include "report/XML_Seite.h"
 
 #include <string>
+#include <vector>
 
 #include "foundation/markup/XmlText.h"
 #include "foundation/text/Identifiers.h"
@@ -20,20 +21,44 @@ bool IsNameCharacter(char c)
 }
 
 // A character of the private-use area that the text does not hold, written by the encoding as a numeric
-// reference of its own.
+// reference of its own. The text is read once, so a long text costs no more than a short one per character.
 char32_t UnusedMarker(const std::string& text, std::string& marker)
 {
-    for (char32_t candidate = 0xE000; candidate < 0xF8FF; ++candidate)
+    constexpr char32_t first = 0xE000;
+    constexpr char32_t last = 0xF8FF;
+    std::vector<bool> used(last - first, false);
+    for (std::size_t pos = 0; pos < text.size();)
     {
-        marker.clear();
-        marker += static_cast<char>(0xE0 | (candidate >> 12));
-        marker += static_cast<char>(0x80 | ((candidate >> 6) & 0x3F));
-        marker += static_cast<char>(0x80 | (candidate & 0x3F));
-        if (text.find(marker) == std::string::npos)
+        const char32_t cp = DecodeUtf8At(text, pos);
+        if (cp >= first && cp < last)
+            used[cp - first] = true;
+    }
+    for (char32_t candidate = first; candidate < last; ++candidate)
+    {
+        if (!used[candidate - first])
+        {
+            marker.clear();
+            AppendUtf8(marker, candidate);
             return candidate;
+        }
     }
     marker.clear();
     return 0;
+}
+
+// Every "~" of the text as the marker, in one pass.
+std::string WithMarkers(const std::string& text, const std::string& marker)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (char c : text)
+    {
+        if (c == '~')
+            out += marker;
+        else
+            out += c;
+    }
+    return out;
 }
 }  // namespace
 
@@ -127,10 +152,7 @@ CString CXML_Seite::ValueText(const CString& value)
     std::string marker;
     const char32_t markerCode = text.find('~') == std::string::npos ? 0 : UnusedMarker(text, marker);
     if (markerCode)
-    {
-        for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at + marker.size()))
-            text.replace(at, 1, marker);
-    }
+        text = WithMarkers(text, marker);
     CString encoded = EncodeXmlText(CString(text));
     if (markerCode)
         encoded.Replace(CString("&#" + std::to_string(static_cast<unsigned long>(markerCode)) + ";"), "&#126;");

@@ -75,6 +75,36 @@ TEST(ReportXmlWriter, WritesIndentedElementsAndValues)
     EXPECT_STREQ(document.RootElement()->FirstChildElement("Seite")->FirstChildElement()->GetText(), "~ &sim; µ€");
 }
 
+TEST(ReportXmlWriter, ValueTextSpellsEveryTildeAsItsReference)
+{
+    std::string manyTildes;
+    std::string manyReferences;
+    for (int i = 0; i < 400000; ++i)
+    {
+        manyTildes += i % 1000 == 0 ? "x~" : "~";
+        manyReferences += i % 1000 == 0 ? "x&#126;" : "&#126;";
+    }
+    struct Case
+    {
+        const char* name;
+        std::string value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"many", manyTildes, manyReferences},
+        // The text already holds the first private-use character, so "~" must not be spelled as that.
+        {"private-use character", "\uE000~\uE001~", "&#57344;&#126;&#57345;&#126;"},
+        {"beside the entity", "a~&sim;~", "a&#126;&#38;sim;&#126;"},
+        {"none", "a b", "a b"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string text = CXML_Seite::ValueText(CString(c.value)).str();
+        // A long text that differs is shown by its start only.
+        EXPECT_TRUE(text == c.text) << c.name << ": " << text.substr(0, 200);
+    }
+}
+
 TEST(ReportXmlWriter, ElementNamesAreValidXmlNames)
 {
     struct Case

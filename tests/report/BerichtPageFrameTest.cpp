@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "foundation/dates/DateFormat.h"
 #include "platform/OleDateTime.h"
@@ -203,6 +205,39 @@ TEST(BerichtPageFrameTest, PageScriptReadsAndSetsThePageValues)
     EXPECT_EQ(dc.calls[0].kind, FrameCall::Line);
     EXPECT_EQ(report.GetPositionY(), 236 + 140 + 40);
     EXPECT_NEAR(report.GetMaxX(), 2366, 1);
+}
+
+TEST(BerichtPageFrameTest, PageScriptNumbersThatAreNoNumbersDrawAtZero)
+{
+    // SQRT(0-1) is not a number, 10^400 and 0-10^400 are the infinities.
+    struct Case
+    {
+        const char* statement;
+        FrameCall::Kind kind;
+        int penWidth;
+    };
+    const Case cases[] = {
+        {"LINE 10^400 (SQRT(0-1), 10^400)-(0-10^400, 0) RGB(0,0,0);", FrameCall::Line, 0},
+        {"BAR (10^400, 0)-(0-10^400, SQRT(0-1)) RGB(0,0,0);", FrameCall::FilledRect, 0},
+        {"TEXT 10 (10^400, 0-10^400) 'x' RGB(0,0,0);", FrameCall::Text, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.statement);
+        qvtest::TempDir dir;
+        qvtest::WriteFile(dir / "seite.txt", std::string("SCRIPT()\r\n  ") + c.statement + "\r\nEND\r\n");
+        FrameUi ui;
+        CBericht report;
+        report.SetScriptSource(new FileScript(dir / "seite.txt"));
+        qvtest::RecordingReportDC dc;
+        report.DrawPageFrame(dc);
+        EXPECT_TRUE(ui.ui.Requests().empty());
+        ASSERT_EQ(dc.calls.size(), 1u);
+        const FrameCall& call = dc.calls[0];
+        EXPECT_EQ(call.kind, c.kind);
+        EXPECT_EQ(call.pen.width, c.penWidth);
+        EXPECT_EQ(std::vector<int>({call.x1, call.y1, call.x2, call.y2}), std::vector<int>({0, 0, 0, 0}));
+    }
 }
 
 TEST(BerichtPageFrameTest, PageScriptProblems)

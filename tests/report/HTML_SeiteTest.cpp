@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/File.h"
+#include "report/B_Tabelle.h"
 #include "report/Bericht.h"
 #include "report/HTML_Seite.h"
 #include "report/ReportTestPage.h"
@@ -162,6 +163,79 @@ TEST(HTML_SeiteTest, ReportCopiesItsRulesIntoThePage)
     const std::string page = WrittenPage([&](CHTML_Seite& p) { report.WriteHtml(p); }, "s.css");
     EXPECT_NE(page.find(".r{\r\n  font-weight:bold;\r\n}\r\n"), std::string::npos);
     EXPECT_NE(page.find("x<BR><BR><BR>\r\n"), std::string::npos);
+}
+
+TEST(HTML_SeiteTest, DataReachesThePageWithoutControlCharactersOrInvalidBytes)
+{
+    // Controls of every kind, an invalid byte and a cut-off sequence, as a file read with the wrong code page gives.
+    const CString data(
+        "A\x01"
+        "B\x1B\x7F\tC\r\nD\xFF"
+        "E\xE2\x82"
+        "F");
+    CStyle rule;
+    rule.className = data;
+    rule.color = data;
+    auto fillReport = [&](CBericht& report)
+    {
+        report.AddStyle(&rule);
+        report.AddText(data, 0, 5, 20);
+        report.AddStyledText(data, data);
+        report.AddHeading(data);
+        auto* table = new CB_Tabelle(1);
+        report.AddEntry(table);
+        table->NewRow();
+        table->SetCell(0, data);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<std::string()> write;
+    };
+    const Case cases[] = {
+        {"report page",
+         [&]
+         {
+             CBericht report;
+             fillReport(report);
+             return WrittenPage([&](CHTML_Seite& p) { report.WriteHtml(p); }, data);
+         }},
+        {"report as plain HTML",
+         [&]
+         {
+             CBericht report;
+             fillReport(report);
+             CString html;
+             report.AppendPlainHtml(html);
+             return html.str();
+         }},
+        {"page writes",
+         [&]
+         {
+             return WrittenPage(
+                 [&](CHTML_Seite& p)
+                 {
+                     p.WriteHeading(data, 1);
+                     p.WriteElement(data, "p");
+                     p.WriteCell(data);
+                 });
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string page = c.write();
+        EXPECT_TRUE(IsValidUtf8(page)) << page;
+        for (char byte : page)
+            EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 && byte != '\t' && byte != '\r' && byte != '\n')
+                << "control character " << static_cast<int>(byte) << " in " << page;
+        EXPECT_NE(page.find("AB\x7F"), std::string::npos) << page;
+        EXPECT_NE(page.find("D\uFFFD"
+                            "E\uFFFD\uFFFD"
+                            "F"),
+                  std::string::npos)
+            << page;
+    }
 }
 
 TEST(HTML_SeiteTest, FileThatCannotBeCreatedThrows)

@@ -63,6 +63,27 @@ TEST(NumberExpressionTest, PrecedenceAndSentinels)
     EXPECT_TRUE(std::isnan(ParseNumber("SQRT(0-4)").value));
 }
 
+TEST(NumberExpressionTest, RandomNumbersStayBetweenOneAndXPlusOne)
+{
+    // The generator is never seeded, so many draws stand for the range of the C library's generator.
+    const struct Case
+    {
+        const char* text;
+        double highest;
+    } cases[] = {{"RND(0)", 1}, {"RND(1)", 2}, {"RND(6)", 7}, {"RND(1000)", 1001}};
+    for (const Case& c : cases)
+    {
+        for (int draw = 0; draw < 500; ++draw)
+        {
+            const auto parsed = ParseNumber(c.text);
+            ASSERT_TRUE(parsed.ok) << c.text;
+            ASSERT_GE(parsed.value, 1) << c.text;
+            ASSERT_LE(parsed.value, c.highest) << c.text;
+            ASSERT_EQ(parsed.value, std::trunc(parsed.value)) << c.text;
+        }
+    }
+}
+
 TEST(NumberExpressionTest, WhatIsLeftForTheCaller)
 {
     struct Case

@@ -8,6 +8,7 @@
 #include "foundation/containers/ArchiveCopy.h"
 #include "model/DataNote.h"
 #include "model/EntryClipboard.h"
+#include "model/Folder.h"
 #include "platform/Clipboard.h"
 #include "platform/Menu.h"
 #include "platform/UserInterface.h"

@@ -9,6 +9,7 @@
 
 #include "controls/ProgramPrintData.h"
 #include "report/Bericht.h"
+#include "report/IScriptvar.h"
 #include "report/views/BerichtPrintout.h"
 #include "report/views/Bericht_Form.h"
 #include "report/views/ReportPdf.h"
@@ -33,6 +34,17 @@ std::string PageText(const std::filesystem::path& pdf, int page)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return result.out;
 }
+
+// A page script kept in a file of its own.
+class PageScriptFile : public CIScriptvar
+{
+public:
+    explicit PageScriptFile(const std::filesystem::path& file) : m_file(qvtest::PathString(file)) {}
+    CString GetScriptFileName() const override { return m_file; }
+
+private:
+    CString m_file;
+};
 
 // A print view whose report is asked for, and counted, at every printing call.
 class CountingForm : public CBericht_Form
@@ -67,6 +79,28 @@ TEST(Bericht_FormTest, ThreePagesPrintedToPdf)
         EXPECT_NE(text.find("Bericht über Größen"), std::string::npos) << text;
     }
     EXPECT_FALSE(PrintReportToPdf(report, qvtest::PathString(dir / "fehlt" / "bericht.pdf")));
+}
+
+TEST(Bericht_FormTest, PageScriptShapesBeyondThePagePrintToPdf)
+{
+    // Corners at both ends of the int range, and corners that are no numbers at all (infinite, not a number).
+    const char* const statements[] = {
+        "BAR (0-10^300, 0-10^300)-(10^300, 10^300) RGB(255,0,0);",
+        "BAR (0-10^400, 0)-(10^400, SQRT(0-1)) RGB(255,0,0);",
+        "LINE 10^400 (0-10^400, SQRT(0-1))-(10^400, 10^400) RGB(0,0,0);",
+        "TEXT 10^400 (10^400, 0-10^400) 'Rand' RGB(0,0,0);",
+    };
+    for (const char* statement : statements)
+    {
+        SCOPED_TRACE(statement);
+        qvtest::TempDir dir;
+        qvtest::WriteFile(dir / "seite.txt", std::string("SCRIPT()\r\n  ") + statement + "\r\nEND\r\n");
+        CBericht report;
+        report.SetScriptSource(new PageScriptFile(dir / "seite.txt"));
+        report.AddText("Inhalt", 0, 0, 0);
+        ASSERT_TRUE(PrintReportToPdf(report, qvtest::PathString(dir / "bericht.pdf")));
+        EXPECT_NE(PageText(dir / "bericht.pdf", 1).find("Inhalt"), std::string::npos);
+    }
 }
 
 TEST(Bericht_FormTest, PrintPreviewShowsThePages)
