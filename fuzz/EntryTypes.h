@@ -1,5 +1,6 @@
 #pragma once
-// The entry types whose clipboard form the clipboard fuzz target reads; an input's first byte picks one by index.
+// The entry types whose clipboard form the clipboard fuzz target reads, every registered type that has a clipboard
+// format; an input's first byte picks one by index.
 
 struct FuzzEntryType
 {
@@ -26,4 +27,22 @@ inline constexpr FuzzEntryType kFuzzEntryTypes[] = {
     {"KESTOFormularbedingung", "CFormularbedingung"},
     {"KESTOLayouteinstellungen", "CLayouteinstellungen"},
     {"KESTOBericht_Vorschau", "CBericht_Vorschau"},
+    // Appended, so that the index byte of the older seeds keeps its type.
+    {"ColumnFormatText", "CColumnFormatText"},
+    {"ColumnFormatNumber", "CColumnFormatNumber"},
+    {"ColumnFormatDate", "CColumnFormatDate"},
+    {"ColumnFormatBool", "CColumnFormatBool"},
+    {"ColumnFormatReplace", "CColumnFormatReplace"},
+    {"ColumnFormatSingleChar", "CColumnFormatSingleChar"},
+    {"ColumnFormatRegularExpression", "CColumnFormatRegularExpression"},
+    {"KESTOImport_aus_Textdatei", "CImport_aus_Textdatei"},
+    {"KESTOImport_Feld", "CImport_Feld"},
+    {"KESTONummernkreis", "CNummernkreis"},
+    {"KESTOSuchtext", "CSuchtext"},
+    {"KESTOVorzeichen", "CVorzeichen"},
+    {"KESTOZusatzspalte", "CZusatzspalte"},
+    {"KESTOExport", "CExport"},
+    {"KESTOExport_Feld", "CExport_Feld"},
+    {"KESTOBedingung", "CBedingung"},
+    {"KESTOExport_Textaustausch", "CExport_Textaustausch"},
 };

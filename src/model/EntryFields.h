@@ -56,8 +56,9 @@
 //
 // Per list: the list name (the XML element of the list, GetChildList and the structure path), the member
 // (an embedded CObArray or typed array, or a CObArray pointer that the constructor sets and the destructor
-// deletes), the class every child read from the archive must have, and whether a new or adopted child is
-// appended (Appends) or put in front. From the declaration CTreeEntry's defaults do, in declared list order:
+// deletes), the class every child read from the archive or the project file must have (TakesAnyTypeFromXml
+// opens the list to every type in the project file), and whether a new or adopted child is appended (Appends)
+// or put in front. From the declaration CTreeEntry's defaults do, in declared list order:
 // AcceptSpider (AcceptSpiderCommon, the type's AcceptOwnCases, the children, then the generic cases),
 // SpiderChildren, InsertChildrenIntoTree, GetPreviousShownChild, GetChildList, GetChildListName,
 // AttachToDocument (the entry, then the children) and ResetToDefaults (the children and the data note go).
@@ -324,10 +325,20 @@ public:
         list.m_append = TRUE;
         return list;
     }
+    // The project file may put an entry of any type into this list. Every other list takes only entries of its
+    // class from the file, since the code that walks it uses them as that class.
+    EntryChildList TakesAnyTypeFromXml() const
+    {
+        EntryChildList list = *this;
+        list.m_anyTypeFromXml = TRUE;
+        return list;
+    }
 
     const char* GetName() const { return m_name; }
     const char* GetClassName() const { return m_className; }
     BOOL GetAppend() const { return m_append; }
+    // The runtime-class name every entry read from the project file must have; null when any type is taken.
+    const char* GetXmlClassName() const { return m_anyTypeFromXml ? nullptr : m_className; }
     // The list of the owner.
     CObArray* Get(CObject& owner) const { return m_get(owner); }
 
@@ -339,6 +350,7 @@ private:
     const char* m_name;
     const char* m_className;
     BOOL m_append = FALSE;
+    BOOL m_anyTypeFromXml = FALSE;
     std::function<CObArray*(CObject&)> m_get;
 };
 

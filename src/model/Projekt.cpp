@@ -99,8 +99,10 @@ const EntryFieldList& CProjekt::GetFields() const
 const EntryChildLists& CProjekt::GetChildLists() const
 {
     using T = CProjekt;
+    // The definitions of imports, exports, forms and web servers have no list of their own: a project file keeps
+    // them in the folder list, under the folder's element name with their own "TypeOf".
     static const EntryChildLists lists = {
-        EntryChildList::Of(kFolderList, "CFolder", &T::m_folders),
+        EntryChildList::Of(kFolderList, "CFolder", &T::m_folders).TakesAnyTypeFromXml(),
         EntryChildList::Of(kInputList, "CAsciiTable", &T::m_inputTables).Appends(),
         EntryChildList::Of(kExportList, "CAsciiExportTable", &T::m_exportTables),
     };

@@ -3,6 +3,8 @@
 
 #include <tinyxml2.h>
 
+#include <set>
+
 #include "foundation/desktop/ShellServices.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/runtime/Interface.h"
@@ -499,14 +501,15 @@ BOOL CTreeEntry::ReadXmlEntry(tinyxml2::XMLElement* element, CXmlKeptElements* k
 {
     if (!ReadXmlFieldsFrom(element))
         return FALSE;
-    std::vector<const char*> listNames;
+    std::set<const tinyxml2::XMLElement*> taken;
     for (const EntryChildList& list : GetChildLists())
     {
-        ReadXmlChildList(element, list.GetName(), *list.Get(*this), FindDocument(), this);
-        listNames.push_back(list.GetName());
+        for (const tinyxml2::XMLElement* child :
+             ReadXmlChildList(element, list.GetName(), *list.Get(*this), FindDocument(), this, list.GetXmlClassName()))
+            taken.insert(child);
     }
     if (kept)
-        kept->CollectUnread(element, GetFields(), listNames);
+        kept->CollectUnread(element, GetFields(), taken);
     return TRUE;
 }
 

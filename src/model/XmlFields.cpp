@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <memory>
+
 #include "foundation/dates/StoredDate.h"
 #include "foundation/markup/XmlText.h"
 #include "foundation/numbers/NumberFormat.h"
@@ -179,8 +181,8 @@ void WriteXmlChildList(tinyxml2::XMLNode* element, const CString& listName, CObA
     }
 }
 
-void ReadXmlChildList(XMLElement* element, const CString& listName, CObArray& list, CDocument* document,
-                      CTreeEntry* parent)
+std::vector<const XMLElement*> ReadXmlChildList(XMLElement* element, const CString& listName, CObArray& list,
+                                                CDocument* document, CTreeEntry* parent, const char* className)
 {
     for (int i = 0; i < list.GetSize(); ++i)
     {
@@ -188,13 +190,17 @@ void ReadXmlChildList(XMLElement* element, const CString& listName, CObArray& li
             delete entry;
     }
     list.RemoveAll();
+    std::vector<const XMLElement*> taken;
     if (!element)
-        return;
+        return taken;
+    const CRuntimeClass* entryClass = className ? CRuntimeClass::FromName(className) : nullptr;
     for (XMLElement* child = element->FirstChildElement(listName); child; child = child->NextSiblingElement(listName))
     {
-        CTreeEntry* entry = CreateTreeEntry(XmlElementTypeName(child));
-        if (!entry)
+        std::unique_ptr<CTreeEntry> made(CreateTreeEntry(XmlElementTypeName(child)));
+        if (!made || (className && (!entryClass || !made->IsKindOf(entryClass))))
             continue;
+        CTreeEntry* entry = made.release();
+        taken.push_back(child);
         entry->ReadXml(child);
         entry->AttachToDocument(document);
         entry->OnAfterInsert();
@@ -203,6 +209,7 @@ void ReadXmlChildList(XMLElement* element, const CString& listName, CObArray& li
         entry->SetOwnerList(&list);
         entry->OnInserted();
     }
+    return taken;
 }
 
 XMLElement* NewEntryElement(tinyxml2::XMLNode* parent, const CString& elementName, const CString& typeName)

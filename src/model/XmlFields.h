@@ -5,6 +5,8 @@
 // are always written in the German form (decimal comma, "dd.mm.yyyy") whatever the user's locale, and read in
 // either form, so a project file means the same on every machine.
 
+#include <vector>
+
 #include "platform/OleDateTime.h"
 #include "platform/String.h"
 #include "platform/Types.h"
@@ -60,10 +62,12 @@ void XmlReadStringArray(const tinyxml2::XMLElement* element, const CString& name
 void WriteXmlChildList(tinyxml2::XMLNode* element, const CString& listName, CObArray& list);
 // Replaces the list's entries (the old ones are deleted) by the entries of the child elements named listName,
 // made by the tree-entry factory from "TypeOf" or the list name, read, attached to the document and linked to
-// the parent. An element whose type the factory does not know is skipped here; an entry that keeps such
-// elements collects them with CXmlKeptElements.
-void ReadXmlChildList(tinyxml2::XMLElement* element, const CString& listName, CObArray& list, CDocument* document,
-                      CTreeEntry* parent);
+// the parent. An element whose type the factory does not know is skipped here, and so is one whose entry is not
+// of the runtime class named by className (any class without a name); an entry that keeps such elements
+// collects them with CXmlKeptElements. Returns the elements that became entries of the list.
+std::vector<const tinyxml2::XMLElement*> ReadXmlChildList(tinyxml2::XMLElement* element, const CString& listName,
+                                                          CObArray& list, CDocument* document, CTreeEntry* parent,
+                                                          const char* className = nullptr);
 
 // A new element of the given name, "TypeOf" added when the name differs from the entry's type name.
 tinyxml2::XMLElement* NewEntryElement(tinyxml2::XMLNode* parent, const CString& elementName, const CString& typeName);

@@ -58,11 +58,11 @@ void CXmlKeptElements::CollectUnread(const XMLElement* element, std::initializer
 }
 
 void CXmlKeptElements::CollectUnread(const XMLElement* element, const EntryFieldList& fields,
-                                     const std::vector<const char*>& listNames)
+                                     const std::set<const XMLElement*>& takenIntoLists)
 {
     Collect(element,
             [&](const XMLElement* child) -> BOOL
-            { return fields.HasXmlName(child->Name()) || IsKnownListElement(child, listNames); });
+            { return fields.HasXmlName(child->Name()) || takenIntoLists.count(child) > 0; });
 }
 
 void CXmlKeptElements::Restore(XMLElement* element) const

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,9 +31,10 @@ public:
     // read when it names a field, or when it names a list and its type is known to the tree-entry factory.
     void CollectUnread(const tinyxml2::XMLElement* element, std::initializer_list<const char*> fieldNames,
                        const std::vector<const char*>& listNames);
-    // The same with the stored fields an entry type declares.
+    // Collect for an entry with the stored fields its type declares, whose child lists took the given elements
+    // (an element of a list whose type the list does not take stays unread).
     void CollectUnread(const tinyxml2::XMLElement* element, const EntryFieldList& fields,
-                       const std::vector<const char*>& listNames);
+                       const std::set<const tinyxml2::XMLElement*>& takenIntoLists);
     // Inserts the kept elements into the element, each at the position among its child elements that it
     // had when it was read (at the end when the element has fewer children now).
     void Restore(tinyxml2::XMLElement* element) const;

@@ -295,7 +295,8 @@ void CAsciiExportTable::Serialize(CArchive& ar)
     if (version != 1)
         return;
     GetFields().Serialize(ar, *this);
-    ReadAppendList(ar, m_pColumns, withLists);
+    // The columns are used as columns everywhere, so a list holding anything else is refused.
+    ReadTypedList(this, ar, m_pColumns, "CAsciiColumn", withLists);
 }
 
 CAsciiExportTable* CAsciiExportTable::ReadFromClipboard(COleDataObject* dataObject)

@@ -37,9 +37,10 @@ const EntryFieldList& CSessionServer::GetFields() const
 const EntryChildLists& CSessionServer::GetChildLists() const
 {
     using T = CSessionServer;
+    // Neither list travels in the archive form, and a project file has always been free to put any type into them.
     static const EntryChildLists lists = {
-        EntryChildList::Of("WebUsers", "CWebUsers", &T::m_webUsers),
-        EntryChildList::Of("WebSessions", "CWebSessions", &T::m_webSessions),
+        EntryChildList::Of("WebUsers", "CWebUsers", &T::m_webUsers).TakesAnyTypeFromXml(),
+        EntryChildList::Of("WebSessions", "CWebSessions", &T::m_webSessions).TakesAnyTypeFromXml(),
     };
     return lists;
 }

@@ -53,7 +53,9 @@ const EntryFieldList& CWebUsers::GetFields() const
 const EntryChildLists& CWebUsers::GetChildLists() const
 {
     using T = CWebUsers;
-    static const EntryChildLists lists = {EntryChildList::Of(kUserList, "CWebUser", &T::m_webUsers)};
+    // The list does not travel in the archive form, and a project file keeps nested user folders in it.
+    static const EntryChildLists lists = {
+        EntryChildList::Of(kUserList, "CWebUser", &T::m_webUsers).TakesAnyTypeFromXml()};
     return lists;
 }
 

@@ -13,6 +13,7 @@
 #include "forms/PreviewFont.h"
 #include "forms/Setup_Bericht.h"
 #include "forms/views/Bericht_Vorschau_Dialog.h"
+#include "model/EntryFields.h"
 #include "model/Folder.h"
 #include "model/Projekt.h"
 #include "model/TreeEntryFactory.h"
@@ -44,6 +45,18 @@ public:
             return TRUE;
         }
         return CFolder::AcceptToTop(request);
+    }
+    // The previews stand in the table list, which a plain folder keeps for tables when it reads a project file.
+    const EntryChildLists& GetChildLists() const override
+    {
+        static const EntryChildLists lists = [this]
+        {
+            EntryChildLists open;
+            for (const EntryChildList& list : CFolder::GetChildLists())
+                open.push_back(list.TakesAnyTypeFromXml());
+            return open;
+        }();
+        return lists;
     }
 };
 
