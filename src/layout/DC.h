@@ -8,8 +8,8 @@
 // selected. Coordinates are device units of the context; y grows downwards.
 
 #include <cmath>
-#include <limits>
 
+#include "foundation/numbers/MathFunctions.h"
 #include "platform/Geometry.h"
 #include "platform/String.h"
 #include "platform/Types.h"
@@ -57,13 +57,7 @@ constexpr int BK_OPAQUE = 2;
 // library cannot place anything there. Other values are cut towards zero and kept within int.
 inline int DeviceUnits(double value)
 {
-    if (!std::isfinite(value))
-        return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
+    return std::isfinite(value) ? TruncateToInt(value) : 0;
 }
 
 class CDC

@@ -1,8 +1,8 @@
 #include "tables/ColumnFormatNumber.h"
 
 #include <cmath>
-#include <limits>
 
+#include "foundation/numbers/MathFunctions.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/text/ResourceText.h"
 #include "model/EntryFields.h"
@@ -11,21 +11,6 @@
 
 IMPLEMENT_SERIAL(CColumnFormatNumber, CAbstractColumnFormat, 1)
 REGISTER_TREE_ENTRY(CColumnFormatNumber, .typeName = "ColumnFormatNumber", .image = 11071);
-
-namespace
-{
-// Truncation towards zero into the 32-bit range; beyond it the nearest end of the range, not-a-number 0.
-int TruncateToInt32(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(value);
-}
-}  // namespace
 
 const EntryFieldList& CColumnFormatNumber::GetFields() const
 {
@@ -60,7 +45,7 @@ CString CColumnFormatNumber::FormatValue(CString value)
         case 2:
             return DoubleStrPoint(x, decimals, ".");
         case 4:
-            return HexStr(TruncateToInt32(x), 4);
+            return HexStr(TruncateToInt(x), 4);
         default:
             return CString();
     }

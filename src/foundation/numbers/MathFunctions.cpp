@@ -5,15 +5,18 @@
 
 int RoundToInt(double x)
 {
-    const double rounded = x >= 0 ? x + 0.5 : x - 0.5;
-    // Converting a value outside int's range is undefined; saturate instead.
-    if (std::isnan(rounded))
+    return TruncateToInt(x >= 0 ? x + 0.5 : x - 0.5);
+}
+
+int TruncateToInt(double x)
+{
+    if (std::isnan(x))
         return 0;
-    if (rounded >= static_cast<double>(std::numeric_limits<int>::max()))
+    if (x >= static_cast<double>(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
-    if (rounded <= static_cast<double>(std::numeric_limits<int>::min()))
+    if (x <= static_cast<double>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
-    return static_cast<int>(rounded);
+    return static_cast<int>(x);
 }
 
 double RoundToSignificant(double x, int digits)
