@@ -3,6 +3,7 @@
 // optional font of its own, an optional character filter and an optional context menu. The forms create it
 // with their control id; the handlers below are virtual so the derived fields replace them one by one.
 
+#include <wx/brush.h>
 #include <wx/textctrl.h>
 
 #include <memory>
