@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "foundation/text/Placeholders.h"
-#include "foundation/text/ResourceText.h"
+#include "foundation/text/Separators.h"
 #include "importexport/Export_Feld.h"
 #include "importexport/ImportExportProgram.h"
 #include "importexport/ImportExportRequests.h"
@@ -23,8 +23,8 @@ REGISTER_TREE_ENTRY(CExport, .typeName = "Export", .image = 5072, .children = {{
 
 namespace
 {
-constexpr UINT kStrSemikolon = 10092;
-constexpr UINT kStrKomma = 10121;
+// An export whose separator name is neither "Semikolon" nor "Komma" writes tabs, as it does for "Tabulator".
+constexpr char kUnknownExportSeparator = '\t';
 }  // namespace
 
 CExport::CExport() : CImportExportEntry(8)
@@ -135,11 +135,7 @@ BOOL CExport::AcceptOwnVisitor(CSpider* visitor)
 
 CString CExport::GetSeparatorText() const
 {
-    if (m_strTrennzeichen == LoadStr(kStrSemikolon))
-        return ";";
-    if (m_strTrennzeichen == LoadStr(kStrKomma))
-        return ",";
-    return "\t";
+    return CString(SeparatorOfName(m_strTrennzeichen, kUnknownExportSeparator));
 }
 
 BOOL CExport::RunExport()

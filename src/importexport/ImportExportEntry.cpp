@@ -8,7 +8,6 @@
 #include "foundation/desktop/ShellServices.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/text/Placeholders.h"
-#include "foundation/text/ResourceText.h"
 #include "importexport/Export_Feld.h"
 #include "importexport/ImportExportVisitors.h"
 #include "importexport/Import_Feld.h"
@@ -29,10 +28,6 @@ IMPLEMENT_DYNAMIC(CImportExportEntry, CTreeEntry)
 
 namespace
 {
-constexpr UINT kStrSemikolon = 10092;
-constexpr UINT kStrTabulator = 10094;
-constexpr UINT kStrKomma = 10121;
-
 // The data notes that the entries read from one archive have taken, kept while the outermost of those entries is
 // being read: a stream that refers back to a note a second time must not give it a second owner.
 struct NoteLedger
@@ -77,17 +72,6 @@ bool FailsExportOutput(CSpider* visitor, const CException& error)
     return archive && archive->GetFile() && fileError && fileError->m_strFileName == archive->GetFile()->GetFilePath();
 }
 }  // namespace
-
-char SeparatorCharacter(const CString& name)
-{
-    if (name == LoadStr(kStrSemikolon))
-        return ';';
-    if (name == LoadStr(kStrTabulator))
-        return '\t';
-    if (name == LoadStr(kStrKomma))
-        return ',';
-    return 0;
-}
 
 // --- archive --------------------------------------------------------------------------------------------------
 

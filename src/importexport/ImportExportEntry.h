@@ -148,7 +148,3 @@ private:
     void ArchiveList(CArchive& ar, int index, BOOL always);
     void WriteForXmlExport(CXMLExport* visitor);
 };
-
-// The separator character a separator name stands for: ';' for "Semikolon", the tab for "Tabulator", ',' for
-// "Komma" (the texts of the string table, compared exactly); 0 for any other name.
-char SeparatorCharacter(const CString& name);

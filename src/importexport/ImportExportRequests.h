@@ -5,6 +5,7 @@
 // answered inside this subsystem (by the definitions themselves); the others are meant for an ancestor that
 // owns the records being imported or exported.
 
+#include "foundation/text/Separators.h"
 #include "model/ToTop.h"
 #include "platform/String.h"
 
@@ -14,7 +15,8 @@ class CImport_aus_Textdatei;
 class CObArray;
 class CTreeEntry;
 
-// The file of a run: its name as the definition stores it, and the separator character (import only).
+// The file of a run: its name as the definition stores it, and the separator character (import only; no separator
+// when the definition names none of the three).
 class CDateiInfo : public CToTop
 {
     QV_VISITOR_CLASS_ID
@@ -27,7 +29,7 @@ public:
 
 private:
     CString m_strDateiname;
-    char m_cTrennzeichen = 0;
+    char m_cTrennzeichen = kNoSeparator;
 };
 
 // Asks for the data lines of an export, written by the answerer into the output archive.

@@ -12,6 +12,7 @@
 #include "foundation/desktop/ProgressWindow.h"
 #include "foundation/text/Placeholders.h"
 #include "foundation/text/ResourceText.h"
+#include "foundation/text/Separators.h"
 #include "importexport/ImportColumns.h"
 #include "importexport/ImportExportProgram.h"
 #include "importexport/ImportExportRequests.h"
@@ -32,7 +33,8 @@ REGISTER_TREE_ENTRY(CImport_aus_Textdatei, .typeName = "Import_aus_Textdatei", .
 
 namespace
 {
-constexpr UINT kStrSemikolon = 10092;
+// A separator name that is none of the three splits nowhere: the run then takes each record as one field.
+constexpr char kUnknownImportSeparator = kNoSeparator;
 constexpr UINT kStrImportiere = 10322;
 
 void LogImport(const CString& pattern, const CString& fileName, const CString& reason = CString())
@@ -149,7 +151,7 @@ BOOL CImport_aus_Textdatei::AcceptToTop(CToTop* request)
     if (auto* info = AsVisitor<CDateiInfo>(request))
     {
         info->SetDateiname(m_strDateiname);
-        info->SetTrennzeichen(SeparatorCharacter(m_strTrennzeichen));
+        info->SetTrennzeichen(SeparatorOfName(m_strTrennzeichen, kUnknownImportSeparator));
     }
     return CImportExportEntry::AcceptToTop(request);
 }

@@ -8,6 +8,7 @@
 #include "foundation/files/PathStyle.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/system/CommandLine.h"
+#include "foundation/text/Separators.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/EntryFields.h"
@@ -54,7 +55,7 @@ CAsciiExportTable::~CAsciiExportTable()
 
 char CAsciiExportTable::GetSeparatorChar() const
 {
-    return TableSeparatorChar(m_nSeparator);
+    return SeparatorOfIndex(m_nSeparator, kUnknownTableSeparator);
 }
 
 void CAsciiExportTable::Recalculate()

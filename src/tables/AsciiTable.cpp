@@ -10,6 +10,7 @@
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/runtime/MessagePump.h"
 #include "foundation/text/Identifiers.h"
+#include "foundation/text/Separators.h"
 #include "model/EntryClipboard.h"
 #include "model/EntryCommands.h"
 #include "model/EntryFields.h"
@@ -70,19 +71,6 @@ int DefaultCodePageIndex()
     return GetCodePages().IndexOf(GetDefaultAnsiCodePage());
 }
 
-char TableSeparatorChar(int separator)
-{
-    switch (separator)
-    {
-        case 1:
-            return ',';
-        case 2:
-            return '\t';
-        default:
-            return ';';
-    }
-}
-
 CAsciiTable::CAsciiTable()
     : m_cells(std::make_shared<CTextCells>()),
       m_nSelectCodepage(DefaultCodePageIndex()),
@@ -93,7 +81,7 @@ CAsciiTable::CAsciiTable()
 
 char CAsciiTable::GetSeparatorChar() const
 {
-    return TableSeparatorChar(m_nSeparator);
+    return SeparatorOfIndex(m_nSeparator, kUnknownTableSeparator);
 }
 
 CString CAsciiTable::GetDescription() const

@@ -109,8 +109,7 @@ private:
     int m_nStoreVersion = 1;
 };
 
-// The separator character of a table's Separator setting: ';' for 0 and every unknown value, ',' for 1,
-// TAB for 2.
-char TableSeparatorChar(int separator);
+// A table whose Separator setting names no separator reads and writes its file at ';', as with 0.
+inline constexpr char kUnknownTableSeparator = ';';
 // The default of the tables' SelectCodepage: the index of the user's code page in the code-page list.
 int DefaultCodePageIndex();

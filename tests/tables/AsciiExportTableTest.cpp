@@ -88,6 +88,25 @@ TEST(AsciiExportTableTest, WritesHeaderAndRowsWithLineFeeds)
     EXPECT_EQ(f.Written(), "Name;PLZ\nMeier;12345\nSchulz;54321\n");
 }
 
+// A Separator setting that names no separator writes at ';', as 0 does.
+TEST(AsciiExportTableTest, SeparatorSettingGivesTheCharacterBetweenFields)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "A;B\n1;a\n"}, {1, "A,B\n1,a\n"}, {2, "A\tB\n1\ta\n"}, {3, "A;B\n1;a\n"}, {-1, "A;B\n1;a\n"},
+    };
+    for (const auto& [separator, expected] : cases)
+    {
+        ExportFixture f;
+        f.Input("A;B\n1;a\n");
+        f.Column("A", "In.A");
+        f.Column("B", "In.B");
+        f.output->SetCreateHeader(TRUE);
+        f.output->SetSeparator(separator);
+        f.output->WriteExportFile();
+        EXPECT_EQ(f.Written(), expected) << separator;
+    }
+}
+
 TEST(AsciiExportTableTest, ShapesOfRows)
 {
     struct Case

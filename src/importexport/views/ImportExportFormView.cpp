@@ -22,6 +22,7 @@
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/text/FieldSplitter.h"
 #include "foundation/text/ResourceText.h"
+#include "foundation/text/Separators.h"
 #include "importexport/Bedingung.h"
 #include "importexport/Export.h"
 #include "importexport/Export_Feld.h"
@@ -41,10 +42,6 @@
 
 namespace
 {
-constexpr UINT kStrSemikolon = 10092;
-constexpr UINT kStrTabulator = 10094;
-constexpr UINT kStrKomma = 10121;
-
 // The values a separator or a relation field offers in its list; none for the other fields.
 std::vector<CString> ChoicesOf(const ImportExportField& field)
 {

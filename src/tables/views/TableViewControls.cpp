@@ -19,6 +19,7 @@
 #include "controls/WxDC.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/text/ResourceText.h"
+#include "foundation/text/Separators.h"
 #include "layout/GridLayout.h"
 #include "layout/HorizontalLayout.h"
 #include "layout/LayoutLayout.h"
@@ -53,9 +54,9 @@ wxChoice* NewSeparatorChoice(wxWindow* view, int controlId)
 {
     auto* choice = new wxChoice(view, WxIdFromControlId(controlId), wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                                 wxDefaultValidator, ControlIdName(controlId));
-    choice->Append("Semikolon");
-    choice->Append("Komma");
-    choice->Append("Tabulator");
+    // The item's position is the table's Separator setting.
+    for (const FieldSeparator& separator : kFieldSeparators)
+        choice->Append(Utf8(LoadStr(separator.nameId)));
     return choice;
 }
 
