@@ -1,7 +1,6 @@
 #include "model/Document.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 #include "model/DocTemplate.h"
@@ -92,29 +91,11 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
     return TRUE;
 }
 
-BOOL CDocument::OnSaveDocument(LPCTSTR path)
+BOOL CDocument::OnSaveDocument(LPCTSTR)
 {
-    const CString target(path);
-    const CString temporary = target + ".tmp";
-    try
-    {
-        {
-            CFile file(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
-            CArchive ar(&file, CArchive::store);
-            ar.m_strFileName = target;
-            Serialize(ar);
-            ar.Close();
-            file.Close();
-        }
-        CFile::Rename(temporary, target);
-    }
-    catch (const CException&)
-    {
-        std::remove(temporary.c_str());
-        return FALSE;
-    }
-    SetModifiedFlag(FALSE);
-    return TRUE;
+    // The program saves only project documents, which write their own file form through the one routine that
+    // replaces a file. A document type without a file form of its own has nothing it could write.
+    return FALSE;
 }
 
 void CDocument::OnCloseDocument()

@@ -50,7 +50,8 @@ public:
     virtual BOOL OnOpenDocument(LPCTSTR path);
     // Why the last OnOpenDocument returned FALSE, in a few words without the path; empty when it gave no reason.
     const CString& GetOpenFailure() const { return m_strOpenFailure; }
-    // Writes the file through Serialize, into a temporary file that then replaces it. FALSE on failure.
+    // Writes the document's file. Each document type that can be saved supplies its own file form; the base has
+    // none and answers FALSE.
     virtual BOOL OnSaveDocument(LPCTSTR path);
     // Lets the views go, empties the document and, with auto-delete set, deletes it.
     virtual void OnCloseDocument();
