@@ -16,8 +16,8 @@ public:
 
     const char* GetXmlName() const override { return "Export"; }
     CString GetTypeName() const override { return "Export"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
+    ImportExportPlacement GetPlacement() const override { return {.noteFrom = 5, .plainUntil = 5, .treeFrom = 7}; }
     const CommandTable& GetCommandTable() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     BOOL RunDefinition() override { return RunExport(); }

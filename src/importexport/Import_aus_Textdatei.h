@@ -18,8 +18,8 @@ public:
 
     const char* GetXmlName() const override { return "Import_aus_Textdatei"; }
     CString GetTypeName() const override { return "Import aus Textdatei"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
+    ImportExportPlacement GetPlacement() const override { return {.noteFrom = 4, .plainUntil = 4, .treeFrom = 6}; }
     const CommandTable& GetCommandTable() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     BOOL RunDefinition() override { return RunImport(); }

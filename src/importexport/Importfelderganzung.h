@@ -14,8 +14,9 @@ public:
 
     const char* GetXmlName() const override { return "Importfelderganzung"; }
     CString GetTypeName() const override { return "Importfeldergänzung"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
+    // A transform's archive form starts with the part of the base; the plain base carries its note alone.
+    ImportExportPlacement GetPlacement() const override;
     CString GetTreeLabel() const override { return CString(); }
     CString GetHelpPage() const override;
     // A plain base is never shown; the transforms are.

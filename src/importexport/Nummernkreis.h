@@ -13,8 +13,7 @@ public:
 
     const char* GetXmlName() const override { return "Nummernkreis"; }
     CString GetTypeName() const override { return "Nummernkreis"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     CString GetTreeLabel() const override { return m_strBezeichnung; }
     // The first number of the column within the range, as the number or as Wert; otherwise Alternativtext.

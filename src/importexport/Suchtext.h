@@ -13,8 +13,7 @@ public:
 
     const char* GetXmlName() const override { return "Suchtext"; }
     CString GetTypeName() const override { return "Suchtext"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     CString GetTreeLabel() const override { return m_strBezeichnung; }
     // Suchtext_ or Wert when the column holds the search text; otherwise Alternativtext.

@@ -13,8 +13,7 @@ public:
 
     const char* GetXmlName() const override { return "Vorzeichen"; }
     CString GetTypeName() const override { return "Vorzeichen"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     CString GetTreeLabel() const override { return m_strBezeichnung; }
     // By the sign of the number in the column: the fixed text or the amount of that side; "" for no number.
