@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "foundation/containers/ArchiveCopy.h"
-#include "foundation/numbers/UserLocaleGuard.h"
 #include "importexport/ImportExportEntry.h"
 #include "model/DataNote.h"
 #include "model/GoldenFiles.h"
@@ -408,9 +407,7 @@ void CheckIeClipboard(const IeGoldenCase& c)
     std::unique_ptr<CImportExportEntry> fixture = IeFixture(c);
     std::unique_ptr<COleDataSource> source(fixture->CreateDataSource());
     ASSERT_NE(source, nullptr);
-    std::string text;
-    for (const CString& format : source->GetBlocks().EnumFormats())
-        text += std::string("format ") + format.c_str() + ":\n" + GoldenHex(*source->GetBlocks().GetData(format));
+    std::string text = GoldenClipboardBlocks(*source);
     text += "--- described:\n" + IeDescription(*fixture);
     std::set<std::string> flags;
     for (const auto& row : fixture->GetConditionalRows())
@@ -427,8 +424,7 @@ void CheckIeClipboard(const IeGoldenCase& c)
 
 TEST(ImportExportGoldenTest, EveryImportAndExportTypeKeepsItsStoredForms)
 {
-    UserLocaleGuard german("de_DE.UTF-8");
-    qvtest::ScopedEnv dates("LC_TIME", nullptr);
+    GoldenLocale german;
     for (const IeGoldenCase& c : IeGoldenCases())
     {
         SCOPED_TRACE(c.typeName);

@@ -363,9 +363,7 @@ void CheckClipboardForm(const GoldenCase& c, CTreeEntry& fixture)
 {
     std::unique_ptr<COleDataSource> source(fixture.CreateDataSource());
     ASSERT_NE(source, nullptr);
-    std::string text;
-    for (const CString& format : source->GetBlocks().EnumFormats())
-        text += std::string("format ") + format.c_str() + ":\n" + GoldenHex(*source->GetBlocks().GetData(format));
+    std::string text = GoldenClipboardBlocks(*source);
     ExpectGolden(std::string(c.typeName) + ".clipboard", text);
 
     COleDataObject data;
@@ -379,9 +377,7 @@ void CheckClipboardForm(const GoldenCase& c, CTreeEntry& fixture)
 
 TEST(EntryGoldenTest, EveryEntryTypeKeepsItsStoredForms)
 {
-    // Property texts follow the user's conventions (a date reads 24.12.2025 in German); the stored forms must not.
-    UserLocaleGuard german("de_DE.UTF-8");
-    qvtest::ScopedEnv dates("LC_TIME", nullptr);
+    GoldenLocale german;
     for (const GoldenCase& c : GoldenCases())
     {
         SCOPED_TRACE(c.typeName);
@@ -406,8 +402,7 @@ TEST(EntryGoldenTest, EveryEntryTypeKeepsItsStoredForms)
 // of one layout, and a store version it does not know writes nothing.
 TEST(EntryGoldenTest, DataNoteKeepsItsArchiveVersions)
 {
-    UserLocaleGuard german("de_DE.UTF-8");
-    qvtest::ScopedEnv dates("LC_TIME", nullptr);
+    GoldenLocale german;
     for (int version : {1, 2, 3})
     {
         SCOPED_TRACE(version);

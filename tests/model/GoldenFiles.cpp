@@ -11,6 +11,7 @@
 #include "model/TreeEntry.h"
 #include "platform/Archive.h"
 #include "platform/MemFile.h"
+#include "platform/OleData.h"
 #include "platform/OleDateTime.h"
 
 namespace goldentest
@@ -125,6 +126,14 @@ std::string GoldenXmlOf(CTreeEntry& entry, const char* elementName)
     tinyxml2::XMLDocument xml;
     EXPECT_TRUE(entry.WriteXml(&xml, elementName));
     return PrintGoldenXml(xml);
+}
+
+std::string GoldenClipboardBlocks(COleDataSource& source)
+{
+    std::string text;
+    for (const CString& format : source.GetBlocks().EnumFormats())
+        text += std::string("format ") + format.c_str() + ":\n" + GoldenHex(*source.GetBlocks().GetData(format));
+    return text;
 }
 
 CDataNote* GoldenNote()

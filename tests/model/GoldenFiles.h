@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/numbers/UserLocaleGuard.h"
 #include "platform/Types.h"
+#include "support/TestSupport.h"
 
 class CDataNote;
+class COleDataSource;
 class CObject;
 class CTreeEntry;
 
@@ -33,6 +36,16 @@ std::vector<BYTE> GoldenBytes(const std::string& file, const std::vector<BYTE>& 
 void ReadGoldenBytesInto(CObject& object, const std::vector<BYTE>& bytes, const char* archiveName);
 std::string PrintGoldenXml(const tinyxml2::XMLDocument& xml);
 std::string GoldenXmlOf(CTreeEntry& entry, const char* elementName);
+// Every block of a copy: its format, then its bytes as GoldenHex.
+std::string GoldenClipboardBlocks(COleDataSource& source);
 // The data note every fixture carries: fixed id and stamps, so nothing depends on the clock.
 CDataNote* GoldenNote();
+
+// Property texts follow the user's conventions (a date reads 24.12.2025 in German); the stored forms must not. The
+// golden files are written under a German user with the dates of the user's language.
+class GoldenLocale
+{
+    UserLocaleGuard m_german{"de_DE.UTF-8"};
+    qvtest::ScopedEnv m_dates{"LC_TIME", nullptr};
+};
 }  // namespace goldentest
