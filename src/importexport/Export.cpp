@@ -18,7 +18,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/SystemErrorText.h"
 
-IMPLEMENT_SERIAL(CExport, CImportExportEntry, 1)
+IMPLEMENT_SERIAL(CExport, CTextFileDefinition, 1)
 REGISTER_TREE_ENTRY(CExport, .typeName = "Export", .image = 5072, .children = {{"CExport_Feld", "Export-Feld"}},
                     .editorView = "CExport_Dialog");
 
@@ -28,7 +28,7 @@ constexpr UINT kStrSemikolon = 10092;
 constexpr UINT kStrKomma = 10121;
 }  // namespace
 
-CExport::CExport() : CImportExportEntry(8)
+CExport::CExport() : CTextFileDefinition(8)
 {
     GetFields().ResetToDefaults(*this);
 }

@@ -27,7 +27,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/SystemErrorText.h"
 
-IMPLEMENT_SERIAL(CImport_aus_Textdatei, CImportExportEntry, 1)
+IMPLEMENT_SERIAL(CImport_aus_Textdatei, CTextFileDefinition, 1)
 REGISTER_TREE_ENTRY(CImport_aus_Textdatei, .typeName = "Import_aus_Textdatei", .image = 5076,
                     .children = {{"CImport_Feld", "Import-Feld"}}, .editorView = "CImport_aus_Textdatei_Dialog");
 
@@ -73,7 +73,7 @@ private:
 };
 }  // namespace
 
-CImport_aus_Textdatei::CImport_aus_Textdatei() : CImportExportEntry(8)
+CImport_aus_Textdatei::CImport_aus_Textdatei() : CTextFileDefinition(8)
 {
     GetFields().ResetToDefaults(*this);
 }
