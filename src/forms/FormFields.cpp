@@ -4,8 +4,6 @@
 #include <charconv>
 #include <string>
 
-#include "foundation/numbers/NumberFormat.h"
-
 double FormLeadingNumber(const CString& text)
 {
     CString pointed = text;
@@ -23,23 +21,6 @@ double FormLeadingNumber(const CString& text)
     if (result.ec != std::errc())
         return 0.0;
     return negative ? -value : value;
-}
-
-BOOL FormFlagWordIsSet(const CString& text)
-{
-    CString word = text;
-    word.MakeUpper();
-    for (const char* no : {"FALSE", "FALSCH", "0", "", "N", "NO", "NEIN"})
-    {
-        if (word == no)
-            return FALSE;
-    }
-    for (const char* yes : {"TRUE", "WAHR", "1", "X", "J", "Y", "YES", "JA"})
-    {
-        if (word == yes)
-            return TRUE;
-    }
-    return StrToInt(text) > 0 ? TRUE : FALSE;
 }
 
 double FormNumberFromInput(const CString& text)

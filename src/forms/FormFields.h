@@ -3,7 +3,7 @@
 // entries keep: numbers are child elements of the XML form holding two decimals with a decimal comma, written only
 // when they differ from their default, and their properties read the leading number of the text once every ","
 // is a "."; integers and flags are attributes read only from there, a flag set by exactly "Y"; a flag's property
-// answers "Ja" or "Nein", is set by the boolean words (FormFlagWordIsSet) and has no placeholder. Every field goes
+// answers "Ja" or "Nein", is set by the boolean words (FlagWordIsSet) and has no placeholder. Every field goes
 // back to its default on ResetToDefaults.
 
 #include "model/EntryFields.h"
@@ -11,9 +11,6 @@
 // The leading decimal number of the text after every "," became "." (an optional sign, digits, a decimal point,
 // digits and an exponent, as the C library's atof reads them); 0 when the text starts with no number.
 double FormLeadingNumber(const CString& text);
-// The boolean words: "FALSE", "FALSCH", "0", "", "N", "NO", "NEIN" clear a flag, "TRUE", "WAHR", "1", "X", "J",
-// "Y", "YES", "JA" set it (compared in upper case); any other text sets it when its leading integer is above 0.
-BOOL FormFlagWordIsSet(const CString& text);
 
 template <class T>
 EntryField FormText(const CString& name, CString T::*member)
@@ -44,7 +41,7 @@ EntryField FormFlag(const CString& name, int T::*member)
         .StrictXml()
         .FlagTexts("Ja", "Nein")
         .NoPlaceholder()
-        .SetBy(&FormFlagWordIsSet)
+        .SetBy(&FlagWordIsSet)
         .Resets();
 }
 

@@ -1,5 +1,6 @@
 #include "importexport/Bedingung.h"
 
+#include "importexport/DefinitionFields.h"
 #include "importexport/ImportExportVisitors.h"
 #include "model/TreeEntryFactory.h"
 #include "model/VisitorCast.h"
@@ -10,25 +11,14 @@ REGISTER_TREE_ENTRY(CBedingung, .typeName = "Bedingung", .image = 5071, .editorV
 
 CBedingung::CBedingung() : CImportExportEntry(4) {}
 
-const ImportExportFieldList& CBedingung::GetImportExportFields() const
+const EntryFieldList& CBedingung::GetFields() const
 {
     using T = CBedingung;
-    static const ImportExportFieldList fields = {
-        ImportExportField::Text("Beziehung", "Beziehung", &T::m_strBeziehung, "="),
-        ImportExportField::Text("Wert", "Wert", &T::m_strWert),
-    };
+    static const EntryFieldList fields = ImportExportFieldList({
+        ImportExportText("Beziehung", "Beziehung", &T::m_strBeziehung, "="),
+        ImportExportText("Wert", "Wert", &T::m_strWert),
+    });
     return fields;
-}
-
-const std::vector<ImportExportLayout>& CBedingung::GetLayouts() const
-{
-    static const std::vector<ImportExportLayout> layouts = {
-        {1, {"Beziehung", "Wert"}},
-        {2, {"@note", "Beziehung", "Wert"}},
-        {3, {"@note", "Beziehung", "Wert"}},
-        {4, {"@note", "Beziehung", "Wert"}},
-    };
-    return layouts;
 }
 
 BOOL CBedingung::AcceptOwnVisitor(CSpider* visitor)

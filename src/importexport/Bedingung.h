@@ -15,8 +15,8 @@ public:
 
     const char* GetXmlName() const override { return "Bedingung"; }
     CString GetTypeName() const override { return "Bedingung"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
+    ImportExportPlacement GetPlacement() const override { return {.noteFrom = 2}; }
     const CommandTable& GetCommandTable() const override;
     // Beziehung, a blank and Wert.
     CString GetTreeLabel() const override { return m_strBeziehung + " " + m_strWert; }

@@ -4,6 +4,8 @@
 
 #include "foundation/text/Placeholders.h"
 #include "foundation/text/Separators.h"
+#include "foundation/text/ResourceText.h"
+#include "importexport/DefinitionFields.h"
 #include "importexport/Export_Feld.h"
 #include "importexport/ImportExportProgram.h"
 #include "importexport/ImportExportRequests.h"
@@ -17,7 +19,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/SystemErrorText.h"
 
-IMPLEMENT_SERIAL(CExport, CImportExportEntry, 1)
+IMPLEMENT_SERIAL(CExport, CTextFileDefinition, 1)
 REGISTER_TREE_ENTRY(CExport, .typeName = "Export", .image = 5072, .children = {{"CExport_Feld", "Export-Feld"}},
                     .editorView = "CExport_Dialog");
 
@@ -27,9 +29,9 @@ namespace
 constexpr char kUnknownExportSeparator = '\t';
 }  // namespace
 
-CExport::CExport() : CImportExportEntry(8)
+CExport::CExport() : CTextFileDefinition(8)
 {
-    GetImportExportFields().Reset(*this);
+    GetFields().ResetToDefaults(*this);
 }
 
 CExport::~CExport()
@@ -37,59 +39,28 @@ CExport::~CExport()
     DeleteChildLists();
 }
 
-const ImportExportFieldList& CExport::GetImportExportFields() const
+const EntryFieldList& CExport::GetFields() const
 {
     using T = CExport;
-    using F = ImportExportField;
-    static const ImportExportFieldList fields = {
-        F::Text("Dateiname", "Dateiname", &T::m_strDateiname),
-        F::TextFromTable("Trennzeichen", "Trennzeichen", &T::m_strTrennzeichen, kStrSemikolon),
-        F::Flag("Kopfzeile_erstellen", "Kopfzeile erstellen", &T::m_nKopfzeileErstellen, 0),
-        F::Flag("bei_jedem_Speichern_des_Projektes_exportieren", "bei jedem Speichern des Projektes exportieren",
-                &T::m_nBeiJedemSpeichern, 0),
-        F::Flag("Textfelder_mit_Anfuhrungsstrichen", "Textfelder mit Anführungsstrichen", &T::m_nAnfuhrungsstriche, 0),
-        F::Flag("Programm_nach_Export_starten", "Programm nach Export starten", &T::m_nProgrammStarten, 0),
-        F::Text("Programm", "Programm", &T::m_strProgramm),
-        F::Flag("Warten_nach_Programmausfuhrung", "Warten nach Programmausführung", &T::m_nWarten, 1),
-        F::Flag("Extra1", "Extra1", &T::m_nExtra1, 0),
-        F::Flag("Extra2", "Extra2", &T::m_nExtra2, 0),
-        F::Flag("Extra3", "Extra3", &T::m_nExtra3, 0),
-    };
+    static const EntryFieldList fields = ImportExportFieldList({
+        ImportExportText("Dateiname", "Dateiname", &T::m_strDateiname),
+        ImportExportText("Trennzeichen", "Trennzeichen", &T::m_strTrennzeichen).DefaultFromTable(kStrSemikolon),
+        ImportExportFlag("Kopfzeile_erstellen", "Kopfzeile erstellen", &T::m_nKopfzeileErstellen, 0),
+        ImportExportFlag("bei_jedem_Speichern_des_Projektes_exportieren",
+                         "bei jedem Speichern des Projektes exportieren", &T::m_nBeiJedemSpeichern, 0)
+            .Since(2),
+        ImportExportFlag("Textfelder_mit_Anfuhrungsstrichen", "Textfelder mit Anführungsstrichen",
+                         &T::m_nAnfuhrungsstriche, 0)
+            .Since(4),
+        ImportExportFlag("Programm_nach_Export_starten", "Programm nach Export starten", &T::m_nProgrammStarten, 0)
+            .Since(3),
+        ImportExportText("Programm", "Programm", &T::m_strProgramm).Since(3),
+        ImportExportFlag("Warten_nach_Programmausfuhrung", "Warten nach Programmausführung", &T::m_nWarten, 1).Since(3),
+        ImportExportFlag("Extra1", "Extra1", &T::m_nExtra1, 0).Since(8),
+        ImportExportFlag("Extra2", "Extra2", &T::m_nExtra2, 0).Since(8),
+        ImportExportFlag("Extra3", "Extra3", &T::m_nExtra3, 0).Since(8),
+    });
     return fields;
-}
-
-const std::vector<ImportExportLayout>& CExport::GetLayouts() const
-{
-    static const std::vector<ImportExportLayout> layouts = {
-        {1, {"Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "@plain"}},
-        {2,
-         {"Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
-          "@plain"}},
-        {3,
-         {"Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
-          "Programm_nach_Export_starten", "Programm", "Warten_nach_Programmausfuhrung", "@plain"}},
-        {4,
-         {"Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
-          "Textfelder_mit_Anfuhrungsstrichen", "Programm_nach_Export_starten", "Programm",
-          "Warten_nach_Programmausfuhrung", "@plain"}},
-        {5,
-         {"@note", "Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
-          "Textfelder_mit_Anfuhrungsstrichen", "Programm_nach_Export_starten", "Programm",
-          "Warten_nach_Programmausfuhrung", "@plain"}},
-        {6,
-         {"@note", "Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
-          "Textfelder_mit_Anfuhrungsstrichen", "Programm_nach_Export_starten", "Programm",
-          "Warten_nach_Programmausfuhrung"}},
-        {7,
-         {"@note", "Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
-          "Textfelder_mit_Anfuhrungsstrichen", "Programm_nach_Export_starten", "Programm",
-          "Warten_nach_Programmausfuhrung", "@tree"}},
-        {8,
-         {"@note", "Dateiname", "Trennzeichen", "Kopfzeile_erstellen", "bei_jedem_Speichern_des_Projektes_exportieren",
-          "Textfelder_mit_Anfuhrungsstrichen", "Programm_nach_Export_starten", "Programm",
-          "Warten_nach_Programmausfuhrung", "Extra1", "Extra2", "Extra3", "@tree"}},
-    };
-    return layouts;
 }
 
 const EntryChildLists& CExport::GetChildLists() const

@@ -4,9 +4,9 @@
 // when asked with CDoExport. Nothing in the program owns records, so without such an ancestor the file holds the
 // header line alone.
 
-#include "importexport/ImportExportEntry.h"
+#include "importexport/TextFileDefinition.h"
 
-class CExport : public CImportExportEntry
+class CExport : public CTextFileDefinition
 {
     DECLARE_SERIAL(CExport)
 
@@ -16,8 +16,8 @@ public:
 
     const char* GetXmlName() const override { return "Export"; }
     CString GetTypeName() const override { return "Export"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
+    ImportExportPlacement GetPlacement() const override { return {.noteFrom = 5, .plainUntil = 5, .treeFrom = 7}; }
     const CommandTable& GetCommandTable() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     BOOL RunDefinition() override { return RunExport(); }
@@ -43,10 +43,6 @@ public:
     // CExport_AddExportfield with the definition and its field list; the result of the request's climb.
     virtual BOOL RequestExportFields();
 
-    virtual CString GetDateiname() const { return m_strDateiname; }
-    virtual void SetDateiname(CString value) { m_strDateiname = std::move(value); }
-    virtual CString GetTrennzeichen() const { return m_strTrennzeichen; }
-    virtual void SetTrennzeichen(CString value) { m_strTrennzeichen = std::move(value); }
     virtual int GetKopfzeileErstellen() const { return m_nKopfzeileErstellen; }
     virtual void SetKopfzeileErstellen(int value) { m_nKopfzeileErstellen = value; }
     virtual int GetBeiJedemSpeichernExportieren() const { return m_nBeiJedemSpeichern; }
@@ -55,10 +51,6 @@ public:
     virtual void SetTextfelderMitAnfuhrungsstrichen(int value) { m_nAnfuhrungsstriche = value; }
     virtual int GetProgrammNachExportStarten() const { return m_nProgrammStarten; }
     virtual void SetProgrammNachExportStarten(int value) { m_nProgrammStarten = value; }
-    virtual CString GetProgramm() const { return m_strProgramm; }
-    virtual void SetProgramm(CString value) { m_strProgramm = std::move(value); }
-    virtual int GetWartenNachProgrammausfuhrung() const { return m_nWarten; }
-    virtual void SetWartenNachProgrammausfuhrung(int value) { m_nWarten = value; }
     virtual int GetExtra1() const { return m_nExtra1; }
     virtual void SetExtra1(int value) { m_nExtra1 = value; }
     virtual int GetExtra2() const { return m_nExtra2; }
@@ -73,14 +65,9 @@ protected:
     BOOL AcceptOwnVisitor(CSpider* visitor) override;
 
 private:
-    CString m_strDateiname;
-    CString m_strTrennzeichen;
     int m_nKopfzeileErstellen = 0;
     int m_nBeiJedemSpeichern = 0;
     int m_nAnfuhrungsstriche = 0;
-    int m_nProgrammStarten = 0;
-    CString m_strProgramm;
-    int m_nWarten = 1;
     int m_nExtra1 = 0;
     int m_nExtra2 = 0;
     int m_nExtra3 = 0;

@@ -1,5 +1,6 @@
 #include "importexport/Export_Feld.h"
 
+#include "importexport/DefinitionFields.h"
 #include "importexport/ImportExportVisitors.h"
 #include "model/EntryFields.h"
 #include "model/TreeEntryFactory.h"
@@ -19,37 +20,20 @@ CExport_Feld::~CExport_Feld()
     DeleteChildLists();
 }
 
-const ImportExportFieldList& CExport_Feld::GetImportExportFields() const
+const EntryFieldList& CExport_Feld::GetFields() const
 {
     using T = CExport_Feld;
-    using F = ImportExportField;
-    static const ImportExportFieldList fields = {
-        F::Text("Feldname", "Feldname", &T::m_strFeldname),
-        F::Text("Exportname", "Exportname", &T::m_strExportname),
-        F::Flag("exportieren", "exportieren", &T::m_nExportieren, 1),
-        F::Flag("Zeichenanzahl_begrenzen", "Zeichenanzahl begrenzen", &T::m_nZeichenanzahlBegrenzen, 0),
-        F::Number("Anzahl_Zeichen", "Anzahl Zeichen", &T::m_nAnzahlZeichen, 30),
-        F::Flag("Exportinhalt_vorgeben", "Exportinhalt vorgeben", &T::m_nExportinhaltVorgeben, 0),
-        F::Text("Exporttext", "Exporttext", &T::m_strExporttext),
-    };
+    static const EntryFieldList fields = ImportExportFieldList({
+        ImportExportText("Feldname", "Feldname", &T::m_strFeldname),
+        ImportExportText("Exportname", "Exportname", &T::m_strExportname),
+        ImportExportFlag("exportieren", "exportieren", &T::m_nExportieren, 1).Since(3),
+        ImportExportFlag("Zeichenanzahl_begrenzen", "Zeichenanzahl begrenzen", &T::m_nZeichenanzahlBegrenzen, 0)
+            .Since(7),
+        ImportExportNumber("Anzahl_Zeichen", "Anzahl Zeichen", &T::m_nAnzahlZeichen, 30).Since(7),
+        ImportExportFlag("Exportinhalt_vorgeben", "Exportinhalt vorgeben", &T::m_nExportinhaltVorgeben, 0).Since(8),
+        ImportExportText("Exporttext", "Exporttext", &T::m_strExporttext).Since(8),
+    });
     return fields;
-}
-
-const std::vector<ImportExportLayout>& CExport_Feld::GetLayouts() const
-{
-    static const std::vector<ImportExportLayout> layouts = {
-        {1, {"Feldname", "Exportname"}},
-        {2, {"Feldname", "Exportname", "@plain"}},
-        {3, {"Feldname", "Exportname", "exportieren", "@plain"}},
-        {4, {"@note", "Feldname", "Exportname", "exportieren", "@plain"}},
-        {5, {"@note", "Feldname", "Exportname", "exportieren"}},
-        {6, {"@note", "Feldname", "Exportname", "exportieren", "@tree"}},
-        {7, {"@note", "Feldname", "Exportname", "exportieren", "Zeichenanzahl_begrenzen", "Anzahl_Zeichen", "@tree"}},
-        {8,
-         {"@note", "Feldname", "Exportname", "exportieren", "Zeichenanzahl_begrenzen", "Anzahl_Zeichen",
-          "Exportinhalt_vorgeben", "Exporttext", "@tree", "@tree2"}},
-    };
-    return layouts;
 }
 
 const EntryChildLists& CExport_Feld::GetChildLists() const

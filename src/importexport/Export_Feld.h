@@ -18,8 +18,11 @@ public:
 
     const char* GetXmlName() const override { return "Export_Feld"; }
     CString GetTypeName() const override { return "Export-Feld"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
+    ImportExportPlacement GetPlacement() const override
+    {
+        return {.noteFrom = 4, .plainFrom = 2, .plainUntil = 4, .treeFrom = 6, .secondTreeFrom = 8};
+    }
     const CommandTable& GetCommandTable() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     const EntryChildLists& GetChildLists() const override;

@@ -1,5 +1,6 @@
 #include "importexport/Export_Textaustausch.h"
 
+#include "importexport/DefinitionFields.h"
 #include "importexport/ImportExportVisitors.h"
 #include "model/TreeEntryFactory.h"
 #include "model/VisitorCast.h"
@@ -11,22 +12,14 @@ REGISTER_TREE_ENTRY(CExport_Textaustausch, .typeName = "Export_Textaustausch", .
 
 CExport_Textaustausch::CExport_Textaustausch() : CImportExportEntry(1) {}
 
-const ImportExportFieldList& CExport_Textaustausch::GetImportExportFields() const
+const EntryFieldList& CExport_Textaustausch::GetFields() const
 {
     using T = CExport_Textaustausch;
-    static const ImportExportFieldList fields = {
-        ImportExportField::Text("suchen_nach", "suchen_nach", &T::m_strSuchenNach),
-        ImportExportField::Text("ersetzen_mit", "ersetzen_mit", &T::m_strErsetzenMit),
-    };
+    static const EntryFieldList fields = ImportExportFieldList({
+        ImportExportText("suchen_nach", "suchen_nach", &T::m_strSuchenNach),
+        ImportExportText("ersetzen_mit", "ersetzen_mit", &T::m_strErsetzenMit),
+    });
     return fields;
-}
-
-const std::vector<ImportExportLayout>& CExport_Textaustausch::GetLayouts() const
-{
-    static const std::vector<ImportExportLayout> layouts = {
-        {1, {"@note", "suchen_nach", "ersetzen_mit"}},
-    };
-    return layouts;
 }
 
 BOOL CExport_Textaustausch::AcceptOwnVisitor(CSpider* visitor)

@@ -12,8 +12,7 @@ public:
 
     const char* GetXmlName() const override { return "Export_Textaustausch"; }
     CString GetTypeName() const override { return "Export Textaustausch"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
     const CommandTable& GetCommandTable() const override;
     // "suchen_nach" -> "ersetzen_mit", each in double quotes.
     CString GetTreeLabel() const override { return "\"" + m_strSuchenNach + "\" -> \"" + m_strErsetzenMit + "\""; }

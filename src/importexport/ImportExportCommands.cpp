@@ -176,18 +176,18 @@ void CImportExportEntry::Describe(CString& richText, CString& plainText)
 {
     CCopyRenderings renderings(GetTypeName());
     const std::vector<std::pair<const char*, const char*>> conditional = GetConditionalRows();
-    for (const ImportExportField& field : GetImportExportFields().Fields())
+    for (const EntryField& field : GetFields().Fields())
     {
         bool shown = true;
         for (const auto& [row, flag] : conditional)
-            if (CString(row) == field.GetCaption() && GetProperty(flag) != "Ja")
+            if (CString(row) == field.GetPropertyName() && GetProperty(flag) != "Ja")
                 shown = false;
-        if (!shown || field.GetKind() == ImportExportField::Kind::Number)
+        if (!shown)
             continue;
-        if (field.GetKind() == ImportExportField::Kind::Flag)
-            renderings.AddYesNo(field.GetCaption(), field.IntOf(*this));
-        else
-            renderings.AddField(field.GetCaption(), field.TextOf(*this));
+        if (field.GetKind() == EntryField::Kind::Flag)
+            renderings.AddYesNo(field.GetPropertyName(), field.IntOf(*this));
+        else if (field.GetKind() == EntryField::Kind::Text)
+            renderings.AddField(field.GetPropertyName(), field.TextOf(*this));
     }
     plainText = renderings.PlainText(this);
     const CString text = renderings.RichText(this);

@@ -81,11 +81,8 @@ void CImportExportEntry::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         ar << m_nStoreVersion;
-        for (const ImportExportLayout& layout : GetLayouts())
-        {
-            if (layout.version == m_nStoreVersion)
-                RunLayout(ar, layout);
-        }
+        if (m_nStoreVersion >= 1 && m_nStoreVersion <= m_nClassVersion)
+            ArchiveVersion(ar, m_nStoreVersion);
         return;
     }
     NoteLedgerScope ledger(ar);
@@ -93,36 +90,27 @@ void CImportExportEntry::Serialize(CArchive& ar)
     ar >> version;
     if (WithLists(ar))
         ResetToDefaults();
-    for (const ImportExportLayout& layout : GetLayouts())
-    {
-        if (layout.version != version)
-            continue;
-        if (theNoUpdateFlag == 1)
-            m_nStoreVersion = version;
-        RunLayout(ar, layout);
-        return;
-    }
-    CArchiveException::Throw(CArchiveException::badSchema, ar.m_strFileName);
+    if (version < 1 || version > m_nClassVersion)
+        CArchiveException::Throw(CArchiveException::badSchema, ar.m_strFileName);
+    if (theNoUpdateFlag == 1)
+        m_nStoreVersion = version;
+    ArchiveVersion(ar, version);
 }
 
-void CImportExportEntry::RunLayout(CArchive& ar, const ImportExportLayout& layout)
+void CImportExportEntry::ArchiveVersion(CArchive& ar, int version)
 {
-    for (const char* item : layout.items)
-    {
-        const CString name(item);
-        if (name == "@note")
-            ArchiveDataNote(ar);
-        else if (name == "@base")
-            ArchiveBasePart(ar);
-        else if (name == "@plain")
-            ArchiveList(ar, 0, TRUE);
-        else if (name == "@tree")
-            ArchiveList(ar, 0, FALSE);
-        else if (name == "@tree2")
-            ArchiveList(ar, 1, FALSE);
-        else if (const ImportExportField* field = GetImportExportFields().FindKey(name))
-            field->Archive(ar, *this);
-    }
+    const ImportExportPlacement placement = GetPlacement();
+    if (placement.basePart)
+        ArchiveBasePart(ar);
+    if (version >= placement.noteFrom)
+        ArchiveDataNote(ar);
+    GetFields().Serialize(ar, *this, version);
+    if (version >= placement.plainFrom && version <= placement.plainUntil)
+        ArchiveList(ar, 0, TRUE);
+    if (placement.treeFrom && version >= placement.treeFrom)
+        ArchiveList(ar, 0, FALSE);
+    if (placement.secondTreeFrom && version >= placement.secondTreeFrom)
+        ArchiveList(ar, 1, FALSE);
 }
 
 void CImportExportEntry::ArchiveList(CArchive& ar, int index, BOOL always)
@@ -167,7 +155,7 @@ void CImportExportEntry::ArchiveDataNote(CArchive& ar)
 void CImportExportEntry::ResetToDefaults()
 {
     DeleteChildLists();
-    GetImportExportFields().Reset(*this);
+    GetFields().ResetToDefaults(*this);
     SetDataNote(nullptr);
 }
 
@@ -177,7 +165,7 @@ BOOL CImportExportEntry::WriteXml(tinyxml2::XMLNode* parent, const CString& elem
 {
     tinyxml2::XMLElement* element = parent->GetDocument()->NewElement(elementName);
     element->SetAttribute("TypeOf", GetXmlName());
-    GetImportExportFields().WriteXml(element, *this);
+    GetFields().WriteXml(element, *this);
     const std::vector<const char*> elements = GetChildListElements();
     const EntryChildLists& lists = GetChildLists();
     for (std::size_t i = 0; i < lists.size() && i < elements.size(); ++i)
@@ -204,7 +192,7 @@ BOOL CImportExportEntry::ReadXml(tinyxml2::XMLElement* element)
         note->SetId(StrToInt(id));
         SetDataNote(note);
     }
-    GetImportExportFields().ReadXml(element, *this);
+    GetFields().ReadXml(element, *this);
     const std::vector<const char*> elements = GetChildListElements();
     const EntryChildLists& lists = GetChildLists();
     for (std::size_t i = 0; i < lists.size() && i < elements.size(); ++i)
@@ -228,46 +216,31 @@ BOOL CImportExportEntry::ReadXml(tinyxml2::XMLElement* element)
 
 // --- properties -----------------------------------------------------------------------------------------------
 
-CString CImportExportEntry::GetProperty(const CString& name) const
-{
-    CString value;
-    if (GetImportExportFields().GetProperty(*this, name, value))
-        return value;
-    return name == "DataNoteId" ? GetDataNoteIdText() : CString();
-}
-
-BOOL CImportExportEntry::SetProperty(const CString& name, const CString& value)
-{
-    return GetImportExportFields().SetProperty(*this, name, value);
-}
-
-void CImportExportEntry::ReplacePlaceholders(CString& text)
-{
-    GetImportExportFields().ReplacePlaceholders(*this, text);
-}
-
 void CImportExportEntry::AppendPropertyNames(CStringArray& names) const
 {
-    GetImportExportFields().AppendPropertyNames(names);
-    names.Add("DataNoteId");
+    GetFields().AppendPropertyNames(names);
 }
 
 void CImportExportEntry::AddPropertiesAsExportFields(CObArray* list, CTreeEntry* parent) const
 {
-    for (const ImportExportField& field : GetImportExportFields().Fields())
+    for (const EntryField& field : GetFields().Fields())
     {
+        if (field.GetKind() == EntryField::Kind::DataNoteId)
+            continue;
         auto* exportField = new CExport_Feld;
-        exportField->SetFeldname(field.GetCaption());
+        exportField->SetFeldname(field.GetPropertyName());
         exportField->AddToList(&list, parent, TRUE);
     }
 }
 
 void CImportExportEntry::AddPropertiesAsImportFields(CObArray* list, CTreeEntry* parent) const
 {
-    for (const ImportExportField& field : GetImportExportFields().Fields())
+    for (const EntryField& field : GetFields().Fields())
     {
+        if (field.GetKind() == EntryField::Kind::DataNoteId)
+            continue;
         auto* importField = new CImport_Feld;
-        importField->SetImportname(field.GetCaption());
+        importField->SetImportname(field.GetPropertyName());
         importField->AddToList(&list, parent, TRUE);
     }
 }

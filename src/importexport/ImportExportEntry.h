@@ -1,8 +1,9 @@
 #pragma once
 // CImportExportEntry: what the eleven entry types of import and export definitions share. Each type declares
-// its fields (ImportExportFields.h), the layouts of every archive version it reads, its child lists with the
-// XML element each list is written under, and its type name, which is a caption ("Import aus Textdatei"); its
-// stored name (the factory key, "TypeOf" and the clipboard format) is the XML name ("Import_aus_Textdatei").
+// its fields once in GetFields (importexport/DefinitionFields.h), each with the archive version that brought it,
+// where its archive versions put what is not a field (GetPlacement), its child lists with the XML element each
+// list is written under, and its type name, which is a caption ("Import aus Textdatei"); its stored name (the
+// factory key, "TypeOf" and the clipboard format) is the XML name ("Import_aus_Textdatei").
 //
 // The rules these types keep apart from the other entries: "TypeOf" is always written; the XML form reads a
 // flag as set only for exactly "Y"; the archive form carries the data note as an object and reads every older
@@ -14,11 +15,28 @@
 #include <utility>
 #include <vector>
 
-#include "importexport/ImportExportFields.h"
 #include "model/EntryFields.h"
 #include "model/TreeEntry.h"
 
 class CXMLExport;
+
+// Where the archive versions of a type put what is not a field, around the fields each version carries
+// (EntryField::Since): the transform base's own part, then the data note as an object, the fields, then the
+// child lists.
+struct ImportExportPlacement
+{
+    // The transform base's own part comes first.
+    bool basePart = false;
+    // The data note as an object, from this version on.
+    int noteFrom = 1;
+    // The first child list as an array object in every archive, from plainFrom to plainUntil (0: in none).
+    int plainFrom = 1;
+    int plainUntil = 0;
+    // The first and the second child list as array objects, only in an archive with child lists, from these
+    // versions on (0: in none).
+    int treeFrom = 0;
+    int secondTreeFrom = 0;
+};
 
 class CImportExportEntry : public CTreeEntry
 {
@@ -27,13 +45,12 @@ class CImportExportEntry : public CTreeEntry
 public:
     // The name in the factory, in "TypeOf", in the clipboard format and of the XML export's element.
     virtual const char* GetXmlName() const = 0;
-    virtual const ImportExportFieldList& GetImportExportFields() const = 0;
-    // Every archive version the type reads, the class version last.
-    virtual const std::vector<ImportExportLayout>& GetLayouts() const = 0;
+    // The archive versions from 1 to the class version put the data note and the child lists thus.
+    virtual ImportExportPlacement GetPlacement() const { return {}; }
     // The XML element of each child list, in the order of GetChildLists.
     virtual std::vector<const char*> GetChildListElements() const { return {}; }
 
-    int GetClassVersion() const { return GetLayouts().back().version; }
+    int GetClassVersion() const { return m_nClassVersion; }
     int GetStoreVersion() const { return m_nStoreVersion; }
 
     // --- archive and XML ---------------------------------------------------------------------------------
@@ -47,9 +64,6 @@ public:
     void ResetToDefaults() override;
 
     // --- properties by name -----------------------------------------------------------------------------
-    CString GetProperty(const CString& name) const override;
-    BOOL SetProperty(const CString& name, const CString& value) override;
-    void ReplacePlaceholders(CString& text) override;
     // The listed properties (texts and flags), then "DataNoteId", appended.
     virtual void AppendPropertyNames(CStringArray& names) const;
     // One new export field (import field) per property of the type, texts, flags and numbers alike, named after
@@ -125,7 +139,7 @@ public:
     BOOL SpiderChildren(CSpider* visitor) override;
 
 protected:
-    explicit CImportExportEntry(int classVersion) : m_nStoreVersion(classVersion) {}
+    explicit CImportExportEntry(int classVersion) : m_nStoreVersion(classVersion), m_nClassVersion(classVersion) {}
 
     // The type's own visitor cases; FALSE stops the visit at this entry (its children and the generic cases are
     // left out). TRUE in the base.
@@ -142,9 +156,11 @@ protected:
     int m_nStoreVersion;
 
 private:
+    int m_nClassVersion;
     std::unique_ptr<CMenu> m_pMenu;
 
-    void RunLayout(CArchive& ar, const ImportExportLayout& layout);
+    // The archive form of the version after its number.
+    void ArchiveVersion(CArchive& ar, int version);
     void ArchiveList(CArchive& ar, int index, BOOL always);
     void WriteForXmlExport(CXMLExport* visitor);
 };

@@ -1,5 +1,6 @@
 #include "importexport/Import_Feld.h"
 
+#include "importexport/DefinitionFields.h"
 #include "importexport/ImportColumns.h"
 #include "importexport/Importfelderganzung.h"
 #include "importexport/Zusatzspalte.h"
@@ -23,29 +24,15 @@ CImport_Feld::~CImport_Feld()
     DeleteChildLists();
 }
 
-const ImportExportFieldList& CImport_Feld::GetImportExportFields() const
+const EntryFieldList& CImport_Feld::GetFields() const
 {
     using T = CImport_Feld;
-    using F = ImportExportField;
-    static const ImportExportFieldList fields = {
-        F::Text("Importname", "Importname", &T::m_strImportname),
-        F::Text("Spaltenname_in_Textdatei", "Spaltenname in Textdatei", &T::m_strSpaltenname),
-        F::Number("Spalte_in_Textdatei", "Spalte in Textdatei", &T::m_nSpalte, 0),
-    };
+    static const EntryFieldList fields = ImportExportFieldList({
+        ImportExportText("Importname", "Importname", &T::m_strImportname),
+        ImportExportText("Spaltenname_in_Textdatei", "Spaltenname in Textdatei", &T::m_strSpaltenname),
+        ImportExportNumber("Spalte_in_Textdatei", "Spalte in Textdatei", &T::m_nSpalte, 0),
+    });
     return fields;
-}
-
-const std::vector<ImportExportLayout>& CImport_Feld::GetLayouts() const
-{
-    static const std::vector<ImportExportLayout> layouts = {
-        {1, {"Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei"}},
-        {2, {"@note", "Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei"}},
-        {3, {"@note", "Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei"}},
-        {4, {"@note", "Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei"}},
-        {5, {"@note", "Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei", "@tree"}},
-        {6, {"@note", "Importname", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei", "@tree", "@tree2"}},
-    };
-    return layouts;
 }
 
 const EntryChildLists& CImport_Feld::GetChildLists() const

@@ -15,8 +15,8 @@ public:
 
     const char* GetXmlName() const override { return "Import_Feld"; }
     CString GetTypeName() const override { return "Import-Feld"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
+    ImportExportPlacement GetPlacement() const override { return {.noteFrom = 2, .treeFrom = 5, .secondTreeFrom = 6}; }
     const CommandTable& GetCommandTable() const override;
     const EntryChildLists& GetChildLists() const override;
     std::vector<const char*> GetChildListElements() const override { return {"Importfelderganzung", "Zusatzspalte"}; }

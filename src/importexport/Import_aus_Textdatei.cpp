@@ -13,6 +13,7 @@
 #include "foundation/text/Placeholders.h"
 #include "foundation/text/ResourceText.h"
 #include "foundation/text/Separators.h"
+#include "importexport/DefinitionFields.h"
 #include "importexport/ImportColumns.h"
 #include "importexport/ImportExportProgram.h"
 #include "importexport/ImportExportRequests.h"
@@ -27,7 +28,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/SystemErrorText.h"
 
-IMPLEMENT_SERIAL(CImport_aus_Textdatei, CImportExportEntry, 1)
+IMPLEMENT_SERIAL(CImport_aus_Textdatei, CTextFileDefinition, 1)
 REGISTER_TREE_ENTRY(CImport_aus_Textdatei, .typeName = "Import_aus_Textdatei", .image = 5076,
                     .children = {{"CImport_Feld", "Import-Feld"}}, .editorView = "CImport_aus_Textdatei_Dialog");
 
@@ -74,9 +75,9 @@ private:
 };
 }  // namespace
 
-CImport_aus_Textdatei::CImport_aus_Textdatei() : CImportExportEntry(8)
+CImport_aus_Textdatei::CImport_aus_Textdatei() : CTextFileDefinition(8)
 {
-    GetImportExportFields().Reset(*this);
+    GetFields().ResetToDefaults(*this);
 }
 
 CImport_aus_Textdatei::~CImport_aus_Textdatei()
@@ -84,58 +85,24 @@ CImport_aus_Textdatei::~CImport_aus_Textdatei()
     DeleteChildLists();
 }
 
-const ImportExportFieldList& CImport_aus_Textdatei::GetImportExportFields() const
+const EntryFieldList& CImport_aus_Textdatei::GetFields() const
 {
     using T = CImport_aus_Textdatei;
-    using F = ImportExportField;
-    static const ImportExportFieldList fields = {
-        F::Text("Dateiname", "Dateiname", &T::m_strDateiname),
-        F::TextFromTable("Trennzeichen", "Trennzeichen", &T::m_strTrennzeichen, kStrSemikolon),
-        F::Flag("Textdatei_enthalt_eine_Kopfzeile", "Textdatei enthält eine Kopfzeile", &T::m_nKopfzeile, 0),
-        F::Flag("immer_beim_Offnen_des_Projektes_importieren", "immer beim Öffnen des Projektes importieren",
-                &T::m_nBeimOffnen, 0),
-        F::Flag("Programm_vor_Import_starten", "Programm vor Import starten", &T::m_nProgrammStarten, 0),
-        F::Text("Programm", "Programm", &T::m_strProgramm),
-        F::Flag("Warten_nach_Programmausfuhrung", "Warten nach Programmausführung", &T::m_nWarten, 1),
-        F::Flag("Datei_nach_Import_loschen", "Datei nach Import löschen", &T::m_nLoschen, 0),
-        F::Flag("Oben_einfugen", "Oben einfügen", &T::m_nObenEinfugen, 0),
-    };
+    static const EntryFieldList fields = ImportExportFieldList({
+        ImportExportText("Dateiname", "Dateiname", &T::m_strDateiname),
+        ImportExportText("Trennzeichen", "Trennzeichen", &T::m_strTrennzeichen).DefaultFromTable(kStrSemikolon),
+        ImportExportFlag("Textdatei_enthalt_eine_Kopfzeile", "Textdatei enthält eine Kopfzeile", &T::m_nKopfzeile, 0),
+        ImportExportFlag("immer_beim_Offnen_des_Projektes_importieren", "immer beim Öffnen des Projektes importieren",
+                         &T::m_nBeimOffnen, 0)
+            .Since(2),
+        ImportExportFlag("Programm_vor_Import_starten", "Programm vor Import starten", &T::m_nProgrammStarten, 0)
+            .Since(3),
+        ImportExportText("Programm", "Programm", &T::m_strProgramm).Since(3),
+        ImportExportFlag("Warten_nach_Programmausfuhrung", "Warten nach Programmausführung", &T::m_nWarten, 1).Since(3),
+        ImportExportFlag("Datei_nach_Import_loschen", "Datei nach Import löschen", &T::m_nLoschen, 0).Since(7),
+        ImportExportFlag("Oben_einfugen", "Oben einfügen", &T::m_nObenEinfugen, 0).Since(8),
+    });
     return fields;
-}
-
-const std::vector<ImportExportLayout>& CImport_aus_Textdatei::GetLayouts() const
-{
-    static const std::vector<ImportExportLayout> layouts = {
-        {1, {"Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile", "@plain"}},
-        {2,
-         {"Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
-          "immer_beim_Offnen_des_Projektes_importieren", "@plain"}},
-        {3,
-         {"Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
-          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
-          "Warten_nach_Programmausfuhrung", "@plain"}},
-        {4,
-         {"@note", "Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
-          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
-          "Warten_nach_Programmausfuhrung", "@plain"}},
-        {5,
-         {"@note", "Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
-          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
-          "Warten_nach_Programmausfuhrung"}},
-        {6,
-         {"@note", "Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
-          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
-          "Warten_nach_Programmausfuhrung", "@tree"}},
-        {7,
-         {"@note", "Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
-          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
-          "Warten_nach_Programmausfuhrung", "Datei_nach_Import_loschen", "@tree"}},
-        {8,
-         {"@note", "Dateiname", "Trennzeichen", "Textdatei_enthalt_eine_Kopfzeile",
-          "immer_beim_Offnen_des_Projektes_importieren", "Programm_vor_Import_starten", "Programm",
-          "Warten_nach_Programmausfuhrung", "Datei_nach_Import_loschen", "Oben_einfugen", "@tree"}},
-    };
-    return layouts;
 }
 
 const EntryChildLists& CImport_aus_Textdatei::GetChildLists() const

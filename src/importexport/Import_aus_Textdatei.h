@@ -3,12 +3,12 @@
 // owns records, filled through the import fields (CImport_Feld). The records are asked for, found and placed
 // through requests towards the root; nothing in the program answers them, so an import needs such an ancestor.
 
-#include "importexport/ImportExportEntry.h"
+#include "importexport/TextFileDefinition.h"
 
 class CTreeEntry;
 class IProgressWindow;
 
-class CImport_aus_Textdatei : public CImportExportEntry
+class CImport_aus_Textdatei : public CTextFileDefinition
 {
     DECLARE_SERIAL(CImport_aus_Textdatei)
 
@@ -18,8 +18,8 @@ public:
 
     const char* GetXmlName() const override { return "Import_aus_Textdatei"; }
     CString GetTypeName() const override { return "Import aus Textdatei"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
+    ImportExportPlacement GetPlacement() const override { return {.noteFrom = 4, .plainUntil = 4, .treeFrom = 6}; }
     const CommandTable& GetCommandTable() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
     BOOL RunDefinition() override { return RunImport(); }
@@ -54,20 +54,12 @@ public:
     // Makes sure the field list exists, then RequestImportFields.
     virtual BOOL FillImportFields();
 
-    virtual CString GetDateiname() const { return m_strDateiname; }
-    virtual void SetDateiname(CString value) { m_strDateiname = std::move(value); }
-    virtual CString GetTrennzeichen() const { return m_strTrennzeichen; }
-    virtual void SetTrennzeichen(CString value) { m_strTrennzeichen = std::move(value); }
     virtual int GetTextdateiEnthaltKopfzeile() const { return m_nKopfzeile; }
     virtual void SetTextdateiEnthaltKopfzeile(int value) { m_nKopfzeile = value; }
     virtual int GetImmerBeimOffnenImportieren() const { return m_nBeimOffnen; }
     virtual void SetImmerBeimOffnenImportieren(int value) { m_nBeimOffnen = value; }
     virtual int GetProgrammVorImportStarten() const { return m_nProgrammStarten; }
     virtual void SetProgrammVorImportStarten(int value) { m_nProgrammStarten = value; }
-    virtual CString GetProgramm() const { return m_strProgramm; }
-    virtual void SetProgramm(CString value) { m_strProgramm = std::move(value); }
-    virtual int GetWartenNachProgrammausfuhrung() const { return m_nWarten; }
-    virtual void SetWartenNachProgrammausfuhrung(int value) { m_nWarten = value; }
     virtual int GetDateiNachImportLoschen() const { return m_nLoschen; }
     virtual void SetDateiNachImportLoschen(int value) { m_nLoschen = value; }
     virtual int GetObenEinfugen() const { return m_nObenEinfugen; }
@@ -93,13 +85,8 @@ private:
     void ApplyFields(CTreeEntry& record, const CStringArray& fields, BOOL existing);
 
     BOOL m_bRunning = FALSE;
-    CString m_strDateiname;
-    CString m_strTrennzeichen;
     int m_nKopfzeile = 0;
     int m_nBeimOffnen = 0;
-    int m_nProgrammStarten = 0;
-    CString m_strProgramm;
-    int m_nWarten = 1;
     int m_nLoschen = 0;
     int m_nObenEinfugen = 0;
     CObArray m_importFelder;

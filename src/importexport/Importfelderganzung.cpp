@@ -1,22 +1,22 @@
 #include "importexport/Importfelderganzung.h"
 
 #include "foundation/desktop/ShellServices.h"
+#include "importexport/DefinitionFields.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CImportfelderganzung, CImportExportEntry, 1)
 REGISTER_TREE_ENTRY(CImportfelderganzung, .typeName = "Importfelderganzung", .image = 5071);
 
-const ImportExportFieldList& CImportfelderganzung::GetImportExportFields() const
+const EntryFieldList& CImportfelderganzung::GetFields() const
 {
-    static const ImportExportFieldList none = {};
-    return none;
+    static const EntryFieldList fields = ImportExportFieldList({});
+    return fields;
 }
 
-const std::vector<ImportExportLayout>& CImportfelderganzung::GetLayouts() const
+ImportExportPlacement CImportfelderganzung::GetPlacement() const
 {
-    static const std::vector<ImportExportLayout> layouts = {{1, {"@note"}}};
-    return layouts;
+    return {.basePart = GetRuntimeClass() != RUNTIME_CLASS(CImportfelderganzung)};
 }
 
 CString CImportfelderganzung::GetHelpPage() const

@@ -2,6 +2,7 @@
 
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/text/Scanner.h"
+#include "importexport/DefinitionFields.h"
 #include "importexport/ImportColumns.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
@@ -9,32 +10,21 @@
 IMPLEMENT_SERIAL(CNummernkreis, CImportfelderganzung, 1)
 REGISTER_TREE_ENTRY(CNummernkreis, .typeName = "Nummernkreis", .image = 10428, .editorView = "CNummernkreis_Dialog");
 
-const ImportExportFieldList& CNummernkreis::GetImportExportFields() const
+const EntryFieldList& CNummernkreis::GetFields() const
 {
     using T = CNummernkreis;
-    using F = ImportExportField;
-    static const ImportExportFieldList fields = {
-        F::Text("Bezeichnung", "Bezeichnung", &T::m_strBezeichnung),
-        F::Text("Spaltenname_in_Textdatei", "Spaltenname in Textdatei", &T::m_strSpaltenname),
-        F::Number("Spalte_in_Textdatei", "Spalte in Textdatei", &T::m_nSpalte, 0),
-        F::Number("min_Nummer", "min-Nummer", &T::m_nMinNummer, 0),
-        F::Number("max_Nummer", "max-Nummer", &T::m_nMaxNummer, 0),
-        F::Flag("Nummer_ubernehmen", "Nummer übernehmen", &T::m_nNummerUbernehmen, 1),
-        F::Flag("Text_ubernehmen", "Text übernehmen", &T::m_nTextUbernehmen, 0),
-        F::Text("Wert", "Wert", &T::m_strWert),
-        F::Text("Alternativtext", "Alternativtext", &T::m_strAlternativtext),
-    };
+    static const EntryFieldList fields = ImportExportFieldList({
+        ImportExportText("Bezeichnung", "Bezeichnung", &T::m_strBezeichnung),
+        ImportExportText("Spaltenname_in_Textdatei", "Spaltenname in Textdatei", &T::m_strSpaltenname),
+        ImportExportNumber("Spalte_in_Textdatei", "Spalte in Textdatei", &T::m_nSpalte, 0),
+        ImportExportNumber("min_Nummer", "min-Nummer", &T::m_nMinNummer, 0),
+        ImportExportNumber("max_Nummer", "max-Nummer", &T::m_nMaxNummer, 0),
+        ImportExportFlag("Nummer_ubernehmen", "Nummer übernehmen", &T::m_nNummerUbernehmen, 1),
+        ImportExportFlag("Text_ubernehmen", "Text übernehmen", &T::m_nTextUbernehmen, 0),
+        ImportExportText("Wert", "Wert", &T::m_strWert),
+        ImportExportText("Alternativtext", "Alternativtext", &T::m_strAlternativtext),
+    });
     return fields;
-}
-
-const std::vector<ImportExportLayout>& CNummernkreis::GetLayouts() const
-{
-    static const std::vector<ImportExportLayout> layouts = {
-        {1,
-         {"@base", "@note", "Bezeichnung", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei", "min_Nummer",
-          "max_Nummer", "Nummer_ubernehmen", "Text_ubernehmen", "Wert", "Alternativtext"}},
-    };
-    return layouts;
 }
 
 CString CNummernkreis::TransformValue(const CStringArray& fields)

@@ -13,19 +13,11 @@ public:
 
     const char* GetXmlName() const override { return "Nummernkreis"; }
     CString GetTypeName() const override { return "Nummernkreis"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
-    CString GetTreeLabel() const override { return m_strBezeichnung; }
     // The first number of the column within the range, as the number or as Wert; otherwise Alternativtext.
     CString TransformValue(const CStringArray& fields) override;
 
-    virtual CString GetBezeichnung() const { return m_strBezeichnung; }
-    virtual void SetBezeichnung(CString value) { m_strBezeichnung = std::move(value); }
-    virtual CString GetSpaltenname() const { return m_strSpaltenname; }
-    virtual void SetSpaltenname(CString value) { m_strSpaltenname = std::move(value); }
-    virtual int GetSpalte() const { return m_nSpalte; }
-    virtual void SetSpalte(int value) { m_nSpalte = value; }
     virtual int GetMinNummer() const { return m_nMinNummer; }
     virtual void SetMinNummer(int value) { m_nMinNummer = value; }
     virtual int GetMaxNummer() const { return m_nMaxNummer; }
@@ -40,9 +32,6 @@ public:
     virtual void SetAlternativtext(CString value) { m_strAlternativtext = std::move(value); }
 
 private:
-    CString m_strBezeichnung;
-    CString m_strSpaltenname;
-    int m_nSpalte = 0;
     int m_nMinNummer = 0;
     int m_nMaxNummer = 0;
     int m_nNummerUbernehmen = 1;

@@ -13,19 +13,11 @@ public:
 
     const char* GetXmlName() const override { return "Suchtext"; }
     CString GetTypeName() const override { return "Suchtext"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
-    CString GetTreeLabel() const override { return m_strBezeichnung; }
     // Suchtext_ or Wert when the column holds the search text; otherwise Alternativtext.
     CString TransformValue(const CStringArray& fields) override;
 
-    virtual CString GetBezeichnung() const { return m_strBezeichnung; }
-    virtual void SetBezeichnung(CString value) { m_strBezeichnung = std::move(value); }
-    virtual CString GetSpaltenname() const { return m_strSpaltenname; }
-    virtual void SetSpaltenname(CString value) { m_strSpaltenname = std::move(value); }
-    virtual int GetSpalte() const { return m_nSpalte; }
-    virtual void SetSpalte(int value) { m_nSpalte = value; }
     virtual CString GetSuchtext() const { return m_strSuchtext; }
     virtual void SetSuchtext(CString value) { m_strSuchtext = std::move(value); }
     virtual int GetGesuchtenTextUbernehmen() const { return m_nGesuchtenTextUbernehmen; }
@@ -38,9 +30,6 @@ public:
     virtual void SetAlternativtext(CString value) { m_strAlternativtext = std::move(value); }
 
 private:
-    CString m_strBezeichnung;
-    CString m_strSpaltenname;
-    int m_nSpalte = 0;
     CString m_strSuchtext;
     int m_nGesuchtenTextUbernehmen = 1;
     int m_nAnderenTextUbernehmen = 0;

@@ -1,6 +1,7 @@
 #include "importexport/Vorzeichen.h"
 
 #include "foundation/numbers/NumberFormat.h"
+#include "importexport/DefinitionFields.h"
 #include "importexport/ImportColumns.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
@@ -8,32 +9,21 @@
 IMPLEMENT_SERIAL(CVorzeichen, CImportfelderganzung, 1)
 REGISTER_TREE_ENTRY(CVorzeichen, .typeName = "Vorzeichen", .image = 10426, .editorView = "CVorzeichen_Dialog");
 
-const ImportExportFieldList& CVorzeichen::GetImportExportFields() const
+const EntryFieldList& CVorzeichen::GetFields() const
 {
     using T = CVorzeichen;
-    using F = ImportExportField;
-    static const ImportExportFieldList fields = {
-        F::Text("Bezeichnung", "Bezeichnung", &T::m_strBezeichnung),
-        F::Text("Spaltenname_in_Textdatei", "Spaltenname in Textdatei", &T::m_strSpaltenname),
-        F::Number("Spalte_in_Textdatei", "Spalte in Textdatei", &T::m_nSpalte, 0),
-        F::Flag("fester_Wert_", "fester Wert ", &T::m_nFesterWertGroesser, 0),
-        F::Text("Groesserwert", "Groesserwert", &T::m_strGroesserwert),
-        F::Flag("Betrag_", "Betrag ", &T::m_nBetragGroesser, 1),
-        F::Flag("fester_Wert", "fester Wert", &T::m_nFesterWertKleiner, 0),
-        F::Text("Kleinerwert", "Kleinerwert", &T::m_strKleinerwert),
-        F::Flag("Betrag", "Betrag", &T::m_nBetragKleiner, 1),
-    };
+    static const EntryFieldList fields = ImportExportFieldList({
+        ImportExportText("Bezeichnung", "Bezeichnung", &T::m_strBezeichnung),
+        ImportExportText("Spaltenname_in_Textdatei", "Spaltenname in Textdatei", &T::m_strSpaltenname),
+        ImportExportNumber("Spalte_in_Textdatei", "Spalte in Textdatei", &T::m_nSpalte, 0),
+        ImportExportFlag("fester_Wert_", "fester Wert ", &T::m_nFesterWertGroesser, 0),
+        ImportExportText("Groesserwert", "Groesserwert", &T::m_strGroesserwert),
+        ImportExportFlag("Betrag_", "Betrag ", &T::m_nBetragGroesser, 1),
+        ImportExportFlag("fester_Wert", "fester Wert", &T::m_nFesterWertKleiner, 0),
+        ImportExportText("Kleinerwert", "Kleinerwert", &T::m_strKleinerwert),
+        ImportExportFlag("Betrag", "Betrag", &T::m_nBetragKleiner, 1),
+    });
     return fields;
-}
-
-const std::vector<ImportExportLayout>& CVorzeichen::GetLayouts() const
-{
-    static const std::vector<ImportExportLayout> layouts = {
-        {1,
-         {"@base", "@note", "Bezeichnung", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei", "fester_Wert_",
-          "Groesserwert", "Betrag_", "fester_Wert", "Kleinerwert", "Betrag"}},
-    };
-    return layouts;
 }
 
 CString CVorzeichen::TransformValue(const CStringArray& fields)

@@ -13,19 +13,11 @@ public:
 
     const char* GetXmlName() const override { return "Vorzeichen"; }
     CString GetTypeName() const override { return "Vorzeichen"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
     std::vector<std::pair<const char*, const char*>> GetConditionalRows() const override;
-    CString GetTreeLabel() const override { return m_strBezeichnung; }
     // By the sign of the number in the column: the fixed text or the amount of that side; "" for no number.
     CString TransformValue(const CStringArray& fields) override;
 
-    virtual CString GetBezeichnung() const { return m_strBezeichnung; }
-    virtual void SetBezeichnung(CString value) { m_strBezeichnung = std::move(value); }
-    virtual CString GetSpaltenname() const { return m_strSpaltenname; }
-    virtual void SetSpaltenname(CString value) { m_strSpaltenname = std::move(value); }
-    virtual int GetSpalte() const { return m_nSpalte; }
-    virtual void SetSpalte(int value) { m_nSpalte = value; }
     virtual int GetFesterWertGroesser() const { return m_nFesterWertGroesser; }
     virtual void SetFesterWertGroesser(int value) { m_nFesterWertGroesser = value; }
     virtual CString GetGroesserwert() const { return m_strGroesserwert; }
@@ -40,9 +32,6 @@ public:
     virtual void SetBetragKleiner(int value) { m_nBetragKleiner = value; }
 
 private:
-    CString m_strBezeichnung;
-    CString m_strSpaltenname;
-    int m_nSpalte = 0;
     int m_nFesterWertGroesser = 0;
     CString m_strGroesserwert;
     int m_nBetragGroesser = 1;

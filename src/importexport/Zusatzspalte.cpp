@@ -1,6 +1,7 @@
 #include "importexport/Zusatzspalte.h"
 
 #include "foundation/text/ResourceText.h"
+#include "importexport/DefinitionFields.h"
 #include "importexport/ImportColumns.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
@@ -15,23 +16,15 @@ constexpr UINT kStrZusatzspalte = 10435;
 
 CZusatzspalte::CZusatzspalte() : CImportExportEntry(1) {}
 
-const ImportExportFieldList& CZusatzspalte::GetImportExportFields() const
+const EntryFieldList& CZusatzspalte::GetFields() const
 {
     using T = CZusatzspalte;
-    static const ImportExportFieldList fields = {
-        ImportExportField::Text("Spaltenname_in_Textdatei", "Spaltenname in Textdatei", &T::m_strSpaltenname),
-        ImportExportField::Number("Spalte_in_Textdatei", "Spalte in Textdatei", &T::m_nSpalte, 0),
-        ImportExportField::Text("Prefix", "Prefix", &T::m_strPrefix),
-    };
+    static const EntryFieldList fields = ImportExportFieldList({
+        ImportExportText("Spaltenname_in_Textdatei", "Spaltenname in Textdatei", &T::m_strSpaltenname),
+        ImportExportNumber("Spalte_in_Textdatei", "Spalte in Textdatei", &T::m_nSpalte, 0),
+        ImportExportText("Prefix", "Prefix", &T::m_strPrefix),
+    });
     return fields;
-}
-
-const std::vector<ImportExportLayout>& CZusatzspalte::GetLayouts() const
-{
-    static const std::vector<ImportExportLayout> layouts = {
-        {1, {"@note", "Spaltenname_in_Textdatei", "Spalte_in_Textdatei", "Prefix"}},
-    };
-    return layouts;
 }
 
 CString CZusatzspalte::GetTreeLabel() const

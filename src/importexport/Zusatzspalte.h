@@ -13,8 +13,7 @@ public:
 
     const char* GetXmlName() const override { return "Zusatzspalte"; }
     CString GetTypeName() const override { return "Zusatzspalte"; }
-    const ImportExportFieldList& GetImportExportFields() const override;
-    const std::vector<ImportExportLayout>& GetLayouts() const override;
+    const EntryFieldList& GetFields() const override;
     const CommandTable& GetCommandTable() const override;
     CString GetTreeLabel() const override;
     // Prefix and the column's text; "" without a column (also one beyond the fields).

@@ -1,8 +1,11 @@
 #include "model/EntryFields.h"
 
+#include <tinyxml2.h>
+
 #include "foundation/dates/DateFormat.h"
 #include "foundation/dates/DateParse.h"
 #include "foundation/numbers/NumberFormat.h"
+#include "foundation/text/ResourceText.h"
 #include "model/TreeEntry.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
@@ -14,13 +17,47 @@ COleDateTime InvalidDate()
     COleDateTime date;
     return MakeInvalidDate(date);
 }
+
+// Whether the element has the attribute with an empty text.
+BOOL HasEmptyAttribute(const tinyxml2::XMLElement* element, const CString& name)
+{
+    const char* attribute = element ? element->Attribute(name) : nullptr;
+    return attribute && !*attribute;
+}
 }  // namespace
+
+BOOL FlagWordIsSet(const CString& text)
+{
+    CString word = text;
+    word.MakeUpper();
+    for (const char* no : {"FALSE", "FALSCH", "0", "", "N", "NO", "NEIN"})
+    {
+        if (word == no)
+            return FALSE;
+    }
+    for (const char* yes : {"TRUE", "WAHR", "1", "X", "J", "Y", "YES", "JA"})
+    {
+        if (word == yes)
+            return TRUE;
+    }
+    return StrToInt(text) > 0 ? TRUE : FALSE;
+}
 
 EntryField::EntryField(Kind kind, const CString& name, Member member)
     : m_kind(kind), m_xmlName(name), m_propertyName(name), m_member(member)
 {
     if (kind == Kind::Version || kind == Kind::DataNoteId)
         m_stored = FALSE;
+}
+
+CString EntryField::TextDefault() const
+{
+    return m_textDefaultId ? LoadStr(m_textDefaultId) : CString(m_textDefault);
+}
+
+BOOL EntryField::AnswersProperty(const CString& name) const
+{
+    return name == m_propertyName || (m_keyAlias && name == "Key " + m_propertyName);
 }
 
 void EntryField::Store(CArchive& ar, const CObject& object) const
@@ -94,7 +131,7 @@ void EntryField::WriteXml(tinyxml2::XMLElement* element, const CObject& object) 
     switch (m_kind)
     {
         case Kind::Text:
-            XmlWriteText(element, m_xmlName, Value<CString>(object), m_textDefault);
+            XmlWriteText(element, m_xmlName, Value<CString>(object), TextDefault());
             break;
         case Kind::Int:
             XmlWriteInt(element, m_xmlName, Value<int>(object), IntDefault());
@@ -128,16 +165,20 @@ void EntryField::ReadXml(const tinyxml2::XMLElement* element, CObject& object) c
     switch (m_kind)
     {
         case Kind::Text:
-            XmlReadText(element, m_xmlName, Value<CString>(object), m_textDefault);
+            XmlReadText(element, m_xmlName, Value<CString>(object), TextDefault());
             break;
         case Kind::Int:
-            if (m_strictXml)
+            if (m_emptyIsDefault && HasEmptyAttribute(element, m_xmlName))
+                Value<int>(object) = IntDefault();
+            else if (m_strictXml)
                 XmlReadIntAttribute(element, m_xmlName, Value<int>(object), IntDefault());
             else
                 XmlReadInt(element, m_xmlName, Value<int>(object), IntDefault());
             break;
         case Kind::Flag:
-            if (m_strictXml)
+            if (m_emptyIsDefault && HasEmptyAttribute(element, m_xmlName))
+                Value<int>(object) = IntDefault();
+            else if (m_strictXml)
                 XmlReadYesAttribute(element, m_xmlName, Value<int>(object), IntDefault());
             else
                 XmlReadBool(element, m_xmlName, Value<int>(object), IntDefault());
@@ -232,7 +273,7 @@ void EntryField::Reset(CObject& object) const
     switch (m_kind)
     {
         case Kind::Text:
-            Value<CString>(object) = m_textDefault;
+            Value<CString>(object) = TextDefault();
             break;
         case Kind::Int:
         case Kind::Flag:
@@ -289,7 +330,7 @@ BOOL EntryFieldList::GetProperty(const CObject& object, const CString& name, CSt
 {
     for (const EntryField& field : m_fields)
     {
-        if (field.IsProperty() && name == field.GetPropertyName())
+        if (field.IsProperty() && field.AnswersProperty(name))
         {
             value = field.PropertyText(object);
             return TRUE;
@@ -328,12 +369,7 @@ void EntryFieldList::ResetToDefaults(CObject& object) const
 
 BOOL EntryFieldList::HasXmlName(const CString& name) const
 {
-    for (const EntryField& field : m_fields)
-    {
-        if (field.IsStored() && name == field.GetXmlName())
-            return TRUE;
-    }
-    return FALSE;
+    return FindXmlName(name) ? TRUE : FALSE;
 }
 
 const EntryField* EntryFieldList::FindProperty(const CString& name) const
@@ -344,4 +380,23 @@ const EntryField* EntryFieldList::FindProperty(const CString& name) const
             return &field;
     }
     return nullptr;
+}
+
+const EntryField* EntryFieldList::FindXmlName(const CString& name) const
+{
+    for (const EntryField& field : m_fields)
+    {
+        if (field.IsStored() && name == field.GetXmlName())
+            return &field;
+    }
+    return nullptr;
+}
+
+void EntryFieldList::AppendPropertyNames(CStringArray& names) const
+{
+    for (const EntryField& field : m_fields)
+    {
+        if (field.IsProperty() && field.IsListed())
+            names.Add(field.GetPropertyName());
+    }
 }

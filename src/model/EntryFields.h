@@ -32,6 +32,9 @@
 //   Filename  CFilename    archive and XML as its text
 //   Version   int          a property only (the class version counters)
 //   DataNoteId             the property "DataNoteId" that every entry answers, read-only, no placeholder
+// Policies change a field's rules where its family departs from the kind: XmlName and PropertyName give the two
+// forms different names, DefaultFromTable takes a text default from the string table, ReadAlsoAsKey answers the
+// property as "Key <name>" too, Unlisted leaves it out of AppendPropertyNames, and so on (see the methods below).
 // The archive form takes the fields in declared order, each from the archive version that brought it (Since);
 // the version head, child lists and anything else a type stores stay in the type's Serialize. The XML form
 // also takes them in declared order; placeholders "[Name]" are replaced in declared order. ResetToDefaults
@@ -73,6 +76,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -84,6 +88,7 @@
 
 class CArchive;
 class CObArray;
+class CStringArray;
 namespace tinyxml2
 {
 class XMLElement;
@@ -199,6 +204,14 @@ public:
     EntryField ParsedBy(double (*parse)(const CString&)) const { return With(&EntryField::m_parse, parse); }
     // A Double whose property text has this decimal mark whatever the user's settings.
     EntryField DecimalMark(const char* mark) const { return With(&EntryField::m_decimalMark, mark); }
+    // A Text whose default is the text of the string table under this id (instead of a fixed text).
+    EntryField DefaultFromTable(UINT textId) const { return With(&EntryField::m_textDefaultId, textId); }
+    // A property also read (never set) as "Key " followed by its name.
+    EntryField ReadAlsoAsKey() const { return With(&EntryField::m_keyAlias, TRUE); }
+    // A property that AppendPropertyNames leaves out; it is still read and set by its name.
+    EntryField Unlisted() const { return With(&EntryField::m_listed, FALSE); }
+    // An Int or Flag whose XML attribute, when present but empty, reads as the default, as a missing one does.
+    EntryField EmptyAttributeIsDefault() const { return With(&EntryField::m_emptyIsDefault, TRUE); }
 
     Kind GetKind() const { return m_kind; }
     const CString& GetXmlName() const { return m_xmlName; }
@@ -206,6 +219,15 @@ public:
     BOOL IsStored() const { return m_stored; }
     BOOL IsProperty() const { return m_property; }
     BOOL HasPlaceholder() const { return m_placeholder; }
+    BOOL IsListed() const { return m_listed; }
+    // Whether the name is the property's name, or its "Key " form where the field is read that way too.
+    BOOL AnswersProperty(const CString& name) const;
+    CString TextDefault() const;
+    // The value of a Text, or of an Int or Flag, for code that shows and changes it as it stands (an editor).
+    CString& TextOf(CObject& object) const { return Value<CString>(object); }
+    const CString& TextOf(const CObject& object) const { return Value<CString>(object); }
+    int& IntOf(CObject& object) const { return Value<int>(object); }
+    int IntOf(const CObject& object) const { return Value<int>(object); }
 
     void Store(CArchive& ar, const CObject& object) const;
     void Load(CArchive& ar, CObject& object) const;
@@ -265,7 +287,16 @@ private:
     BOOL m_placeholder = TRUE;
     double (*m_parse)(const CString&) = nullptr;
     const char* m_decimalMark = "";
+    UINT m_textDefaultId = 0;
+    BOOL m_keyAlias = FALSE;
+    BOOL m_listed = TRUE;
+    BOOL m_emptyIsDefault = FALSE;
 };
+
+// Whether a flag's property text sets it: "FALSE", "FALSCH", "0", "", "N", "NO" and "NEIN" clear it, "TRUE",
+// "WAHR", "1", "X", "J", "Y", "YES" and "JA" set it (compared in upper case); any other text sets it when its
+// leading integer is above 0.
+BOOL FlagWordIsSet(const CString& text);
 
 // The declared fields of one entry type, in declared order, and the generic work over them.
 class EntryFieldList
@@ -273,6 +304,7 @@ class EntryFieldList
 public:
     EntryFieldList() = default;
     EntryFieldList(std::initializer_list<EntryField> fields) : m_fields(fields) {}
+    explicit EntryFieldList(std::vector<EntryField> fields) : m_fields(std::move(fields)) {}
 
     // The fields of a tree entry type: its own fields, then what every entry type answers after them, the
     // class version counters "CurrentVersion_<type>" and "StoreVersion_<type>" and "DataNoteId".
@@ -301,6 +333,11 @@ public:
     BOOL HasXmlName(const CString& name) const;
     // The property of the name; null when none is declared.
     const EntryField* FindProperty(const CString& name) const;
+    // The field stored under the XML name; null when none is declared.
+    const EntryField* FindXmlName(const CString& name) const;
+    // The names of the listed properties, in declared order, appended.
+    void AppendPropertyNames(CStringArray& names) const;
+    const std::vector<EntryField>& Fields() const { return m_fields; }
 
 private:
     std::vector<EntryField> m_fields;

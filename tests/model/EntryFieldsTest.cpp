@@ -1,11 +1,13 @@
 // The rules of the entry kit that the entry types of today do not all use: fields that came with a later
-// archive version, XML and property names that differ, fields kept out of one of the forms, and the reset.
+// archive version, XML and property names that differ, fields kept out of one of the forms, the reset, and the
+// policies of the import and export definitions.
 #include <gtest/gtest.h>
 
 #include <tinyxml2.h>
 
 #include <vector>
 
+#include "foundation/text/ResourceText.h"
 #include "model/EntryFields.h"
 #include "platform/Archive.h"
 #include "platform/MemFile.h"
@@ -142,4 +144,98 @@ TEST(EntryFields, FlagsAreSetByTheirOwnTextsAndOnlyMarkedFieldsReset)
     CKitSample::Fields().ResetToDefaults(sample);
     EXPECT_EQ(sample.m_strTitle, "T");
     EXPECT_EQ(sample.m_nCount, 1);
+}
+
+namespace
+{
+// A sample with the rules the import and export definitions keep: a default from the string table, the "Key "
+// form of a text property, a number left out of the property list and empty attributes that give the default.
+class CPolicySample : public CObject
+{
+public:
+    CString m_strSeparator;
+    int m_nWidth = 30;
+    int m_bWait = 1;
+
+    static const EntryFieldList& Fields()
+    {
+        using T = CPolicySample;
+        static const EntryFieldList fields = {
+            EntryField::Text("Trennzeichen", &T::m_strSeparator).DefaultFromTable(10092).ReadAlsoAsKey().Resets(),
+            EntryField::Int("Breite", &T::m_nWidth, 30).StrictXml().EmptyAttributeIsDefault().Unlisted().Resets(),
+            EntryField::Flag("Warten", &T::m_bWait, TRUE).StrictXml().EmptyAttributeIsDefault().Resets(),
+        };
+        return fields;
+    }
+};
+}  // namespace
+
+TEST(EntryFields, PoliciesOfTheDefinitionFields)
+{
+    CPolicySample sample;
+    CPolicySample::Fields().ResetToDefaults(sample);
+    EXPECT_EQ(sample.m_strSeparator, LoadStr(10092));
+    EXPECT_FALSE(sample.m_strSeparator.IsEmpty());
+
+    // The "Key " form reads a property only where the field asks for it, and never sets it.
+    sample.m_strSeparator = "Komma";
+    CString value;
+    EXPECT_TRUE(CPolicySample::Fields().GetProperty(sample, "Key Trennzeichen", value));
+    EXPECT_EQ(value, "Komma");
+    EXPECT_FALSE(CPolicySample::Fields().GetProperty(sample, "Key Breite", value));
+    EXPECT_FALSE(CPolicySample::Fields().SetProperty(sample, "Key Trennzeichen", "Tab"));
+
+    CStringArray names;
+    names.Add("davor");
+    CPolicySample::Fields().AppendPropertyNames(names);
+    ASSERT_EQ(names.GetSize(), 3);
+    EXPECT_EQ(names[1], "Trennzeichen");
+    EXPECT_EQ(names[2], "Warten");
+    EXPECT_TRUE(CPolicySample::Fields().GetProperty(sample, "Breite", value));
+
+    // The default from the table is left out of the XML form and comes back when the element is missing.
+    struct XmlCase
+    {
+        const char* xml;
+        const char* separator;
+        int width;
+        int wait;
+    };
+    const CString semikolon = LoadStr(10092);
+    for (const XmlCase& c :
+         {XmlCase{"<E/>", semikolon.c_str(), 30, 1}, XmlCase{"<E Breite=\"\" Warten=\"\"/>", semikolon.c_str(), 30, 1},
+          XmlCase{"<E Breite=\"4\" Warten=\"y\"><Trennzeichen/></E>", "", 4, 0},
+          XmlCase{"<E Breite=\"x\" Warten=\"Y\"><Trennzeichen>Tab</Trennzeichen></E>", "Tab", 0, 1}})
+    {
+        tinyxml2::XMLDocument document;
+        ASSERT_EQ(document.Parse(c.xml), tinyxml2::XML_SUCCESS);
+        CPolicySample read;
+        read.m_nWidth = 99;
+        read.m_bWait = 7;
+        CPolicySample::Fields().ReadXml(document.RootElement(), read);
+        EXPECT_EQ(read.m_strSeparator, c.separator) << c.xml;
+        EXPECT_EQ(read.m_nWidth, c.width) << c.xml;
+        EXPECT_EQ(read.m_bWait, c.wait) << c.xml;
+    }
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* element = document.NewElement("E");
+    document.InsertEndChild(element);
+    CPolicySample fresh;
+    CPolicySample::Fields().ResetToDefaults(fresh);
+    CPolicySample::Fields().WriteXml(element, fresh);
+    EXPECT_EQ(element->FirstChildElement(), nullptr);
+}
+
+TEST(EntryFields, FlagWords)
+{
+    const struct
+    {
+        const char* word;
+        BOOL set;
+    } cases[] = {{"FALSE", FALSE}, {"falsch", FALSE}, {"0", FALSE},   {"", FALSE},     {"n", FALSE},  {"No", FALSE},
+                 {"NEIN", FALSE},  {"true", TRUE},    {"Wahr", TRUE}, {"1", TRUE},     {"x", TRUE},   {"j", TRUE},
+                 {"Y", TRUE},      {"yes", TRUE},     {"Ja", TRUE},   {"2", TRUE},     {"-3", FALSE}, {"12abc", TRUE},
+                 {"abc", FALSE},   {"Ja ", FALSE},    {"+4", TRUE},   {"Nein!", FALSE}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FlagWordIsSet(c.word), c.set) << '"' << c.word << '"';
 }

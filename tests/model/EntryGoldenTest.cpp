@@ -4,19 +4,13 @@
 // default. Reading the stored bytes and text back must give the fixture again, so files written today stay
 // readable whatever the code that writes them becomes.
 //
-// QUORVEL_UPDATE_GOLDEN=1 rewrites the golden files from the current code instead of comparing; the files are
-// meant to change only when a stored form is meant to change.
+// QUORVEL_UPDATE_GOLDEN=1 rewrites the golden files from the current code instead of comparing (model/GoldenFiles.h).
 #include <gtest/gtest.h>
 
 #include <tinyxml2.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,11 +20,11 @@
 #include "model/DataNote.h"
 #include "model/EntryClipboard.h"
 #include "model/Folder.h"
+#include "model/GoldenFiles.h"
 #include "model/ModelFixtures.h"
 #include "model/Projekt.h"
 #include "model/TreeEntryFactory.h"
 #include "platform/Archive.h"
-#include "platform/MemFile.h"
 #include "platform/OleData.h"
 #include "tables/AbstractColumnFormat.h"
 #include "tables/AsciiColumn.h"
@@ -39,6 +33,8 @@
 
 namespace
 {
+using namespace goldentest;
+
 using GoldenProps = std::vector<std::pair<const char*, const char*>>;
 
 struct GoldenCase
@@ -54,21 +50,6 @@ struct GoldenCase
     // Child entries and fields no property reaches.
     std::function<void(CTreeEntry&)> extra;
 };
-
-// The data note every fixture carries: fixed id and stamps, so nothing depends on the clock.
-CDataNote* GoldenNote()
-{
-    auto* note = new CDataNote;
-    note->SetId(4711);
-    note->SetNumber(42);
-    note->SetText("Notiz über alles");
-    note->SetTypeName("Notiztyp");
-    note->SetStamp1(COleDateTime(2021, 3, 4, 5, 6, 7));
-    note->SetStamp2(COleDateTime(2022, 4, 5, 6, 7, 8));
-    note->SetChangedOn(COleDateTime(2023, 5, 6, 7, 8, 9));
-    note->SetStamp4(COleDateTime(2024, 6, 7, 8, 9, 10));
-    return note;
-}
 
 CTreeEntry* GoldenChild(const char* typeName, const GoldenProps& props)
 {
@@ -219,118 +200,7 @@ const std::vector<GoldenCase>& GoldenCases()
     return cases;
 }
 
-// --- golden files ---------------------------------------------------------------------------------------------
-
-bool UpdatingGolden()
-{
-    const char* value = std::getenv("QUORVEL_UPDATE_GOLDEN");
-    return value && std::string(value) == "1";
-}
-
-std::filesystem::path GoldenPath(const std::string& file)
-{
-    return std::filesystem::path(QUORVEL_SOURCE_DIR) / "tests" / "data" / "golden" / file;
-}
-
-// Compares the text with the golden file, or writes it there when updating.
-void ExpectGolden(const std::string& file, const std::string& actual)
-{
-    const std::filesystem::path path = GoldenPath(file);
-    if (UpdatingGolden())
-    {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary);
-        out << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path << " is missing; QUORVEL_UPDATE_GOLDEN=1 writes it";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "differs from " << path;
-}
-
-// Sixteen bytes a line: offset, the bytes in hex, the printable ones as text.
-std::string GoldenHex(const std::vector<BYTE>& bytes)
-{
-    std::string text;
-    char buffer[24];
-    for (std::size_t line = 0; line < bytes.size(); line += 16)
-    {
-        std::snprintf(buffer, sizeof buffer, "%04zx:", line);
-        text += buffer;
-        std::string printable;
-        for (std::size_t i = line; i < line + 16; ++i)
-        {
-            if (i < bytes.size())
-            {
-                std::snprintf(buffer, sizeof buffer, " %02x", bytes[i]);
-                text += buffer;
-                printable += bytes[i] >= 0x20 && bytes[i] < 0x7f ? static_cast<char>(bytes[i]) : '.';
-            }
-            else
-                text += "   ";
-        }
-        text += "  |" + printable + "|\n";
-    }
-    return text;
-}
-
-// The bytes of a GoldenHex text: the hex pairs between each line's colon and its bar.
-std::vector<BYTE> ParseGoldenHex(const std::string& text)
-{
-    std::vector<BYTE> bytes;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line))
-    {
-        const std::size_t colon = line.find(':');
-        const std::size_t bar = line.find("  |");
-        if (colon == std::string::npos || bar == std::string::npos)
-            continue;
-        std::istringstream pairs(line.substr(colon + 1, bar - colon - 1));
-        std::string pair;
-        while (pairs >> pair)
-            bytes.push_back(static_cast<BYTE>(std::stoi(pair, nullptr, 16)));
-    }
-    return bytes;
-}
-
-// The golden bytes of the file; the written ones while updating, when the file is about to be rewritten.
-std::vector<BYTE> GoldenBytes(const std::string& file, const std::vector<BYTE>& written)
-{
-    if (UpdatingGolden())
-        return written;
-    std::ifstream in(GoldenPath(file), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseGoldenHex(text.str());
-}
-
 // --- the forms ------------------------------------------------------------------------------------------------
-
-void ReadGoldenBytesInto(CObject& object, const std::vector<BYTE>& bytes, const char* archiveName)
-{
-    CMemFile file{std::vector<BYTE>(bytes)};
-    CArchive load(&file, CArchive::load, 4096);
-    load.m_strFileName = archiveName;
-    object.Serialize(load);
-    load.Close();
-}
-
-std::string PrintGoldenXml(const tinyxml2::XMLDocument& xml)
-{
-    tinyxml2::XMLPrinter printer;
-    xml.Print(&printer);
-    return printer.CStr();
-}
-
-std::string GoldenXmlOf(CTreeEntry& entry, const char* elementName)
-{
-    tinyxml2::XMLDocument xml;
-    EXPECT_TRUE(entry.WriteXml(&xml, elementName));
-    return PrintGoldenXml(xml);
-}
 
 std::vector<CString> GoldenPropertyNames(const GoldenCase& c)
 {
@@ -402,14 +272,7 @@ void CheckXmlForm(const GoldenCase& c, CTreeEntry& fixture)
     const std::string written = GoldenXmlOf(fixture, c.xmlElement);
     ExpectGolden(file, written);
 
-    std::string golden = written;
-    if (!UpdatingGolden())
-    {
-        std::ifstream in(GoldenPath(file), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        golden = text.str();
-    }
+    const std::string golden = GoldenText(file, written);
     tinyxml2::XMLDocument xml;
     ASSERT_EQ(xml.Parse(golden.c_str()), tinyxml2::XML_SUCCESS);
     auto read = NewGoldenEntry(c);
@@ -500,9 +363,7 @@ void CheckClipboardForm(const GoldenCase& c, CTreeEntry& fixture)
 {
     std::unique_ptr<COleDataSource> source(fixture.CreateDataSource());
     ASSERT_NE(source, nullptr);
-    std::string text;
-    for (const CString& format : source->GetBlocks().EnumFormats())
-        text += std::string("format ") + format.c_str() + ":\n" + GoldenHex(*source->GetBlocks().GetData(format));
+    std::string text = GoldenClipboardBlocks(*source);
     ExpectGolden(std::string(c.typeName) + ".clipboard", text);
 
     COleDataObject data;
@@ -516,9 +377,7 @@ void CheckClipboardForm(const GoldenCase& c, CTreeEntry& fixture)
 
 TEST(EntryGoldenTest, EveryEntryTypeKeepsItsStoredForms)
 {
-    // Property texts follow the user's conventions (a date reads 24.12.2025 in German); the stored forms must not.
-    UserLocaleGuard german("de_DE.UTF-8");
-    qvtest::ScopedEnv dates("LC_TIME", nullptr);
+    GoldenLocale german;
     for (const GoldenCase& c : GoldenCases())
     {
         SCOPED_TRACE(c.typeName);
@@ -543,8 +402,7 @@ TEST(EntryGoldenTest, EveryEntryTypeKeepsItsStoredForms)
 // of one layout, and a store version it does not know writes nothing.
 TEST(EntryGoldenTest, DataNoteKeepsItsArchiveVersions)
 {
-    UserLocaleGuard german("de_DE.UTF-8");
-    qvtest::ScopedEnv dates("LC_TIME", nullptr);
+    GoldenLocale german;
     for (int version : {1, 2, 3})
     {
         SCOPED_TRACE(version);

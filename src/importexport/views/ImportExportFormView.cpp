@@ -43,9 +43,9 @@
 namespace
 {
 // The values a separator or a relation field offers in its list; none for the other fields.
-std::vector<CString> ChoicesOf(const ImportExportField& field)
+std::vector<CString> ChoicesOf(const EntryField& field)
 {
-    const CString key = field.GetKey();
+    const CString key = field.GetXmlName();
     if (key == "Trennzeichen")
         return {LoadStr(kStrSemikolon), LoadStr(kStrTabulator), LoadStr(kStrKomma)};
     if (key == "Beziehung")
@@ -54,9 +54,9 @@ std::vector<CString> ChoicesOf(const ImportExportField& field)
 }
 
 // The column name is picked from the names of the text file's first line (FillColumnNames).
-bool IsColumnName(const ImportExportField& field)
+bool IsColumnName(const EntryField& field)
 {
-    return CString(field.GetKey()) == "Spaltenname_in_Textdatei";
+    return CString(field.GetXmlName()) == "Spaltenname_in_Textdatei";
 }
 
 // The file filter of the picker for the field of this key. Any file may be the program.
@@ -114,8 +114,8 @@ CString FieldKey(const char* className, const char* fieldKey)
 }
 }  // namespace
 
-void CImportExportFields::MakeWindow(wxWindow* view, Control& control, const ImportExportFieldList& fields,
-                                     bool startsGroup, int& unboundId)
+void CImportExportFields::MakeWindow(wxWindow* view, Control& control, const EntryFieldList& fields, bool startsGroup,
+                                     int& unboundId)
 {
     using Kind = ImportExportFormControl::Kind;
     const ImportExportFormControl& form = *control.form;
@@ -129,7 +129,7 @@ void CImportExportFields::MakeWindow(wxWindow* view, Control& control, const Imp
             control.window = new wxStaticBox(view, WxIdFromControlId(unboundId++), text);
             break;
         case Kind::Edit:
-            if (control.field->GetKind() == ImportExportField::Kind::Number)
+            if (control.field->GetKind() == EntryField::Kind::Int)
             {
                 // Decimals would make the number text the integer exchange refuses.
                 auto* number = new CNumEdit;
@@ -161,7 +161,7 @@ void CImportExportFields::MakeWindow(wxWindow* view, Control& control, const Imp
             break;
         case Kind::Picker:
         {
-            const ImportExportField* filled = fields.FindKey(form.field);
+            const EntryField* filled = fields.FindXmlName(form.field);
             const int editId = kFirstBoundId + 2 * static_cast<int>(filled - fields.Fields().data());
             control.picker = NewTableButton(view, editId + kPickerIdOffset, "...");
             control.window = control.picker;
@@ -170,7 +170,7 @@ void CImportExportFields::MakeWindow(wxWindow* view, Control& control, const Imp
     }
 }
 
-void CImportExportFields::Create(wxWindow* view, const char* className, const ImportExportFieldList& fields,
+void CImportExportFields::Create(wxWindow* view, const char* className, const EntryFieldList& fields,
                                  const ImportExportForm& form,
                                  const std::vector<std::pair<const char*, const char*>>& governs,
                                  std::function<void(wxWindow*)> onClick)
@@ -188,7 +188,7 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
     view->Bind(wxEVT_CHECKBOX, clicked);
     view->Bind(wxEVT_RADIOBUTTON, clicked);
     view->Bind(wxEVT_COMBOBOX, clicked);
-    const std::vector<ImportExportField>& declared = fields.Fields();
+    const std::vector<EntryField>& declared = fields.Fields();
     // The controls point at each other, so the vector must not grow while they are made.
     m_controls.reserve(form.size());
     int unboundId = kFirstUnboundId;
@@ -198,7 +198,7 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
         control.form = &entry;
         if (entry.field && entry.kind != ImportExportFormControl::Kind::Picker)
         {
-            control.field = fields.FindKey(entry.field);
+            control.field = fields.FindXmlName(entry.field);
             control.id = kFirstBoundId + 2 * static_cast<int>(control.field - declared.data());
         }
         Control* first = m_controls.size() > 1 ? &m_controls[m_controls.size() - 2] : nullptr;
@@ -219,7 +219,7 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
             first->neither->Hide();
         }
     }
-    for (const ImportExportField& field : declared)
+    for (const EntryField& field : declared)
         for (Control& control : m_controls)
             if (control.field == &field)
                 m_bound.push_back(&control);
@@ -231,7 +231,7 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const Im
         {
             CNotifyChangeEdit* edit = nullptr;
             for (const Control* bound : m_bound)
-                if (bound->edit && CString(bound->field->GetKey()) == control.form->field)
+                if (bound->edit && CString(bound->field->GetXmlName()) == control.form->field)
                     edit = bound->edit;
             control.picker->Bind(wxEVT_BUTTON, [&control, edit](wxCommandEvent&) { Pick(control, edit); });
         }
@@ -282,10 +282,10 @@ namespace
 {
 // A locked text edit stays readable and selectable; a locked number edit is switched off as well. Both look
 // read-only.
-void LockEdit(CNotifyChangeEdit& edit, const ImportExportField& field, bool locked)
+void LockEdit(CNotifyChangeEdit& edit, const EntryField& field, bool locked)
 {
     edit.SetEditable(!locked);
-    if (field.GetKind() == ImportExportField::Kind::Number)
+    if (field.GetKind() == EntryField::Kind::Int)
         edit.Enable(!locked);
 }
 
@@ -367,7 +367,7 @@ void CImportExportFields::Enable(BOOL enable)
 const CImportExportFields::Control* CImportExportFields::FindBound(const CString& caption) const
 {
     for (const Control* control : m_bound)
-        if (caption == control->field->GetCaption())
+        if (caption == control->field->GetPropertyName())
             return control;
     return nullptr;
 }
@@ -395,7 +395,7 @@ void CImportExportFields::ApplyGoverns()
         else
             governed->window->Enable(unlocked);
         for (const Control& picker : m_controls)
-            if (picker.picker && CString(governed->field->GetKey()) == picker.form->field)
+            if (picker.picker && CString(governed->field->GetXmlName()) == picker.form->field)
                 picker.picker->Enable(unlocked);
     }
 }
@@ -404,10 +404,10 @@ void CImportExportFields::Load(const CImportExportEntry& entry)
 {
     for (Control* control : m_bound)
     {
-        const ImportExportField& field = *control->field;
-        if (field.GetKind() == ImportExportField::Kind::Flag)
+        const EntryField& field = *control->field;
+        if (field.GetKind() == EntryField::Kind::Flag)
             control->flag = field.IntOf(entry) ? TRUE : FALSE;
-        else if (field.GetKind() == ImportExportField::Kind::Number)
+        else if (field.GetKind() == EntryField::Kind::Int)
             control->text = IntToStr(field.IntOf(entry));
         else
             control->text = field.TextOf(entry);
@@ -435,8 +435,8 @@ BOOL CImportExportFields::Save(CImportExportEntry& entry) const
     BOOL changed = FALSE;
     for (const Control* control : m_bound)
     {
-        const ImportExportField& field = *control->field;
-        if (field.GetKind() == ImportExportField::Kind::Text)
+        const EntryField& field = *control->field;
+        if (field.GetKind() == EntryField::Kind::Text)
         {
             if (field.TextOf(entry) != control->text)
             {
@@ -445,8 +445,7 @@ BOOL CImportExportFields::Save(CImportExportEntry& entry) const
             }
             continue;
         }
-        const int value =
-            field.GetKind() == ImportExportField::Kind::Flag ? (control->flag ? 1 : 0) : StrToInt(control->text);
+        const int value = field.GetKind() == EntryField::Kind::Flag ? (control->flag ? 1 : 0) : StrToInt(control->text);
         if (field.IntOf(entry) != value)
         {
             field.IntOf(entry) = value;

@@ -60,7 +60,7 @@ public:
     {
         const ImportExportFormControl* form = nullptr;
         // The bound field; null for labels and group boxes.
-        const ImportExportField* field = nullptr;
+        const EntryField* field = nullptr;
         // The program's control id of a bound control.
         int id = 0;
         wxWindow* window = nullptr;
@@ -85,8 +85,8 @@ public:
     // The controls of the form, as children of the view; governs pairs a field's caption with the caption of
     // the flag whose tick unlocks it (CImportExportEntry::GetConditionalRows). A click on a check box or a
     // radio button, or a choice from a combo box's list, calls onClick with the control's window.
-    void Create(wxWindow* view, const char* className, const ImportExportFieldList& fields,
-                const ImportExportForm& form, const std::vector<std::pair<const char*, const char*>>& governs,
+    void Create(wxWindow* view, const char* className, const EntryFieldList& fields, const ImportExportForm& form,
+                const std::vector<std::pair<const char*, const char*>>& governs,
                 std::function<void(wxWindow*)> onClick);
     void Layout(CVerticalLayout& root) const;
     void Enable(BOOL enable);
@@ -121,7 +121,7 @@ public:
 
 private:
     // Makes the control's window; a radio button that starts a group begins a pair.
-    static void MakeWindow(wxWindow* view, Control& control, const ImportExportFieldList& fields, bool startsGroup,
+    static void MakeWindow(wxWindow* view, Control& control, const EntryFieldList& fields, bool startsGroup,
                            int& unboundId);
     // The bound control of the field of this caption; null for none.
     const Control* FindBound(const CString& caption) const;
@@ -167,7 +167,7 @@ public:
                     {
                         if (control.check || control.radio)
                             ExchangeFlag(pDX, control);
-                        else if (pDX->m_bSaveAndValidate && control.field->GetKind() == ImportExportField::Kind::Number)
+                        else if (pDX->m_bSaveAndValidate && control.field->GetKind() == EntryField::Kind::Int)
                             ExchangeNumber(pDX, id, control);
                         else
                             this->ExchangeEditText(pDX, id, control.text);
@@ -187,8 +187,8 @@ protected:
     void CreateControls() override
     {
         TEntry prototype;
-        m_fields.Create(this, prototype.GetRuntimeClass()->m_lpszClassName, prototype.GetImportExportFields(),
-                        GetForm(), prototype.GetConditionalRows(), [this](wxWindow* clicked) { OnClicked(clicked); });
+        m_fields.Create(this, prototype.GetRuntimeClass()->m_lpszClassName, prototype.GetFields(), GetForm(),
+                        prototype.GetConditionalRows(), [this](wxWindow* clicked) { OnClicked(clicked); });
     }
     void BuildLayout(CVerticalLayout& root) override;
 

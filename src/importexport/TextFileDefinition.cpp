@@ -1,0 +1,3 @@
+#include "importexport/TextFileDefinition.h"
+
+IMPLEMENT_DYNAMIC(CTextFileDefinition, CImportExportEntry)
