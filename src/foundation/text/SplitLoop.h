@@ -81,7 +81,7 @@ public:
     static constexpr SplitRules kRules = Target::kRules;
 
     // Without a separator nothing but the line ends and the limit ends a field.
-    CSplitLoop(Target& target, std::optional<char> separator) : m_target(target)
+    CSplitLoop(Target& target, std::optional<char> separator) : m_target(target), m_separator(separator)
     {
         auto mark = [this](State state, char c) { m_special[state][static_cast<unsigned char>(c)] = true; };
         mark(Inside, '"');
@@ -100,7 +100,6 @@ public:
         // After a quote that may be the first of a doubled one, the next byte decides.
         for (bool& special : m_special[Closing])
             special = true;
-        m_separator = separator;
     }
 
     // Splits the next piece of the text; the state carries over to the next piece.
@@ -138,8 +137,6 @@ public:
         m_state = Outside;
         return true;
     }
-
-    bool InQuotes() const { return m_state != Outside; }
 
 private:
     enum State : unsigned char
