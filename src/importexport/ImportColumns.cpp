@@ -1,7 +1,10 @@
 #include "importexport/ImportColumns.h"
 
 #include <cerrno>
+#include <optional>
+#include <string_view>
 
+#include "foundation/text/FieldSplitter.h"
 #include "platform/File.h"
 
 const CString* ImportColumnText(const CStringArray& fields, int column)
@@ -14,51 +17,11 @@ const CString* ImportColumnText(const CStringArray& fields, int column)
 void SplitImportRecord(const CString& record, char separator, CStringArray& fields)
 {
     fields.RemoveAll();
-    constexpr long long kMaximum = 32000;
-    const std::string_view text = record.view();
-    std::string field;
-    long long count = 0;
-    bool inQuotes = false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        const char c = text[i];
-        if (inQuotes)
-        {
-            if (c != '"')
-            {
-                field += c;
-                count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-            }
-            else if (i + 1 < text.size() && text[i + 1] == '"')
-            {
-                field += '"';
-                ++count;
-                ++i;
-            }
-            else
-                inQuotes = false;
-        }
-        else if (separator != 0 && c == separator)
-        {
-            fields.Add(CString(field));
-            field.clear();
-            count = 0;
-        }
-        else if (c == '"' && count == 0 && field.empty())
-            inQuotes = true;
-        else if (c == ' ' && count > kMaximum)
-        {
-            fields.Add(CString(field));
-            field.clear();
-            count = 0;
-        }
-        else
-        {
-            field += c;
-            count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }
-    }
-    fields.Add(CString(field));
+    // A quote opens only on a field without any byte, and a doubled quote inside quotes is one quote, as the
+    // export writes it. Without a separator the record is one field.
+    constexpr SplitRules kImportRules{.quoteNeedsNoByte = true, .doubledQuoteIsQuote = true};
+    SplitTextFields<kImportRules>(record.view(), separator != 0 ? std::optional<char>(separator) : std::nullopt, 32000,
+                                  [&fields](std::string_view field) { fields.Add(CString(field)); });
 }
 
 CImportRecordReader::~CImportRecordReader()
@@ -73,6 +36,7 @@ BOOL CImportRecordReader::Open(const CString& path)
     m_nLinesRead = 0;
     m_nRecordLine = 0;
     m_bOpenQuoteAtEnd = false;
+    m_joiner.emplace();
     m_file = std::fopen(path.c_str(), "rb");
     return m_file ? TRUE : FALSE;
 }
@@ -119,23 +83,15 @@ BOOL CImportRecordReader::ReadRecord(CString& record)
     if (!ReadLine(line))
         return FALSE;
     m_nRecordLine = m_nLinesRead;
-    std::string joined = line;
-    std::size_t quotes = 0;
-    for (char c : line)
-        quotes += c == '"';
-    while (quotes % 2 == 1)
+    while (!m_joiner->AddLine(line))
     {
         if (!ReadLine(line))
         {
-            m_bOpenQuoteAtEnd = true;
+            m_bOpenQuoteAtEnd = !m_joiner->Finish();
             return FALSE;
         }
-        joined += '\n';
-        joined += line;
-        for (char c : line)
-            quotes += c == '"';
     }
-    record = CString(std::move(joined));
+    record = CString(m_joiner->TakeRecord());
     return TRUE;
 }
 

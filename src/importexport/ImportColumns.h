@@ -1,12 +1,15 @@
 #pragma once
 // The import's view of one record of a text file: its fields, found by column number counted from 1, and the
 // reading of records. A record is a line; while the number of double quotes read so far is odd the next line
-// belongs to it, joined with a line feed. The import splits a record its own way: like the shared field
-// splitter, but a doubled double quote inside quotes stands for one double quote, as the export writes it.
+// belongs to it, joined with a line feed (foundation/text/RecordJoiner.h). The import splits a record with the
+// shared splitting loop and two rules of its own: a doubled double quote inside quotes stands for one double quote,
+// as the export writes it, and a quote opens a quoted part only on a field that holds no byte yet.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "foundation/text/RecordJoiner.h"
 #include "platform/String.h"
 
 // The field of the column (counted from 1); null for a column of 0 or less and for one beyond the fields, which
@@ -47,4 +50,5 @@ private:
     long long m_nLinesRead = 0;
     long long m_nRecordLine = 0;
     bool m_bOpenQuoteAtEnd = false;
+    std::optional<CRecordJoiner> m_joiner;  // made anew for every file opened
 };

@@ -10,28 +10,27 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/text/SplitLoop.h"
 #include "platform/CodePageConv.h"
 
 namespace
 {
-// The splitter's state survives from one block to the next. It writes the cells' text straight into the table's
-// buffer, each input byte converted by one table look-up; only the bytes that split (line feed, carriage return,
-// separator, double quote, blank) leave the plain copy. Character counts for the length limit are taken only when
-// a blank could end a field, from the text already written, since a line's bytes bound its characters.
+// The splitting loop's target for the table: it writes the cells' text straight into the table's buffer, each input
+// byte converted by one table look-up while the loop copies the bytes that do not split. Character counts for the
+// length limit are taken only when a blank could end a field, from the text already written, since a line's bytes
+// bound its characters.
 class CTableSplitter
 {
 public:
-    CTableSplitter(CTextCells& cells, char separator, int limit) : m_cells(cells), m_sep(separator), m_limit(limit)
+    static constexpr SplitRules kRules{.lines = SplitRules::Lines::Rows};
+
+    CTableSplitter(CTextCells& cells, int limit) : m_cells(cells), m_limit(limit)
     {
         for (int byte = 0; byte < 256; ++byte)
         {
             m_utf8[byte][0] = static_cast<char>(byte);
             m_length[byte] = 1;
         }
-        for (const char c : {'\r', '"'})
-            m_splits[1][static_cast<unsigned char>(c)] = true;
-        for (const char c : {'\r', '"', '\n', ' ', separator})
-            m_splits[0][static_cast<unsigned char>(c)] = true;
     }
 
     // From now on the text fed is the raw bytes of a single-byte code page, converted as the cells take them:
@@ -46,82 +45,64 @@ public:
         }
     }
 
-    void Feed(std::string_view text)
+    char* Begin(std::string_view text)
     {
         // A byte becomes at most three bytes of UTF-8, and each is written as four.
         char* out = m_cells.GrowText(text.size() * (m_singleByte ? 3 : 1) + 4);
         m_base = m_cells.TextBegin();
-        const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-        const auto* const end = p + text.size();
-        // The tables are read through locals: the text written could alias any member, which would make the
-        // compiler load them again for every byte.
-        const char(*const utf8)[4] = m_utf8;
-        const unsigned char* const length = m_length;
-        const bool* splits = m_splits[m_inQuotes];
-        for (; p < end; ++p)
-        {
-            const unsigned char c = *p;
-            if (!splits[c]) [[likely]]
-            {
-                std::memcpy(out, utf8[c], 4);
-                out += length[c];
-                continue;
-            }
-            out = Split(c, out);
-            splits = m_splits[m_inQuotes];
-        }
-        m_cells.SetTextEnd(out);
-    }
-
-    // A byte that leaves the plain copy: ends a field or a line, opens or closes quotes, or is copied after all.
-    char* Split(unsigned char c, char* out)
-    {
-        if (c == '\r')
-            return out;
-        if (m_inQuotes)
-        {
-            m_inQuotes = false;  // the closing double quote
-            return out;
-        }
-        if (c == '\n')
-        {
-            EndLine(out);
-        }
-        else if (c == static_cast<unsigned char>(m_sep))
-        {
-            ++m_lineSplits;
-            EndCell(out);
-        }
-        else if (c == '"' && FieldIsEmpty(out))
-        {
-            m_inQuotes = true;
-        }
-        else if (c == ' ' && PastLimit(out))
-        {
-            if (m_lineChars + m_lineSplits > m_limit)
-            {
-                EndCell(out);
-                m_cells.EndRow();
-                StartLine(out);
-            }
-            else
-            {
-                ++m_lineSplits;
-                EndCell(out);
-            }
-        }
-        else
-        {
-            std::memcpy(out, m_utf8[c], 4);
-            out += m_length[c];
-        }
         return out;
     }
-
-    void Finish()
+    char* Resume()
     {
-        m_base = m_cells.TextBegin();
-        EndLine(m_base + m_cells.GetTextBytes());
+        char* const text = m_cells.TextBegin();
+        m_base = text;
+        return text + m_cells.GetTextBytes();
+    }
+    char* Keep(char* out, const char* p)
+    {
+        const auto c = static_cast<unsigned char>(*p);
+        std::memcpy(out, m_utf8[c], 4);
+        return out + m_length[c];
+    }
+    char* Drop(char* out, const char*) { return out; }
+    char* EndField(char* out, const char*)
+    {
+        ++m_lineSplits;
+        EndCell(out);
+        return out;
+    }
+    char* EndLine(char* out, const char*)
+    {
+        FinishLine(out);
+        return out;
+    }
+    char* BreakLine(char* out, const char*)
+    {
+        EndCell(out);
+        m_cells.EndRow();
+        StartLine(out);
+        return out;
+    }
+    void EndBlock(char* out) { m_cells.SetTextEnd(out); }
+    void EndText(char* out) { FinishLine(out); }
+    // Whether a double quote here opens a quoted part: no character of the field came before it.
+    bool FieldIsEmpty(char* out, const char*)
+    {
+        if (Offset(out) == m_fieldStart)
+            return true;
+        CountUpTo(out);
+        return m_fieldChars == 0;
+    }
+    // Whether the line, or else the field, holds more than the limit of characters.
+    SplitLimit PastLimit(char* out, const char*)
+    {
+        // A character takes at least one byte, so a short line need not be counted.
+        if (static_cast<long long>(Offset(out) - m_lineStart) + m_lineSplits <= m_limit)
+            return SplitLimit::Within;
+        CountUpTo(out);
+        if (m_lineChars + m_lineSplits > m_limit)
+            return SplitLimit::Line;
+        return m_fieldChars > m_limit ? SplitLimit::Field : SplitLimit::Within;
     }
 
 private:
@@ -142,23 +123,6 @@ private:
         m_lineChars += CountChars(m_lineCounted, now);
         m_fieldCounted = m_lineCounted = now;
     }
-    // Whether a double quote here opens a quoted part: no character of the field came before it.
-    bool FieldIsEmpty(const char* out)
-    {
-        if (Offset(out) == m_fieldStart)
-            return true;
-        CountUpTo(out);
-        return m_fieldChars == 0;
-    }
-    // Whether the field or the line holds more than the limit of characters.
-    bool PastLimit(const char* out)
-    {
-        // A character takes at least one byte, so a short line need not be counted.
-        if (static_cast<long long>(Offset(out) - m_lineStart) + m_lineSplits <= m_limit)
-            return false;
-        CountUpTo(out);
-        return m_fieldChars > m_limit || m_lineChars + m_lineSplits > m_limit;
-    }
     void EndCell(const char* out)
     {
         m_cells.SetTextEnd(out);
@@ -166,7 +130,7 @@ private:
         m_fieldStart = m_fieldCounted = Offset(out);
         m_fieldChars = 0;
     }
-    void EndLine(const char* out)
+    void FinishLine(const char* out)
     {
         // A line has content when it wrote a byte or split a field.
         if (Offset(out) != m_lineStart || m_lineSplits > 0)
@@ -182,16 +146,13 @@ private:
         m_fieldChars = 0;
         m_lineChars = 0;
         m_lineSplits = 0;
-        m_inQuotes = false;
     }
 
     CTextCells& m_cells;
-    const char m_sep;
     const long long m_limit;
     bool m_singleByte = false;
     char m_utf8[256][4] = {};
     unsigned char m_length[256] = {};
-    bool m_splits[2][256] = {};    // the bytes that end the plain copy, outside and inside quotes
     const char* m_base = nullptr;  // the table's text while a block is fed
     // Offsets into the table's text: where the line and the field start and up to where each was counted.
     std::size_t m_lineStart = 0;
@@ -201,7 +162,6 @@ private:
     long long m_fieldChars = 0;
     long long m_lineChars = 0;
     long long m_lineSplits = 0;  // fields the line ended before the current one; each counts as a character
-    bool m_inQuotes = false;
 };
 
 // Whether line feeds, separators and quotes are the ASCII bytes in the code page, so that a block may be cut
@@ -229,9 +189,10 @@ struct FileCloser
 std::shared_ptr<CTextCells> SplitTableText(std::string_view utf8, char separator, int limit)
 {
     auto cells = std::make_shared<CTextCells>();
-    CTableSplitter splitter(*cells, separator, limit);
-    splitter.Feed(utf8);
-    splitter.Finish();
+    CTableSplitter splitter(*cells, limit);
+    CSplitLoop loop(splitter, separator);
+    loop.Feed(utf8);
+    loop.Finish();
     return cells;
 }
 
@@ -249,7 +210,8 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
     std::fseek(file.get(), 0, SEEK_SET);
 
     auto cells = std::make_shared<CTextCells>();
-    CTableSplitter splitter(*cells, separator, limit);
+    CTableSplitter splitter(*cells, limit);
+    CSplitLoop loop(splitter, separator);
     constexpr std::size_t blockSize = 4 << 20;
     std::string block;
     std::string carry;  // bytes after the last line feed of the previous block
@@ -310,7 +272,7 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
             }
             if (singleByte)
             {
-                splitter.Feed(bytes);
+                loop.Feed(bytes);
                 consumed += bytes.size();
             }
             else
@@ -322,7 +284,7 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
                 block = DecodeFromCodePage(effectivePage, std::string_view(carry).substr(0, cut + 1));
                 consumed += cut + 1;
                 carry.erase(0, cut + 1);
-                splitter.Feed(block);
+                loop.Feed(block);
             }
             if (!estimated && fileSize > 0)
             {
@@ -333,8 +295,8 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
             }
         }
         if (!carry.empty())
-            splitter.Feed(DecodeFromCodePage(effectivePage, carry));
-        splitter.Finish();
+            loop.Feed(DecodeFromCodePage(effectivePage, carry));
+        loop.Finish();
         cells->ShrinkToFit();
     }
     catch (const std::length_error&)

@@ -1,6 +1,7 @@
 #pragma once
 // Reading an input file into cells in one pass. The file is read in blocks, each block converted from its
-// code page to UTF-8 and split at once, so neither the raw file nor its converted text is ever held whole.
+// code page to UTF-8 and split at once, so neither the raw file nor its converted text is ever held whole. The
+// blocks go through the shared splitting loop (foundation/text/SplitLoop.h) with the rules for rows.
 //
 // Splitting rules:
 //  - a double quote as the first character of a field opens a quoted part: separators, line feeds and every

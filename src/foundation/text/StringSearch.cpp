@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/text/RecordJoiner.h"
 #include "platform/Archive.h"
 
 int FieldEnd(const CString& text, char separator, int n)
@@ -130,20 +131,17 @@ BOOL ReadCsvRecord(CArchive& archive, CString& text)
     CString line;
     if (!archive.ReadString(line))
         return FALSE;
-    text = line;
-    std::size_t quotes = std::count(line.view().begin(), line.view().end(), '"');
-    while (quotes % 2 == 1)
+    CRecordJoiner joiner;
+    while (!joiner.AddLine(line.view()))
     {
-        // A quote still open at the end of the file gives no record: where its field ends is unknown.
         if (!archive.ReadString(line))
         {
-            text.Empty();
+            // The file ended inside quotes: the joiner refuses the record, since where its field ends is unknown.
+            joiner.Finish();
             return FALSE;
         }
-        text += '\n';
-        text += line;
-        quotes += std::count(line.view().begin(), line.view().end(), '"');
     }
+    text = CString(joiner.TakeRecord());
     return TRUE;
 }
 

@@ -1,0 +1,230 @@
+#pragma once
+// The one loop that splits delimited text. Every reader of such text runs it: the field splitter (FieldSplitter.h)
+// and through it every caller of SplitFields, the input table's file reader (tables/TableFileReader.cpp), the
+// import's record splitter and its record reader (importexport/ImportColumns.cpp) and ReadCsvRecord
+// (StringSearch.h). The loop decides what each byte does; the readers differ only in the rules they pick and in
+// what they write, so a rule is mended here once for all of them.
+//
+// The rules every reader shares:
+//  - outside quotes the separator ends a field;
+//  - a double quote as the first character of a field opens a quoted part: every character up to the next double
+//    quote belongs to the field, the separator included, both quotes are dropped and the field goes on after the
+//    closing one; any other double quote is an ordinary character;
+//  - once a field holds more than its limit of characters, a blank outside quotes ends it (the blank is dropped).
+// The rules a reader picks (SplitRules):
+//  - quotes: whether every quote opens or closes and stays in the text (the record readers, which only need to
+//    know where a record ends) instead of the quoted part above;
+//  - whether a quote opens only on a field without any byte (the import) rather than one without a character; a
+//    byte that continues a UTF-8 sequence is no character;
+//  - whether a doubled quote inside quotes stands for one quote (the import, as its export writes it) rather than
+//    closing the quoted part;
+//  - the line ends: none (a line feed is an ordinary character unless it is the separator), rows (a line feed
+//    outside quotes ends a row, every carriage return is dropped, a line with nothing on it gives no row) or
+//    records (a line feed outside quotes ends a record; an empty line is an empty record);
+//  - whether the text splits into fields at all: the record readers only find where records end, so neither a
+//    separator nor a blank ends anything there;
+//  - whether a quote still open at the end of the text refuses the last record (where its field ends is unknown)
+//    rather than ending the field there.
+//
+// The target, the policy type, says which rules apply (a `static constexpr SplitRules kRules`) and writes and
+// counts. It passes its write position `Out` by value through every call, so that the position stays in a
+// register while the plain bytes are copied. Its members, each inlined into the loop:
+//     Out Begin(std::string_view block);          before the bytes of a block
+//     Out Resume();                               the write position after the last block, for the end
+//     Out Keep(Out, const char* p);               the byte at p belongs to the field
+//     Out Drop(Out, const char* p);               the byte at p belongs to no field (a quote, a carriage return)
+//     Out EndField(Out, const char* p);           a separator, or a blank past the field's limit, at p
+//     Out EndLine(Out, const char* p);            a line feed at p (rows and records)
+//     Out BreakLine(Out, const char* p);          a blank at p past the line's limit (rows only)
+//     void EndBlock(Out);                         after the bytes of a block
+//     void EndText(Out);                          the text ended and its last field, row or record is due
+//     bool FieldIsEmpty(Out, const char* p);      no character (or, with quoteNeedsNoByte, no byte) in the field
+//     SplitLimit PastLimit(Out, const char* p);   whether a blank at p ends the field or the line
+// A target without a length limit, quotes or line ends leaves out the members its rules never reach.
+
+#include <optional>
+#include <string_view>
+
+struct SplitRules
+{
+    enum class Quotes : unsigned char
+    {
+        QuotedParts,  // a quote at the start of a field opens a quoted part; the quotes are dropped
+        Toggle,       // every quote opens or closes quotes and stays in the text
+    };
+    enum class Lines : unsigned char
+    {
+        None,     // a line feed is an ordinary character
+        Rows,     // a line feed ends a row, carriage returns are dropped, an empty line gives no row
+        Records,  // a line feed ends a record, an empty line too
+    };
+    Quotes quotes = Quotes::QuotedParts;
+    bool quoteNeedsNoByte = false;
+    bool doubledQuoteIsQuote = false;
+    Lines lines = Lines::None;
+    bool fields = true;
+    bool refuseOpenQuoteAtEnd = false;
+};
+
+// What a blank past the limit ends.
+enum class SplitLimit : unsigned char
+{
+    Within,  // nothing: the blank belongs to the field
+    Field,
+    Line,
+};
+
+template <typename Target>
+class CSplitLoop
+{
+public:
+    static constexpr SplitRules kRules = Target::kRules;
+
+    // Without a separator nothing but the line ends and the limit ends a field.
+    CSplitLoop(Target& target, std::optional<char> separator) : m_target(target), m_separator(separator)
+    {
+        auto mark = [this](State state, char c) { m_special[state][static_cast<unsigned char>(c)] = true; };
+        mark(Inside, '"');
+        mark(Outside, '"');
+        if (kRules.fields && separator)
+            mark(Outside, *separator);
+        if (kRules.fields)
+            mark(Outside, ' ');
+        if (kRules.lines != SplitRules::Lines::None)
+            mark(Outside, '\n');
+        if (kRules.lines == SplitRules::Lines::Rows)
+        {
+            mark(Inside, '\r');
+            mark(Outside, '\r');
+        }
+        // After a quote that may be the first of a doubled one, the next byte decides.
+        for (bool& special : m_special[Closing])
+            special = true;
+    }
+
+    // Splits the next piece of the text; the state carries over to the next piece.
+    void Feed(std::string_view text)
+    {
+        // Through locals: what the target writes could alias any member, which would make the compiler load them
+        // again for every byte.
+        Target& target = m_target;
+        auto out = target.Begin(text);
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        const bool* special = m_special[m_state];
+        for (; p < end; ++p)
+        {
+            if (!special[static_cast<unsigned char>(*p)]) [[likely]]
+            {
+                out = target.Keep(out, p);
+                continue;
+            }
+            out = Step(out, p);
+            special = m_special[m_state];
+        }
+        target.EndBlock(out);
+    }
+
+    // Ends the text. False when a quote is still open and the rules refuse such a last record; otherwise the
+    // target has been given the end of its last field, row or record.
+    bool Finish()
+    {
+        if (m_state == Closing)
+            m_state = Outside;
+        if (kRules.refuseOpenQuoteAtEnd && m_state == Inside)
+            return false;
+        m_target.EndText(m_target.Resume());
+        m_state = Outside;
+        return true;
+    }
+
+private:
+    enum State : unsigned char
+    {
+        Outside,
+        Inside,
+        Closing,  // a quote inside quotes was dropped; a second one right after it stands for a quote
+    };
+
+    // A byte that leaves the plain copy: ends a field or a line, opens or closes quotes, or is kept after all.
+    template <typename Out>
+    Out Step(Out out, const char* p)
+    {
+        Target& target = m_target;
+        const char c = *p;
+        if constexpr (kRules.lines == SplitRules::Lines::Rows)
+        {
+            if (c == '\r')
+                return target.Drop(out, p);
+        }
+        if (m_state == Closing)
+        {
+            m_state = Outside;
+            if (c == '"')
+            {
+                m_state = Inside;
+                return target.Keep(out, p);
+            }
+            if (!m_special[Outside][static_cast<unsigned char>(c)])
+                return target.Keep(out, p);
+        }
+        else if (m_state == Inside)
+        {
+            // Inside quotes nothing but the quote (and a carriage return, above) leaves the plain copy.
+            if constexpr (kRules.quotes == SplitRules::Quotes::Toggle)
+            {
+                m_state = Outside;
+                return target.Keep(out, p);
+            }
+            else
+            {
+                m_state = kRules.doubledQuoteIsQuote ? Closing : Outside;
+                return target.Drop(out, p);
+            }
+        }
+        if constexpr (kRules.lines != SplitRules::Lines::None)
+        {
+            if (c == '\n')
+                return target.EndLine(out, p);
+        }
+        if constexpr (kRules.fields)
+        {
+            if (m_separator && c == *m_separator)
+                return target.EndField(out, p);
+        }
+        if (c == '"')
+        {
+            if constexpr (kRules.quotes == SplitRules::Quotes::Toggle)
+            {
+                m_state = Inside;
+                return target.Keep(out, p);
+            }
+            else if (target.FieldIsEmpty(out, p))
+            {
+                m_state = Inside;
+                return target.Drop(out, p);
+            }
+            return target.Keep(out, p);
+        }
+        if constexpr (kRules.fields)
+        {
+            if (c == ' ')
+            {
+                const SplitLimit limit = target.PastLimit(out, p);
+                if (limit == SplitLimit::Field)
+                    return target.EndField(out, p);
+                if constexpr (kRules.lines == SplitRules::Lines::Rows)
+                {
+                    if (limit == SplitLimit::Line)
+                        return target.BreakLine(out, p);
+                }
+            }
+        }
+        return target.Keep(out, p);
+    }
+
+    Target& m_target;
+    std::optional<char> m_separator;
+    State m_state = Outside;
+    bool m_special[3][256] = {};  // the bytes that leave the plain copy, per state
+};

@@ -1,0 +1,192 @@
+// The same texts through every reader that splits delimited text: the field splitter, the input table's reader, the
+// import's record splitter and the two record readers that join lines while a quote is open. Each reader keeps rules
+// of its own (where a quote opens, the import's doubled quote, line ends, the length limit, a quote open at the end),
+// and this table holds what each gives, so that a change to the shared loop shows at once which reader moved.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/text/FieldSplitter.h"
+#include "foundation/text/StringSearch.h"
+#include "importexport/ImportColumns.h"
+#include "platform/Archive.h"
+#include "platform/MemFile.h"
+#include "support/TestSupport.h"
+#include "tables/TableFileReader.h"
+
+namespace
+{
+// Fields as [a][b]; rows of the table as such groups joined by " / ".
+std::string Bracketed(const CStringArray& fields)
+{
+    std::string out;
+    for (const CString& field : fields)
+        out += "[" + field.str() + "]";
+    return out;
+}
+
+std::string ByFieldSplitter(const std::string& text, int maximum)
+{
+    CStringArray fields;
+    SplitFields(CString(text), &fields, ';', maximum);
+    return Bracketed(fields);
+}
+
+std::string ByImportSplit(const std::string& text)
+{
+    CStringArray fields;
+    SplitImportRecord(CString(text), ';', fields);
+    return Bracketed(fields);
+}
+
+std::string ByTableReader(const std::string& text, int maximum)
+{
+    const auto cells = SplitTableText(text, ';', maximum);
+    std::string out;
+    for (int r = 0; r < cells->GetRowCount(); ++r)
+    {
+        if (r > 0)
+            out += " / ";
+        for (int c = 0; c < cells->GetCellCount(r); ++c)
+            out += "[" + std::string(cells->Cell(c, r)) + "]";
+    }
+    return out;
+}
+
+// Records as [record]; a refused last record whose quote stays open adds " offen".
+std::string ByCsvRecords(const std::string& text)
+{
+    CMemFile file{std::string_view(text)};
+    CArchive archive(&file, CArchive::load);
+    std::string out;
+    CString record;
+    while (ReadCsvRecord(archive, record))
+        out += "[" + record.str() + "]";
+    EXPECT_TRUE(record.IsEmpty());
+    return out;
+}
+
+std::string ByImportRecords(const std::string& text)
+{
+    qvtest::TempDir dir;
+    qvtest::WriteFile(dir / "in.csv", text);
+    CImportRecordReader reader;
+    EXPECT_TRUE(reader.Open((dir / "in.csv").string()));
+    std::string out;
+    CString record;
+    while (reader.ReadRecord(record))
+        out += "[" + record.str() + "]@" + std::to_string(reader.RecordLine());
+    if (reader.EndedInOpenQuote())
+        out += " offen@" + std::to_string(reader.RecordLine());
+    return out;
+}
+
+struct SplittingCase
+{
+    std::string text;
+    const char* fieldSplitter;
+    const char* importSplit;
+    const char* tableReader;
+    const char* csvRecords;
+    const char* importRecords;
+};
+
+TEST(SplittingRules, EveryReaderKeepsItsOwnRules)
+{
+    const SplittingCase cases[] = {
+        {"a;b;c", "[a][b][c]", "[a][b][c]", "[a][b][c]", "[a;b;c]", "[a;b;c]@1"},
+        {"a;;c;", "[a][][c][]", "[a][][c][]", "[a][][c][]", "[a;;c;]", "[a;;c;]@1"},
+        {"", "[]", "[]", "", "", ""},
+        {"\"x;y\";z", "[x;y][z]", "[x;y][z]", "[x;y][z]", "[\"x;y\";z]", "[\"x;y\";z]@1"},
+        // A quote after the first character of a field is an ordinary character for the splitters, but the record
+        // readers count every quote, so the line feed after it does not end the record.
+        {"ab\"c;d\ne\"\nf", "[ab\"c][d\ne\"\nf]", "[ab\"c][d\ne\"\nf]", "[ab\"c][d] / [e\"] / [f]", "[ab\"c;d\ne\"][f]",
+         "[ab\"c;d\ne\"]@1[f]@3"},
+        // Only the import reads a doubled quote inside quotes as one quote.
+        {"\"a\"\"b\";c", "[a\"b\"][c]", "[a\"b][c]", "[a\"b\"][c]", "[\"a\"\"b\";c]", "[\"a\"\"b\";c]@1"},
+        {"a;\"b\"\"\"c\";d", "[a][b\"\"c\"][d]", "[a][b\"c\"][d]", "[a][b\"\"c\"][d]", "", " offen@1"},
+        {"\"a\"\"", "[a\"]", "[a\"]", "[a\"]", "", " offen@1"},
+        {"\"ab\"cd;e", "[abcd][e]", "[abcd][e]", "[abcd][e]", "[\"ab\"cd;e]", "[\"ab\"cd;e]@1"},
+        // An empty quoted part leaves the field empty, so the next quote opens again.
+        {"\"\"\"x;y\"", "[x;y]", "[\"x;y]", "[x;y]", "[\"\"\"x;y\"]", "[\"\"\"x;y\"]@1"},
+        {"\"\"", "[]", "[]", "", "[\"\"]", "[\"\"]@1"},
+        // A byte that continues a character is no character: only the import sees a field that is not empty.
+        {"\x80\"a;b\"",
+         "[\x80"
+         "a;b]",
+         "[\x80\"a][b\"]",
+         "[\x80"
+         "a;b]",
+         "[\x80\"a;b\"]", "[\x80\"a;b\"]@1"},
+        // A quote open at the end of the text.
+        {"\"a;b", "[a;b]", "[a;b]", "[a;b]", "", " offen@1"},
+        {"a;\"b\n", "[a][b\n]", "[a][b\n]", "[a][b\n]", "", " offen@1"},
+        {"x\n\"y", "[x\n\"y]", "[x\n\"y]", "[x] / [y]", "[x]", "[x]@1 offen@2"},
+        // Quoted line feeds.
+        {"a;\"b\nc\";d\ne", "[a][b\nc][d\ne]", "[a][b\nc][d\ne]", "[a][b\nc][d] / [e]", "[a;\"b\nc\";d][e]",
+         "[a;\"b\nc\";d]@1[e]@3"},
+        {"\"a\r\nb\"\r\n", "[a\r\nb\r\n]", "[a\r\nb\r\n]", "[a\nb]", "[\"a\nb\"]", "[\"a\nb\"]@1"},
+        // Line ends: the table drops every carriage return and every empty line; the record readers drop a carriage
+        // return before a line feed, and the import also one at the end of the file.
+        {"a\r\nb\r\n", "[a\r\nb\r\n]", "[a\r\nb\r\n]", "[a] / [b]", "[a][b]", "[a]@1[b]@2"},
+        {"a\r\n\r\nb", "[a\r\n\r\nb]", "[a\r\n\r\nb]", "[a] / [b]", "[a][][b]", "[a]@1[]@2[b]@3"},
+        {"a\rb\r", "[a\rb\r]", "[a\rb\r]", "[ab]", "[a\rb\r]", "[a\rb]@1"},
+        {"a\r\r\nb", "[a\r\r\nb]", "[a\r\r\nb]", "[a] / [b]", "[a\r][b]", "[a\r]@1[b]@2"},
+        {"\n", "[\n]", "[\n]", "", "[]", "[]@1"},
+        {"\n\n;\n", "[\n\n][\n]", "[\n\n][\n]", "[][]", "[][][;]", "[]@1[]@2[;]@3"},
+        {" ;x ", "[ ][x ]", "[ ][x ]", "[ ][x ]", "[ ;x ]", "[ ;x ]@1"},
+    };
+    for (const SplittingCase& c : cases)
+    {
+        SCOPED_TRACE("text: " + c.text);
+        EXPECT_EQ(ByFieldSplitter(c.text, 32000), c.fieldSplitter);
+        EXPECT_EQ(ByImportSplit(c.text), c.importSplit);
+        EXPECT_EQ(ByTableReader(c.text, 32000), c.tableReader);
+        EXPECT_EQ(ByCsvRecords(c.text), c.csvRecords);
+        EXPECT_EQ(ByImportRecords(c.text), c.importRecords);
+    }
+}
+
+// The length limit: past it a blank outside quotes ends the field; in the table it also ends the row once the line
+// (its separators counted as characters) is past it. The import always splits with the limit 32000.
+TEST(SplittingRules, BlankPastTheLimit)
+{
+    struct LimitCase
+    {
+        std::string text;
+        int maximum;
+        const char* fieldSplitter;
+        const char* tableReader;
+    };
+    const LimitCase cases[] = {
+        {"abcde fgh", 3, "[abcde][fgh]", "[abcde] / [fgh]"},
+        {"abc de", 3, "[abc de]", "[abc de]"},
+        {"abcd  x", 3, "[abcd][ x]", "[abcd] / [ x]"},
+        {"a;b;c d", 3, "[a][b][c d]", "[a][b][c] / [d]"},
+        {"\"abcd e\" f", 3, "[abcd e][f]", "[abcd e] / [f]"},
+        {"\xC3\xA4\xC3\xA4\xC3\xA4 b", 3, "[\xC3\xA4\xC3\xA4\xC3\xA4 b]", "[\xC3\xA4\xC3\xA4\xC3\xA4 b]"},
+        {"\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4 b", 3, "[\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4][b]",
+         "[\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4] / [b]"},
+        {"ab\"\"\" c", 3, "[ab\"\"\"][c]", "[ab\"\"\"] / [c]"},
+        {"x;abcd e;f", 3, "[x][abcd][e][f]", "[x][abcd] / [e][f]"},
+        {"abcd\ne f", 3, "[abcd\ne][f]", "[abcd] / [e f]"},
+    };
+    for (const LimitCase& c : cases)
+    {
+        SCOPED_TRACE("text: " + c.text);
+        EXPECT_EQ(ByFieldSplitter(c.text, c.maximum), c.fieldSplitter);
+        EXPECT_EQ(ByTableReader(c.text, c.maximum), c.tableReader);
+    }
+
+    const std::string longField(32001, 'x');
+    const std::string exact(32000, 'x');
+    EXPECT_EQ(ByImportSplit(longField + " y;z"), "[" + longField + "][y][z]");
+    EXPECT_EQ(ByImportSplit(exact + " y;z"), "[" + exact + " y][z]");
+    EXPECT_EQ(ByImportSplit("\"" + longField + " y\";z"), "[" + longField + " y][z]");
+    // A doubled quote counts as one character.
+    EXPECT_EQ(ByImportSplit(std::string(31999, 'x') + "\"\"\"\" y"), "[" + std::string(31999, 'x') + "\"\"\"\"][y]");
+    EXPECT_EQ(ByImportSplit("\"" + std::string(31999, 'x') + "\"\"\" y"), "[" + std::string(31999, 'x') + "\" y]");
+}
+}  // namespace
