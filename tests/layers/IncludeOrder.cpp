@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -71,8 +70,8 @@ bool IsDigit(char c)
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// Reads a source text as the preprocessor's first phases leave it: lines joined at a backslash before their end,
-// and outside comments and literals. Only what an include needs is told apart.
+// Reads a source text as the preprocessor's first phases see it: a backslash at the end of a line joins the next
+// one, and comments and literals are passed over. Only what an include needs is told apart.
 class IncludeScanner
 {
 public:
@@ -235,7 +234,7 @@ private:
             const char previous = m_text[m_at - 1];
             if (IsIdentifierCharacter(c) || c == '.')
                 ++m_at;
-            else if ((c == '+' || c == '-') && std::strchr("eEpP", previous) != nullptr)
+            else if ((c == '+' || c == '-') && std::string_view("eEpP").find(previous) != std::string_view::npos)
                 ++m_at;
             else if (c == '\'' && m_at + 1 < m_text.size() && IsIdentifierCharacter(m_text[m_at + 1]))
                 m_at += 2;
