@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "script/Sprachelement.h"
-#include "script/ZahlAusdruck.h"
+#include "script/core/Sprachelement.h"
+#include "script/numbers/ZahlAusdruck.h"
 
 class CBerichtIndexOperator : public CSprachelement
 {

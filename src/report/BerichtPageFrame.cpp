@@ -17,7 +17,7 @@
 #include "report/IScriptvar.h"
 #include "report/ReportFont.h"
 #include "report/ReportScriptParser.h"
-#include "script/BerichtScan.h"
+#include "script/scanners/BerichtScan.h"
 
 void CBericht::DrawPicture(CDC& dc)
 {

@@ -3,9 +3,9 @@
 #include "foundation/desktop/ShellServices.h"
 #include "layout/DC.h"
 #include "report/Bericht_Steuerbefehl.h"
-#include "script/Zeichenkette.h"
-#include "script/var_Zahl_Array.h"
-#include "script/var_string_Array.h"
+#include "script/strings/Zeichenkette.h"
+#include "script/variables/var_Zahl_Array.h"
+#include "script/variables/var_string_Array.h"
 
 CBerichtScript::CBerichtScript() = default;
 CBerichtScript::~CBerichtScript() = default;

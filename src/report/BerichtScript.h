@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/String.h"
-#include "script/ScriptBase.h"
+#include "script/variables/ScriptBase.h"
 
 class CBericht_Steuerbefehl;
 class CDC;

@@ -3,7 +3,7 @@
 // empty text when no variable has the name.
 
 #include "report/BerichtVariableReference.h"
-#include "script/Stringfaktor_Class.h"
+#include "script/strings/Stringfaktor_Class.h"
 
 class CBerichtStringVariable : public CStringfaktor_Class
 {

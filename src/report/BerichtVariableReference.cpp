@@ -1,6 +1,6 @@
 #include "report/BerichtVariableReference.h"
 
-#include "script/ScriptBase.h"
+#include "script/variables/ScriptBase.h"
 
 CVariable* CBerichtVariableReference::Find(void* context) const
 {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "report/BerichtIndexOperator.h"
-#include "script/Variable.h"
+#include "script/variables/Variable.h"
 
 class CBerichtVariableReference
 {

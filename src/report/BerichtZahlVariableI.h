@@ -3,7 +3,7 @@
 // no variable has the name.
 
 #include "report/BerichtVariableReference.h"
-#include "script/ZahlFaktor_Class.h"
+#include "script/numbers/ZahlFaktor_Class.h"
 
 class CBerichtZahlVariableI : public CZahlFaktor_Class
 {

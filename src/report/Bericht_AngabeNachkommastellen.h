@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "script/Sprachelement.h"
-#include "script/num.h"
+#include "script/core/Sprachelement.h"
+#include "script/numbers/num.h"
 
 class CBericht_AngabeNachkommastellen : public CSprachelement
 {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "report/Bericht_Steuerbefehl.h"
-#include "script/Vergleich.h"
+#include "script/conditions/Vergleich.h"
 
 class CBericht_Anweisung__Solange : public CBericht_Steuerbefehl_Class
 {

@@ -1,7 +1,7 @@
 #include "report/Bericht_Anweisung__StringVariable.h"
 
 #include "report/BerichtScript.h"
-#include "script/var_string_Array.h"
+#include "script/variables/var_string_Array.h"
 
 void CBericht_Anweisung__StringVariable::Perform(CDC*, CBerichtScript& script)
 {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "report/Bericht_Steuerbefehl_Class.h"
-#include "script/id.h"
+#include "script/numbers/id.h"
 
 class CBericht_Anweisung__StringVariable : public CBericht_Steuerbefehl_Class
 {

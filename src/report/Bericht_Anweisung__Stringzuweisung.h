@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "report/Bericht_Steuerbefehl_Class.h"
-#include "script/StringAusdruck.h"
-#include "script/id.h"
+#include "script/numbers/id.h"
+#include "script/strings/StringAusdruck.h"
 
 class CBericht_Anweisung__Stringzuweisung : public CBericht_Steuerbefehl_Class
 {

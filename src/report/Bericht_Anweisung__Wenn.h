@@ -5,7 +5,7 @@
 
 #include "report/Bericht_Sonst_Erweiterung.h"
 #include "report/Bericht_Steuerbefehl.h"
-#include "script/Vergleich.h"
+#include "script/conditions/Vergleich.h"
 
 class CBericht_Anweisung__Wenn : public CBericht_Steuerbefehl_Class
 {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "report/Bericht_Steuerbefehl.h"
-#include "script/ZahlAusdruck.h"
+#include "script/numbers/ZahlAusdruck.h"
 
 class CBericht_Anweisung__Wiederholen : public CBericht_Steuerbefehl_Class
 {

@@ -1,7 +1,7 @@
 #include "report/Bericht_Anweisung__ZahlenVariable.h"
 
 #include "report/BerichtScript.h"
-#include "script/var_Zahl_Array.h"
+#include "script/variables/var_Zahl_Array.h"
 
 void CBericht_Anweisung__ZahlenVariable::Perform(CDC*, CBerichtScript& script)
 {

@@ -6,7 +6,7 @@
 
 #include "report/Bericht_AngabeNachkommastellen.h"
 #include "report/Bericht_Steuerbefehl_Class.h"
-#include "script/id.h"
+#include "script/numbers/id.h"
 
 class CBericht_Anweisung__ZahlenVariable : public CBericht_Steuerbefehl_Class
 {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "report/Bericht_Steuerbefehl_Class.h"
-#include "script/ZahlAusdruck.h"
-#include "script/id.h"
+#include "script/numbers/ZahlAusdruck.h"
+#include "script/numbers/id.h"
 
 class CBericht_Anweisung__Zahlenzuweisung : public CBericht_Steuerbefehl_Class
 {

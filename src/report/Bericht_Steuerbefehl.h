@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "report/Bericht_Steuerbefehl_Class.h"
-#include "script/Sprachelement.h"
+#include "script/core/Sprachelement.h"
 
 class CBericht_Steuerbefehl : public CSprachelement
 {

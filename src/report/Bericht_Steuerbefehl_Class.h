@@ -3,7 +3,7 @@
 // context; Evaluate runs it without drawing, so the drawing commands do nothing then. Both lead to Perform, which
 // gets the context or null.
 
-#include "script/Sprachelement.h"
+#include "script/core/Sprachelement.h"
 
 class CBerichtScript;
 class CDC;

@@ -4,7 +4,7 @@
 
 #include "report/Bericht_Steuerbefehl_Class.h"
 #include "report/ScriptOperands.h"
-#include "script/StringAusdruck.h"
+#include "script/strings/StringAusdruck.h"
 
 class CBitmapBefehl : public CBericht_Steuerbefehl_Class
 {

@@ -16,13 +16,13 @@
 #include "report/BitmapBefehl.h"
 #include "report/Linienbefehl.h"
 #include "report/Textbefehl_linksbuendig.h"
-#include "script/ConditionParser.h"
-#include "script/NumberParser.h"
-#include "script/ParseAttempt.h"
-#include "script/StringParser.h"
-#include "script/Zeichenkette.h"
-#include "script/id.h"
-#include "script/num.h"
+#include "script/conditions/ConditionParser.h"
+#include "script/core/ParseAttempt.h"
+#include "script/numbers/NumberParser.h"
+#include "script/numbers/id.h"
+#include "script/numbers/num.h"
+#include "script/strings/StringParser.h"
+#include "script/strings/Zeichenkette.h"
 
 ParseHook<CBericht_Steuerbefehl_Class> ReportStatementHook = nullptr;
 

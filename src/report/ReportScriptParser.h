@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "script/ParseHooks.h"
+#include "script/core/ParseHooks.h"
 
 class CBericht_Steuerbefehl_Class;
 class CBerichtScript;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/Types.h"
-#include "script/StringAusdruck.h"
-#include "script/Vergleich.h"
-#include "script/ZahlAusdruck.h"
+#include "script/conditions/Vergleich.h"
+#include "script/numbers/ZahlAusdruck.h"
+#include "script/strings/StringAusdruck.h"
 
 class CBerichtScript;
 

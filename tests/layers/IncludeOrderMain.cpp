@@ -1,4 +1,4 @@
-// include_order_check <source folder> <folder order file>: names every #include "..." of the source folder that
+// include_order_check <source folder> <folder order file>: names every #include of a header in the source folder that
 // breaks the folder order, and fails when there is one.
 
 #include <exception>

@@ -72,3 +72,79 @@ TEST(IncludeOrderTest, AnOrderLineItCannotReadIsNamed)
         EXPECT_EQ(std::string(error.what()), (dir / "layers.txt").string() + ":2: not a folder or allow line");
     }
 }
+
+// Each text is a small source file; an include is shown as "<line> <header>" or "<line> \"header\"".
+TEST(IncludeOrderTest, ScannerSeesTheIncludesThePreprocessorSees)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        // Counted: both kinds of name, blanks and comments wherever the preprocessor allows them.
+        {"#include \"a/B.h\"\n#include <a/C.h>\n#include <vector>\n", {"1 \"a/B.h\"", "2 <a/C.h>", "3 <vector>"}},
+        {"  #  include \"a/B.h\"", {"1 \"a/B.h\""}},
+        {"#include /* was \"x/Y.h\" */ \"a/B.h\"\n", {"1 \"a/B.h\""}},
+        {"/* lead */ #include \"a/B.h\"\n", {"1 \"a/B.h\""}},
+        {"#/* a */include/* b */<a/B.h>\n", {"1 <a/B.h>"}},
+        {"/* a comment\n   of two lines */ #include \"a/B.h\"\n", {"2 \"a/B.h\""}},
+        {"# \\\n  include \"a/B.h\"\n#include \"c/D.h\"\r\n", {"1 \"a/B.h\"", "3 \"c/D.h\""}},
+        {"#include \"a/B.h\" // why\n#include \"c/D.h\" /* open\n#include \"e/F.h\"\n*/",
+         {"1 \"a/B.h\"", "2 \"c/D.h\""}},
+        // Not counted: commented out, in a literal, not first on its line, not an include, no header name.
+        {"// #include \"a/B.h\"\n", {}},
+        {"// a comment that goes on \\\n#include \"a/B.h\"\n", {}},
+        {"/* #include \"a/B.h\" */\n", {}},
+        {"/*\n#include \"a/B.h\"\n*/\n", {}},
+        {"int x; /* a comment\n   of two lines */ #include \"a/B.h\"\n", {}},
+        {"x = 1; #include \"a/B.h\"\n", {}},
+        {"const char* s = \"#include \\\"a/B.h\\\"\";\n", {}},
+        {"const char* s = R\"x(\n#include \"a/B.h\"\n)\"\n)x\";\n#include \"c/D.h\"\n", {"5 \"c/D.h\""}},
+        {"char q = '\"'; /* open\n#include \"a/B.h\"\n*/\n", {}},
+        {"int n = 1'000; /* open\n#include \"a/B.h\"\n*/\n", {}},
+        {"#define INCLUDE_IT #include \"a/B.h\"\n#includes \"a/B.h\"\n#include HEADER_OF_B\n", {}},
+        {"#include \"a/B.h\n#include <a/B.h\n", {}},
+    };
+    for (const Case& test : cases)
+    {
+        std::vector<std::string> found;
+        for (const qvlayers::Include& include : qvlayers::ScanIncludes(test.text))
+            found.push_back(std::to_string(include.line) + " " + (include.angled ? "<" : "\"") + include.header +
+                            (include.angled ? ">" : "\""));
+        EXPECT_EQ(found, test.expected) << test.text;
+    }
+}
+
+// Includes the scanner once missed: a header of src/ in angle brackets, a comment before the name, and source files
+// that are neither .h nor .cpp.
+TEST(IncludeOrderTest, CountsEveryWayOfNamingAHeaderInEverySourceFile)
+{
+    qvtest::TempDir dir;
+    qvtest::PutFile(dir / "layers.txt", "folder low\nfolder high\n");
+    struct SourceFile
+    {
+        const char* path;
+        const char* text;
+    };
+    const SourceFile files[] = {
+        {"low/Base.h", "#include <string>\n#include <gtest/gtest.h>\n#include <high/Top.h>\n"},
+        {"low/Note.cpp", "#include /* upward */ \"high/Top.h\"\n#include <high/Missing.h>\n"},
+        {"low/Base.inl", "#include \"high/Top.h\"\n"},
+        {"low/Base.ipp", "/*\n#include \"high/Top.h\"\n*/\n#include <low/Base.h>\n#include <high/Top.h>\n"},
+        {"low/Base.hpp", "#include \"high/Top.h\"\n"},
+        {"low/readme.md", "#include \"high/Top.h\"\n"},
+        {"high/Top.h", "#include <low/Base.h>\n"},
+    };
+    for (const SourceFile& file : files)
+        qvtest::PutFile(dir / "src" / file.path, file.text);
+
+    const std::vector<std::string> expected = {
+        "src/low/Base.h:3: low includes high/Top.h, but high lies above low in the folder order",
+        "src/low/Base.hpp:1: low includes high/Top.h, but high lies above low in the folder order",
+        "src/low/Base.inl:1: low includes high/Top.h, but high lies above low in the folder order",
+        "src/low/Base.ipp:5: low includes high/Top.h, but high lies above low in the folder order",
+        "src/low/Note.cpp:1: low includes high/Top.h, but high lies above low in the folder order",
+    };
+    EXPECT_EQ(qvlayers::FindWrongIncludes(dir / "src", qvlayers::ReadLayers(dir / "layers.txt")), expected);
+}

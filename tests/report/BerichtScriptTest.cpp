@@ -9,9 +9,9 @@
 #include "platform/UserInterface.h"
 #include "report/BerichtScript.h"
 #include "report/ReportScriptParser.h"
-#include "script/BerichtScan.h"
-#include "script/ParseHooks.h"
-#include "script/Zeichenkette.h"
+#include "script/core/ParseHooks.h"
+#include "script/scanners/BerichtScan.h"
+#include "script/strings/Zeichenkette.h"
 #include "support/RecordingReportDC.h"
 
 namespace

@@ -2,7 +2,7 @@
 // Parses a text with one of the expression parsers and evaluates what it built, for table-driven tests that check
 // the value and where the scanner stopped.
 
-#include "script/Scriptscanner.h"
+#include "script/scanners/Scriptscanner.h"
 
 template <class Value>
 struct ParseResult

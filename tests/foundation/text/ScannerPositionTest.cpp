@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/Scanner.h"
-#include "script/Scriptscanner.h"
+#include "script/scanners/Scriptscanner.h"
 
 TEST(ScannerPositionTest, PositionsCountCharacters)
 {

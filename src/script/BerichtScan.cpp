@@ -1,8 +1,0 @@
-#include "script/BerichtScan.h"
-
-CBerichtScan::~CBerichtScan() = default;
-
-BOOL CBerichtScan::SkipComment()
-{
-    return SkipSlashComment();
-}

@@ -1,7 +1,0 @@
-#include "script/JsonFalse.h"
-
-CString& CJsonFalse::GetText(CString& text) const
-{
-    text = "false";
-    return text;
-}

@@ -1,8 +1,0 @@
-#include "script/MehrFaktor_Class.h"
-
-double CMehrFaktor_Class::Apply(double left, void* context) const
-{
-    (void)left;
-    (void)context;
-    return 0;
-}

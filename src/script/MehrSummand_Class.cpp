@@ -1,8 +1,0 @@
-#include "script/MehrSummand_Class.h"
-
-double CMehrSummand_Class::Apply(double left, void* context) const
-{
-    (void)left;
-    (void)context;
-    return 0;
-}

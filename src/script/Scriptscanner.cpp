@@ -1,8 +1,0 @@
-#include "script/Scriptscanner.h"
-
-CScriptscanner::~CScriptscanner() = default;
-
-BOOL CScriptscanner::SkipComment()
-{
-    return SkipSlashComment();
-}

@@ -1,8 +1,0 @@
-#include "script/Stringfaktor_Class.h"
-
-CString& CStringfaktor_Class::Evaluate(CString& text, void* context) const
-{
-    (void)context;
-    text.Empty();
-    return text;
-}

@@ -1,7 +1,0 @@
-#include "script/VergleichFaktor_Class.h"
-
-bool CVergleichFaktor_Class::Evaluate(void* context) const
-{
-    (void)context;
-    return false;
-}

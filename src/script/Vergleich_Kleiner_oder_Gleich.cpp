@@ -1,1 +1,0 @@
-#include "script/Vergleich_Kleiner_oder_Gleich.h"

@@ -1,1 +1,0 @@
-#include "script/Vergleich_Ungleichheit.h"

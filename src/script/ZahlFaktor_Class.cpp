@@ -1,7 +1,0 @@
-#include "script/ZahlFaktor_Class.h"
-
-double CZahlFaktor_Class::Evaluate(void* context) const
-{
-    (void)context;
-    return 0;
-}

@@ -1,8 +1,0 @@
-#include "script/Zeichenkette_Class.h"
-
-CString& CZeichenkette_Class::Evaluate(CString& text, void* context) const
-{
-    (void)context;
-    text.Empty();
-    return text;
-}

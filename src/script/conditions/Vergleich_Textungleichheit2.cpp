@@ -1,0 +1,1 @@
+#include "script/conditions/Vergleich_Textungleichheit2.h"

@@ -1,1 +1,0 @@
-#include "script/id.h"

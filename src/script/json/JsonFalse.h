@@ -1,0 +1,14 @@
+#pragma once
+// CJsonFalse: false.
+
+#include "platform/String.h"
+#include "script/json/Json_Class.h"
+
+class CJsonFalse : public CJson_Class
+{
+public:
+    int GetType() const override { return 4; }
+    CString& GetText(CString& text) const override;
+    double GetNumber() const override { return 0; }
+    bool GetBool() const override { return false; }
+};

@@ -1,0 +1,1 @@
+#include "script/json/JsonNull.h"

@@ -1,1 +1,0 @@
-#include "script/leere_Zeichenkette.h"

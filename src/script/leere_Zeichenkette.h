@@ -1,8 +1,0 @@
-#pragma once
-// Cleere_Zeichenkette: the plain text that matched nothing; it yields the empty text.
-
-#include "script/Zeichenkette_Class.h"
-
-class Cleere_Zeichenkette : public CZeichenkette_Class
-{
-};

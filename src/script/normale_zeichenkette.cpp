@@ -1,8 +1,0 @@
-#include "script/normale_zeichenkette.h"
-
-CString& Cnormale_zeichenkette::Evaluate(CString& text, void* context) const
-{
-    (void)context;
-    text = m_text;
-    return text;
-}

@@ -1,8 +1,0 @@
-#include "script/normale_zeichenkette_nicht_zu_uebersetzen.h"
-
-CString& Cnormale_zeichenkette_nicht_zu_uebersetzen::Evaluate(CString& text, void* context) const
-{
-    (void)context;
-    text = m_text;
-    return text;
-}

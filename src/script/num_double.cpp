@@ -1,1 +1,0 @@
-#include "script/num_double.h"

@@ -1,0 +1,1 @@
+#include "script/numbers/id.h"

@@ -1,0 +1,1 @@
+#include "script/numbers/num_double.h"

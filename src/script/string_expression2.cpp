@@ -1,1 +1,0 @@
-#include "script/string_expression2.h"

@@ -1,0 +1,20 @@
+#include "script/strings/Left.h"
+
+#include "script/numbers/ScriptNumbers.h"
+#include "script/numbers/ZahlAusdruck.h"
+#include "script/strings/StringAusdruck.h"
+
+CLeft::CLeft(std::unique_ptr<CStringAusdruck> text, std::unique_ptr<CZahlAusdruck> count)
+    : m_text(std::move(text)), m_count(std::move(count))
+{
+}
+
+CLeft::~CLeft() = default;
+
+CString& CLeft::Evaluate(CString& text, void* context) const
+{
+    m_text->Evaluate(text, context);
+    const int count = WholeNumber(m_count->Evaluate(context));
+    text = count > 0 ? CharLeft(text, count) : CString();
+    return text;
+}

@@ -1,0 +1,1 @@
+#include "script/strings/leere_Zeichenkette.h"

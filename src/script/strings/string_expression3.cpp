@@ -1,0 +1,1 @@
+#include "script/strings/string_expression3.h"
