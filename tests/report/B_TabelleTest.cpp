@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/text/AsciiDrawing.h"
 #include "report/B_Tabelle.h"
@@ -635,4 +637,21 @@ TEST(B_TabelleTest, MarkerCellsDrawn)
               "350|Zeile zwei|Helvetica|700|0|-10\n"
               "90|a\r b|Helvetica|400|1|-10\n"
               "410|a\r b|Helvetica|400|1|-10\n");
+}
+
+// The plain text reads the markers once, left to right, as the other forms do: taking one out leaves what stood
+// around it, even where that now reads like a marker.
+TEST(B_TabelleTest, PlainTextReadsTheMarkersOnce)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"{{\\b}\\i}x", "{\\i}x"},
+        {"{\\b}{\\fs{\\fs9}12}x", "{\\fs12}x"},
+    };
+    TableInReport t(1);
+    for (const auto& [cell, plain] : cases)
+    {
+        SCOPED_TRACE(cell);
+        t.table->SetCellAt(0, 0, cell);
+        EXPECT_EQ(t.table->GetCellPlainText(0, 0), plain);
+    }
 }
