@@ -113,7 +113,8 @@ void CB_Tabelle::AppendLatex(CString& latex)
         {
             // The markers are the table's own formatting, not data: bold becomes the LaTeX series, the rest is
             // dropped before the text is escaped.
-            const CellMarkers markers(GetCell(column, row));
+            const CString cell = GetCell(column, row);
+            const CellMarkers markers(cell);
             CString text = LatexDataStr(markers.WithoutAll());
             ToLatex(text);
             if (markers.Has(CellMarkers::Kind::Bold))
@@ -132,7 +133,11 @@ CString CB_Tabelle::CellCharacters(int column, int row) const
     int weight = 0;
     int italic = 0;
     int size = 0;
-    return CellMarkers(ParseCellFormat(GetCell(column, row), weight, italic, size)).WithoutAll();
+    CString text = ParseCellFormat(GetCell(column, row), weight, italic, size);
+    const CellMarkers markers(text);
+    if (markers.Markers().empty())
+        return text;
+    return markers.WithoutAll();
 }
 
 CSize CB_Tabelle::MeasureCellText(int column, int row) const

@@ -89,7 +89,7 @@ CellFormat ReadCellFormat(std::string_view in, int baseSize)
     return format;
 }
 
-CellMarkers::CellMarkers(CString text) : m_text(std::move(text))
+CellMarkers::CellMarkers(const CString& text) : m_text(text)
 {
     const std::string_view in = m_text.view();
     for (std::size_t i = in.find('{'); i != std::string_view::npos; i = in.find('{', i))

@@ -29,7 +29,8 @@ struct CellFormat
 // Reads the run of markers at the start of the text.
 CellFormat ReadCellFormat(std::string_view text, int baseSize);
 
-// The exact markers of a cell text, wherever they stand.
+// The exact markers of a cell text, wherever they stand. The reader works on the caller's text in place, so that
+// text must outlive it; a temporary is refused.
 class CellMarkers
 {
 public:
@@ -47,7 +48,8 @@ public:
         std::size_t length;
     };
 
-    explicit CellMarkers(CString text);
+    explicit CellMarkers(const CString& text);
+    explicit CellMarkers(CString&&) = delete;
 
     const CString& Text() const { return m_text; }
     const std::vector<Marker>& Markers() const { return m_markers; }
@@ -63,7 +65,7 @@ public:
     }
 
 private:
-    CString m_text;
+    const CString& m_text;
     std::vector<Marker> m_markers;
 };
 

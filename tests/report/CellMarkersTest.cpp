@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "report/CellMarkers.h"
+
+// The reader keeps a reference to the text, so a temporary text must not compile.
+static_assert(!std::is_constructible_v<CellMarkers, CString>);
+static_assert(std::is_constructible_v<CellMarkers, const CString&>);
 
 namespace
 {
@@ -47,7 +52,8 @@ TEST(CellMarkersTest, FindsTheExactMarkersInOnePass)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
-        const CellMarkers cell{CString(c.text)};
+        const CString text(c.text);
+        const CellMarkers cell(text);
         EXPECT_EQ(Described(cell), c.markers);
         EXPECT_EQ(cell.WithoutAll(), c.withoutAll);
     }
@@ -55,7 +61,8 @@ TEST(CellMarkersTest, FindsTheExactMarkersInOnePass)
 
 TEST(CellMarkersTest, DropsOnlyTheChosenMarkers)
 {
-    const CellMarkers cell{CString("{\\b}a{\\i}b{\\fs40}c{\\b}")};
+    const CString text("{\\b}a{\\i}b{\\fs40}c{\\b}");
+    const CellMarkers cell(text);
     EXPECT_TRUE(cell.Has(CellMarkers::Kind::Bold));
     EXPECT_FALSE(cell.Has(CellMarkers::Kind::BoldItalic));
     EXPECT_EQ(cell.Without([](const CellMarkers::Marker& m) { return m.kind == CellMarkers::Kind::Bold; }),
