@@ -1,30 +1,25 @@
 #include "report/B_Tabelle.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "foundation/dates/DateParse.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "platform/OleDateTime.h"
 #include "report/Bericht.h"
+#include "report/CellMarkers.h"
 
 namespace
 {
-bool IsAsciiLetter(char c)
+// The plain text drops only the sizes "{\fs0}" to "{\fs31}"; a larger size, or one written with a leading zero,
+// stays in it.
+bool IsPlainTextSize(std::string_view digits)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-void RemoveSizeMarkers(CString& text)
-{
-    if (text.Find("{\\fs") < 0)
-        return;
-    for (int size = 0; size <= 31; ++size)
-        text.Replace("{\\fs" + IntToStr(size) + "}", "");
+    if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0'))
+        return false;
+    const int value = digits.size() == 1 ? digits[0] - '0' : (digits[0] - '0') * 10 + (digits[1] - '0');
+    return value <= 31;
 }
 
 // A day number for comparing; dates before the epoch are mirrored so that their time of day counts forwards.
@@ -217,50 +212,12 @@ void CB_Tabelle::SetColumnChars(int column, int chars)
 
 CString CB_Tabelle::ParseCellFormat(const CString& text, int& weight, int& italic, int& size) const
 {
-    weight = 400;
-    italic = 0;
-    size = GetReport() ? static_cast<int>(GetReport()->GetFontSize()) : 10;
-    const std::string_view in = text.view();
-    if (in.size() <= 3 || in[0] != '{')
-        return text;
-    std::size_t i = 1;
-    while (i < in.size())
-    {
-        if (in[i] == '\\')
-        {
-            std::size_t end = i + 1;
-            while (end < in.size() && IsAsciiLetter(in[end]))
-                ++end;
-            const std::string_view word = in.substr(i + 1, end - i - 1);
-            if (word == "b")
-                weight = 900;
-            else if (word == "i")
-                italic = 1;
-            else if (word == "fs")
-            {
-                std::size_t digits = end;
-                int value = 0;
-                while (digits < in.size() && IsAsciiDigit(in[digits]) && value < 10000)
-                    value = value * 10 + (in[digits++] - '0');
-                if (digits > end)
-                    size = value;
-                end = digits;
-            }
-            i = end;
-            continue;
-        }
-        if (in[i] == '}')
-        {
-            if (i + 1 < in.size() && in[i + 1] == '{')
-            {
-                i += 2;
-                continue;
-            }
-            return CString(in.substr(i + 1));
-        }
-        ++i;
-    }
-    return text;
+    const CellFormat format =
+        ReadCellFormat(text.view(), GetReport() ? static_cast<int>(GetReport()->GetFontSize()) : 10);
+    weight = format.weight;
+    italic = format.italic;
+    size = format.size;
+    return format.textStart == 0 ? text : CString(text.view().substr(format.textStart));
 }
 
 CString CB_Tabelle::GetRowCaption(int row) const
@@ -284,22 +241,20 @@ CString CB_Tabelle::GetCell(int column, int row) const
 
 CString CB_Tabelle::GetCellPlainText(int column, int row) const
 {
-    CString text = StoredCell(column, row);
-    if (text.Left(4) == "{\\b}")
-    {
-        RemoveSizeMarkers(text);
-        return text.Mid(4);
-    }
-    if (text.Left(6) == "{\\b\\i}")
-    {
-        RemoveSizeMarkers(text);
-        return text.Mid(6);
-    }
-    text.Replace("{\\b}", "");
-    text.Replace("{\\i}", "");
-    text.Replace("{\\b\\i}", "");
-    RemoveSizeMarkers(text);
-    return text;
+    // A cell that starts with "{\b}" or "{\b\i}" loses only that first one of the bold and italic markers, any other
+    // cell loses them all; sizes go from every cell.
+    const CellMarkers cell(StoredCell(column, row));
+    const std::vector<CellMarkers::Marker>& markers = cell.Markers();
+    const bool startsBold =
+        !markers.empty() && markers.front().start == 0 &&
+        (markers.front().kind == CellMarkers::Kind::Bold || markers.front().kind == CellMarkers::Kind::BoldItalic);
+    return cell.Without(
+        [&](const CellMarkers::Marker& marker)
+        {
+            if (marker.kind == CellMarkers::Kind::Size)
+                return IsPlainTextSize(cell.SizeDigits(marker));
+            return !startsBold || &marker == &markers.front();
+        });
 }
 
 void CB_Tabelle::SwapRows(int rowA, int rowB)

@@ -9,6 +9,7 @@
 #include "foundation/text/AsciiDrawing.h"
 #include "report/B_Tabelle.h"
 #include "report/Bericht.h"
+#include "report/CellMarkers.h"
 #include "report/HTML_Seite.h"
 #include "report/ReportEscape.h"
 #include "report/WordWrap.h"
@@ -21,38 +22,10 @@ std::vector<CString> WrapToChars(const CString& text, int width)
         text, [width](const CString& line, const CString& word) { return CharCount(line) + CharCount(word) > width; });
 }
 
-// Removes every format marker wherever it stands: "{\b}", "{\i}", "{\b\i}" and "{\fs" + digits + "}".
-CString WithoutMarkers(const CString& text)
+// The HTML forms take "{\b}" for their own bold and leave the other markers in the text.
+bool IsBold(const CellMarkers::Marker& marker)
 {
-    if (text.Find('{') < 0)
-        return text;
-    std::string out;
-    const std::string_view in = text.view();
-    std::size_t i = 0;
-    while (i < in.size())
-    {
-        std::size_t length = 0;
-        for (std::string_view marker : {"{\\b}", "{\\i}", "{\\b\\i}"})
-        {
-            if (in.substr(i, marker.size()) == marker)
-                length = marker.size();
-        }
-        if (length == 0 && in.substr(i, 4) == "{\\fs")
-        {
-            std::size_t end = i + 4;
-            while (end < in.size() && in[end] >= '0' && in[end] <= '9')
-                ++end;
-            if (end > i + 4 && end < in.size() && in[end] == '}')
-                length = end + 1 - i;
-        }
-        if (length > 0)
-        {
-            i += length;
-            continue;
-        }
-        out += in[i++];
-    }
-    return CString(std::move(out));
+    return marker.kind == CellMarkers::Kind::Bold;
 }
 }  // namespace
 
@@ -65,10 +38,9 @@ void CB_Tabelle::WriteHtml(CHTML_Seite& page)
         page.WriteRaw("<tr>\r\n");
         for (int column = 0; column < m_columnCount; ++column)
         {
-            CString text = StoredCell(column, row);
-            const bool bold = text.Find("{\\b}") >= 0;
-            if (bold)
-                text.Replace("{\\b}", "");
+            const CellMarkers markers(StoredCell(column, row));
+            const bool bold = markers.Has(CellMarkers::Kind::Bold);
+            const CString text = markers.Without(IsBold);
             const bool right = IsRightAligned(column, GetCell(column, row));
             CString cell = "<td class= \"" + CString(bold ? "B_TabTitel" : "B_TabText") + "\">";
             if (right)
@@ -92,11 +64,9 @@ void CB_Tabelle::AppendPlainHtml(CString& html)
         const CString tag = m_hasTitleRow && row == 0 ? "th" : "td";
         for (int column = 0; column < m_columnCount; ++column)
         {
-            CString text = StoredCell(column, row);
-            const bool bold = text.Find("{\\b}") >= 0;
-            if (bold)
-                text.Replace("{\\b}", "");
-            text = HtmlStr(HtmlDataStr(text), FALSE, TRUE);
+            const CellMarkers markers(StoredCell(column, row));
+            const bool bold = markers.Has(CellMarkers::Kind::Bold);
+            const CString text = HtmlStr(HtmlDataStr(markers.Without(IsBold)), FALSE, TRUE);
             if (!IsRightAligned(column, GetCell(column, row)))
                 html += "<" + tag + ">" + text + "</" + tag + ">";
             else if (bold)
@@ -144,9 +114,10 @@ void CB_Tabelle::AppendLatex(CString& latex)
             // The markers are the table's own formatting, not data: bold becomes the LaTeX series, the rest is
             // dropped before the text is escaped.
             const CString cell = GetCell(column, row);
-            CString text = LatexDataStr(WithoutMarkers(cell));
+            const CellMarkers markers(cell);
+            CString text = LatexDataStr(markers.WithoutAll());
             ToLatex(text);
-            if (cell.Find("{\\b}") >= 0)
+            if (markers.Has(CellMarkers::Kind::Bold))
                 text = "{\\bfseries " + text + "}";
             if (column > 0)
                 latex += " & ";
@@ -162,7 +133,11 @@ CString CB_Tabelle::CellCharacters(int column, int row) const
     int weight = 0;
     int italic = 0;
     int size = 0;
-    return WithoutMarkers(ParseCellFormat(GetCell(column, row), weight, italic, size));
+    CString text = ParseCellFormat(GetCell(column, row), weight, italic, size);
+    const CellMarkers markers(text);
+    if (markers.Markers().empty())
+        return text;
+    return markers.WithoutAll();
 }
 
 CSize CB_Tabelle::MeasureCellText(int column, int row) const

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "foundation/numbers/NumberFormat.h"
 #include "foundation/text/AsciiDrawing.h"
 #include "report/B_Tabelle.h"
 #include "report/Bericht.h"
@@ -335,4 +338,320 @@ TEST(B_TabelleTest, PlainTextNarrowsTheWidestColumnAtOneHundred)
     t.table->SetColumnChars(2, 5);
     t.table->SetCellAt(2, 1, "");
     EXPECT_EQ(t.table->MeasureCellText(2, 1).cy, 0);
+}
+
+namespace
+{
+// Cell texts with every marker, alone and combined, at the start, in the middle and at the end, beside brace texts
+// that are no markers, an empty cell, line ends and non-ASCII text.
+const char* const kMarkerCells[] = {
+    "",
+    "{\\b}fett",
+    "{\\i}kursiv",
+    "{\\b\\i}beides",
+    "{\\fs14}groß",
+    "{\\fs40}riesig",
+    "{\\fs012}null",
+    "{\\b}{\\i}{\\fs12}alle",
+    "{\\b\\fs9}eins",
+    "{\\fs12}{\\b}Größe",
+    "{\\b}{\\b}doppelt",
+    "mit{\\b}te",
+    "a{\\i}b{\\fs12}c",
+    "Straße {\\b\\i}süß",
+    "Ende{\\b}",
+    "Ende{\\fs9}",
+    "{\\b}12",
+    "12{\\i}",
+    "{x}",
+    "{xy}z",
+    "{\\u}Wort",
+    "{\\fs}ohne",
+    "Menge {1} & <2>",
+    "{\\b}Zeile\nzwei",
+    "{\\i}a\r\nb",
+};
+
+// Each marker cell in a column of its own alignment and in one listed as right-aligned.
+void FillMarkerCells(TableInReport& t)
+{
+    t.table->SetRightAligned("[1]");
+    for (const char* cell : kMarkerCells)
+        t.AddRow({cell, cell});
+}
+}  // namespace
+
+// Each form reads the markers its own way: the HTML forms drop only "{\b}" and keep the rest as text, RTF takes the
+// plain text, LaTeX and the text form drop every marker, and a marker counts towards right alignment in HTML but not
+// in the text form. These are the bytes each form writes today.
+TEST(B_TabelleTest, MarkerCellsInEveryForm)
+{
+    TableInReport t(2);
+    FillMarkerCells(t);
+    EXPECT_EQ(qvtest::ReportPageBody([&t](CHTML_Seite& page) { t.table->WriteHtml(page); }),
+              "<table border=1 cellspacing=0><BR>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\"></td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\"></div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabTitel\">fett</td>\r\n"
+              "<td class= \"B_TabTitel\"><div align=\"right\">fett</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{\\i}kursiv</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">{\\i}kursiv</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{\\b\\i}beides</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">{\\b\\i}beides</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{\\fs14}groß</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">{\\fs14}groß</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{\\fs40}riesig</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">{\\fs40}riesig</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{\\fs012}null</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">{\\fs012}null</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabTitel\">{\\i}{\\fs12}alle</td>\r\n"
+              "<td class= \"B_TabTitel\"><div align=\"right\">{\\i}{\\fs12}alle</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{\\b\\fs9}eins</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">{\\b\\fs9}eins</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabTitel\">{\\fs12}Größe</td>\r\n"
+              "<td class= \"B_TabTitel\"><div align=\"right\">{\\fs12}Größe</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabTitel\">doppelt</td>\r\n"
+              "<td class= \"B_TabTitel\"><div align=\"right\">doppelt</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabTitel\">mitte</td>\r\n"
+              "<td class= \"B_TabTitel\"><div align=\"right\">mitte</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">a{\\i}b{\\fs12}c</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">a{\\i}b{\\fs12}c</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">Straße {\\b\\i}süß</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">Straße {\\b\\i}süß</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabTitel\">Ende</td>\r\n"
+              "<td class= \"B_TabTitel\"><div align=\"right\">Ende</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">Ende{\\fs9}</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">Ende{\\fs9}</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabTitel\">12</td>\r\n"
+              "<td class= \"B_TabTitel\"><div align=\"right\">12</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">12{\\i}</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">12{\\i}</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{x}</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">{x}</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{xy}z</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">{xy}z</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{\\u}Wort</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">{\\u}Wort</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{\\fs}ohne</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">{\\fs}ohne</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">Menge {1} &amp; &lt;2&gt;</td>\r\n"
+              "<td class= \"B_TabText\"><div align=\"right\">Menge {1} &amp; &lt;2&gt;</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabTitel\">Zeile\nzwei</td>\r\n"
+              "<td class= \"B_TabTitel\"><div align=\"right\">Zeile\nzwei</div></td>\r\n</tr>\r\n"
+              "<tr>\r\n<td class= \"B_TabText\">{\\i}a\r\n"
+              "b</td>\r\n<td class= \"B_TabText\"><div align=\"right\">{\\i}a\r\n"
+              "b</div></td>\r\n"
+              "</tr>\r\n"
+              "</table>\r\n");
+
+    CString plainHtml;
+    t.table->AppendPlainHtml(plainHtml);
+    EXPECT_EQ(
+        plainHtml,
+        "<table><tr><td></td><td><div align=\"right\"></div></td></tr>"
+        "<tr><td>fett</td><td><div align=\"right\"><b>fett</b></div></td></tr>"
+        "<tr><td>{\\i}kursiv</td><td><div align=\"right\">{\\i}kursiv</div></td></tr>"
+        "<tr><td>{\\b\\i}beides</td><td><div align=\"right\">{\\b\\i}beides</div></td></tr>"
+        "<tr><td>{\\fs14}gro&szlig;</td><td><div align=\"right\">{\\fs14}gro&szlig;</div></td></tr>"
+        "<tr><td>{\\fs40}riesig</td><td><div align=\"right\">{\\fs40}riesig</div></td></tr>"
+        "<tr><td>{\\fs012}null</td><td><div align=\"right\">{\\fs012}null</div></td></tr>"
+        "<tr><td>{\\i}{\\fs12}alle</td><td><div align=\"right\"><b>{\\i}{\\fs12}alle</b></div></td></tr>"
+        "<tr><td>{\\b\\fs9}eins</td><td><div align=\"right\">{\\b\\fs9}eins</div></td></tr>"
+        "<tr><td>{\\fs12}Gr&ouml;&szlig;e</td><td><div align=\"right\"><b>{\\fs12}Gr&ouml;&szlig;e</b></div></td></tr>"
+        "<tr><td>doppelt</td><td><div align=\"right\"><b>doppelt</b></div></td></tr>"
+        "<tr><td>mitte</td><td><div align=\"right\"><b>mitte</b></div></td></tr>"
+        "<tr><td>a{\\i}b{\\fs12}c</td><td><div align=\"right\">a{\\i}b{\\fs12}c</div></td></tr>"
+        "<tr><td>Stra&szlig;e {\\b\\i}s&uuml;&szlig;</td><td><div align=\"right\">Stra&szlig;e "
+        "{\\b\\i}s&uuml;&szlig;</div></td></tr>"
+        "<tr><td>Ende</td><td><div align=\"right\"><b>Ende</b></div></td></tr>"
+        "<tr><td>Ende{\\fs9}</td><td><div align=\"right\">Ende{\\fs9}</div></td></tr>"
+        "<tr><td>12</td><td><div align=\"right\"><b>12</b></div></td></tr>"
+        "<tr><td>12{\\i}</td><td><div align=\"right\">12{\\i}</div></td></tr>"
+        "<tr><td>{x}</td><td><div align=\"right\">{x}</div></td></tr>"
+        "<tr><td>{xy}z</td><td><div align=\"right\">{xy}z</div></td></tr>"
+        "<tr><td>{\\u}Wort</td><td><div align=\"right\">{\\u}Wort</div></td></tr>"
+        "<tr><td>{\\fs}ohne</td><td><div align=\"right\">{\\fs}ohne</div></td></tr>"
+        "<tr><td>Menge {1} &amp; &lt;2&gt;</td><td><div align=\"right\">Menge {1} &amp; &lt;2&gt;</div></td></tr>"
+        "<tr><td>Zeile\nzwei</td><td><div align=\"right\"><b>Zeile\nzwei</b></div></td></tr>"
+        "<tr><td>{\\i}a<BR>b</td><td><div align=\"right\">{\\i}a<BR>b</div></td></tr>"
+        "</table>\n");
+
+    CString rtf;
+    t.table->AppendRtf(rtf);
+    EXPECT_EQ(rtf,
+              "\\tab \\tab \\par "
+              "fett\\tab fett\\tab \\par "
+              "kursiv\\tab kursiv\\tab \\par "
+              "beides\\tab beides\\tab \\par "
+              "gro\\u223?\\tab gro\\u223?\\tab \\par "
+              "\\{\\\\fs40\\}riesig\\tab \\{\\\\fs40\\}riesig\\tab \\par "
+              "\\{\\\\fs012\\}null\\tab \\{\\\\fs012\\}null\\tab \\par "
+              "\\{\\\\i\\}alle\\tab \\{\\\\i\\}alle\\tab \\par "
+              "\\{\\\\b\\\\fs9\\}eins\\tab \\{\\\\b\\\\fs9\\}eins\\tab \\par "
+              "Gr\\u246?\\u223?e\\tab Gr\\u246?\\u223?e\\tab \\par "
+              "\\{\\\\b\\}doppelt\\tab \\{\\\\b\\}doppelt\\tab \\par "
+              "mitte\\tab mitte\\tab \\par "
+              "abc\\tab abc\\tab \\par "
+              "Stra\\u223?e s\\u252?\\u223?\\tab Stra\\u223?e s\\u252?\\u223?\\tab \\par "
+              "Ende\\tab Ende\\tab \\par "
+              "Ende\\tab Ende\\tab \\par "
+              "12\\tab 12\\tab \\par "
+              "12\\tab 12\\tab \\par "
+              "\\{x\\}\\tab \\{x\\}\\tab \\par "
+              "\\{xy\\}z\\tab \\{xy\\}z\\tab \\par "
+              "\\{\\\\u\\}Wort\\tab \\{\\\\u\\}Wort\\tab \\par "
+              "\\{\\\\fs\\}ohne\\tab \\{\\\\fs\\}ohne\\tab \\par "
+              "Menge \\{1\\} & <2>\\tab Menge \\{1\\} & <2>\\tab \\par "
+              "Zeile\nzwei\\tab Zeile\nzwei\\tab \\par "
+              "a\r\nb\\tab a\r\nb\\tab \\par ");
+
+    CString latex;
+    t.table->AppendLatex(latex);
+    EXPECT_EQ(
+        latex,
+        "\\begin{tabular}{lr}\n"
+        " &  \\\\\n"
+        "{\\bfseries fett} & {\\bfseries fett} \\\\\n"
+        "kursiv & kursiv \\\\\n"
+        "beides & beides \\\\\n"
+        "gro\"s & gro\"s \\\\\n"
+        "riesig & riesig \\\\\n"
+        "null & null \\\\\n"
+        "{\\bfseries alle} & {\\bfseries alle} \\\\\n"
+        "\\{\\textbackslash{}b\\textbackslash{}fs9\\}eins & \\{\\textbackslash{}b\\textbackslash{}fs9\\}eins \\\\\n"
+        "{\\bfseries Gr\"o\"se} & {\\bfseries Gr\"o\"se} \\\\\n"
+        "{\\bfseries doppelt} & {\\bfseries doppelt} \\\\\n"
+        "{\\bfseries mitte} & {\\bfseries mitte} \\\\\n"
+        "abc & abc \\\\\n"
+        "Stra\"se s\"u\"s & Stra\"se s\"u\"s \\\\\n"
+        "{\\bfseries Ende} & {\\bfseries Ende} \\\\\n"
+        "Ende & Ende \\\\\n"
+        "{\\bfseries 12} & {\\bfseries 12} \\\\\n"
+        "12 & 12 \\\\\n"
+        "\\{x\\} & \\{x\\} \\\\\n"
+        "\\{xy\\}z & \\{xy\\}z \\\\\n"
+        "\\{\\textbackslash{}u\\}Wort & \\{\\textbackslash{}u\\}Wort \\\\\n"
+        "\\{\\textbackslash{}fs\\}ohne & \\{\\textbackslash{}fs\\}ohne \\\\\n"
+        "Menge \\{1\\} \\& <2> & Menge \\{1\\} \\& <2> \\\\\n"
+        "{\\bfseries Zeile zwei} & {\\bfseries Zeile zwei} \\\\\n"
+        "a\r b & a\r b \\\\\n"
+        "\\end{tabular}\n");
+
+    CString text;
+    for (const CString& line : t.TextLines())
+        text += line + "\n";
+    EXPECT_EQ(text,
+              "                               \n"
+              "fett                       fett\n"
+              "kursiv                   kursiv\n"
+              "beides                   beides\n"
+              "groß                       groß\n"
+              "riesig                   riesig\n"
+              "null                       null\n"
+              "alle                       alle\n"
+              "eins                       eins\n"
+              "Größe                     Größe\n"
+              "doppelt                 doppelt\n"
+              "mitte                     mitte\n"
+              "abc                         abc\n"
+              "Straße süß           Straße süß\n"
+              "Ende                       Ende\n"
+              "Ende                       Ende\n"
+              "             12              12\n"
+              "             12              12\n"
+              "{x}                         {x}\n"
+              "z                             z\n"
+              "Wort                       Wort\n"
+              "ohne                       ohne\n"
+              "Menge {1} & <2> Menge {1} & <2>\n"
+              "Zeile zwei           Zeile zwei\n"
+              "a\r b                       a\r b\n");
+}
+
+// The page takes font and text from the leading markers only; markers further on are drawn as text.
+TEST(B_TabelleTest, MarkerCellsDrawn)
+{
+    TableInReport t(2);
+    FillMarkerCells(t);
+    t.report.SetMaxY(100000);
+    t.report.SetFontSizeHeaderFooter(7);
+    t.report.SetCurrentPage(1);
+    t.report.SetPageCounter(1);
+    qvtest::RecordingReportDC dc;
+    t.report.PrintPage(dc);
+    // Each drawn cell as x, text, face, weight, italic and font height; the 7-point page frame is left out.
+    CString drawn;
+    for (const auto& call : dc.calls)
+    {
+        if (call.kind == qvtest::RecordingReportDC::Call::Text && call.font.height != -7)
+            drawn += IntToStr(call.x1) + "|" + call.text + "|" + call.font.face + "|" + IntToStr(call.font.weight) +
+                     "|" + IntToStr(call.font.italic ? 1 : 0) + "|" + IntToStr(call.font.height) + "\n";
+    }
+    EXPECT_EQ(drawn,
+              "450||Helvetica|400|0|-10\n"
+              "90|fett|Helvetica|700|0|-10\n"
+              "410|fett|Helvetica|700|0|-10\n"
+              "90|kursiv|Helvetica|400|1|-10\n"
+              "390|kursiv|Helvetica|400|1|-10\n"
+              "90|beides|Helvetica|700|1|-10\n"
+              "390|beides|Helvetica|700|1|-10\n"
+              "90|groß|Helvetica|400|0|-14\n"
+              "410|groß|Helvetica|400|0|-14\n"
+              "90|riesig|Helvetica|400|0|-40\n"
+              "390|riesig|Helvetica|400|0|-40\n"
+              "90|null|Helvetica|400|0|-12\n"
+              "410|null|Helvetica|400|0|-12\n"
+              "90|alle|Helvetica|700|1|-12\n"
+              "410|alle|Helvetica|700|1|-12\n"
+              "90|eins|Helvetica|700|0|-9\n"
+              "410|eins|Helvetica|700|0|-9\n"
+              "90|Größe|Helvetica|700|0|-12\n"
+              "400|Größe|Helvetica|700|0|-12\n"
+              "90|doppelt|Helvetica|700|0|-10\n"
+              "380|doppelt|Helvetica|700|0|-10\n"
+              "90|mit{\\b}te|Helvetica|400|0|-10\n"
+              "360|mit{\\b}te|Helvetica|400|0|-10\n"
+              "90|a{\\i}b{\\fs12}c|Helvetica|400|0|-10\n"
+              "310|a{\\i}b{\\fs12}c|Helvetica|400|0|-10\n"
+              "90|Straße {\\b\\i}süß|Helvetica|400|0|-10\n"
+              "290|Straße {\\b\\i}süß|Helvetica|400|0|-10\n"
+              "90|Ende{\\b}|Helvetica|400|0|-10\n"
+              "370|Ende{\\b}|Helvetica|400|0|-10\n"
+              "90|Ende{\\fs9}|Helvetica|400|0|-10\n"
+              "350|Ende{\\fs9}|Helvetica|400|0|-10\n"
+              "230|12|Courier New|700|0|-10\n"
+              "430|12|Courier New|700|0|-10\n"
+              "90|12{\\i}|Helvetica|400|0|-10\n"
+              "390|12{\\i}|Helvetica|400|0|-10\n"
+              "90|{x}|Helvetica|400|0|-10\n"
+              "420|{x}|Helvetica|400|0|-10\n"
+              "90|z|Helvetica|400|0|-10\n"
+              "440|z|Helvetica|400|0|-10\n"
+              "90|Wort|Helvetica|400|0|-10\n"
+              "410|Wort|Helvetica|400|0|-10\n"
+              "90|ohne|Helvetica|400|0|-10\n"
+              "410|ohne|Helvetica|400|0|-10\n"
+              "90|Menge {1} & <2>|Helvetica|400|0|-10\n"
+              "300|Menge {1} & <2>|Helvetica|400|0|-10\n"
+              "90|Zeile zwei|Helvetica|700|0|-10\n"
+              "350|Zeile zwei|Helvetica|700|0|-10\n"
+              "90|a\r b|Helvetica|400|1|-10\n"
+              "410|a\r b|Helvetica|400|1|-10\n");
+}
+
+// The plain text reads the markers once, left to right, as the other forms do: taking one out leaves what stood
+// around it, even where that now reads like a marker.
+TEST(B_TabelleTest, PlainTextReadsTheMarkersOnce)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"{{\\b}\\i}x", "{\\i}x"},
+        {"{\\b}{\\fs{\\fs9}12}x", "{\\fs12}x"},
+    };
+    TableInReport t(1);
+    for (const auto& [cell, plain] : cases)
+    {
+        SCOPED_TRACE(cell);
+        t.table->SetCellAt(0, 0, cell);
+        EXPECT_EQ(t.table->GetCellPlainText(0, 0), plain);
+    }
 }
