@@ -95,8 +95,8 @@ const EntryFieldList& CBericht_Vorschau::GetFields() const
 {
     using T = CBericht_Vorschau;
     static const EntryFieldList fields = {
-        EntryField::Text("Titel", &T::m_strTitel).PropertyOnly(),
-        EntryField::Text("Preview", &T::m_strPreview).PropertyOnly(),
+        EntryField::Text("Titel", &T::m_strTitel).PropertyOnly().ReadAlsoAsKey(),
+        EntryField::Text("Preview", &T::m_strPreview).PropertyOnly().ReadAlsoAsKey(),
         EntryField::DataNoteId(),
     };
     return fields;

@@ -24,8 +24,6 @@ IMPLEMENT_DYNAMIC(CFormEntry, CTreeEntry)
 
 namespace
 {
-const char* const kKeyPrefix = "Key ";
-
 // Walks one child list against its current size; a child that raises ends the walk of this list only.
 template <typename Visit>
 void WalkList(CObArray* list, Visit visit)
@@ -123,18 +121,6 @@ void CFormEntry::EnsureDataNote()
 CString CFormEntry::GetHelpPage() const
 {
     return CString("Form") + GetRuntimeClass()->m_lpszClassName + ".htm";
-}
-
-CString CFormEntry::GetProperty(const CString& name) const
-{
-    if (name.Left(4) == kKeyPrefix)
-    {
-        const EntryField* field = GetFields().FindProperty(name.Mid(4));
-        if (field && field->GetKind() == EntryField::Kind::Text)
-            return field->PropertyText(*this);
-        return CString();
-    }
-    return CTreeEntry::GetProperty(name);
 }
 
 // --- XML form -----------------------------------------------------------------------------------------------

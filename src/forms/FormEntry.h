@@ -13,7 +13,8 @@
 //     the walk of its own list only;
 //   - the context menu (one per class, rebuilt on every display), the command ids it enables and the commands
 //     "&Löschen", "&Kopieren", "&Einfügen" and the creation of children in front of a list;
-//   - the properties "Key " + a text field's name, which answer like the text field and cannot be set.
+//   - the properties "Key " + a text field's name, which answer like the text field and cannot be set (the fields
+//     are declared so, FormFields.h).
 
 #include <utility>
 #include <vector>
@@ -80,7 +81,6 @@ public:
     // The data note records the display name.
     void EnsureDataNote() override;
     CString GetHelpPage() const override;
-    CString GetProperty(const CString& name) const override;
 
     BOOL WriteXml(tinyxml2::XMLNode* parent, const CString& elementName) override;
     BOOL ReadXml(tinyxml2::XMLElement* element) override;

@@ -3,8 +3,8 @@
 // entries keep: numbers are child elements of the XML form holding two decimals with a decimal comma, written only
 // when they differ from their default, and their properties read the leading number of the text once every ","
 // is a "."; integers and flags are attributes read only from there, a flag set by exactly "Y"; a flag's property
-// answers "Ja" or "Nein", is set by the boolean words (FlagWordIsSet) and has no placeholder. Every field goes
-// back to its default on ResetToDefaults.
+// answers "Ja" or "Nein", is set by the boolean words (FlagWordIsSet) and has no placeholder; a text is also read
+// as "Key " and its name. Every field goes back to its default on ResetToDefaults.
 
 #include "model/EntryFields.h"
 
@@ -15,7 +15,7 @@ double FormLeadingNumber(const CString& text);
 template <class T>
 EntryField FormText(const CString& name, CString T::*member)
 {
-    return EntryField::Text(name, member).Resets();
+    return EntryField::Text(name, member).ReadAlsoAsKey().Resets();
 }
 
 template <class T>
