@@ -1,29 +1,15 @@
 #include "foundation/text/Separators.h"
 
-#include "foundation/text/ResourceText.h"
+#include <cstddef>
+#include <iterator>
 
-// The tables' choice lists take a separator's position in the list for its Separator setting.
-static_assert(
-    []
-    {
-        int position = 0;
-        for (const FieldSeparator& separator : kFieldSeparators)
-        {
-            if (separator.index != position++)
-                return false;
-        }
-        return true;
-    }(),
-    "kFieldSeparators must be in the order of the Separator setting");
+#include "foundation/text/ResourceText.h"
 
 char SeparatorOfIndex(int index, char unknown)
 {
-    for (const FieldSeparator& separator : kFieldSeparators)
-    {
-        if (separator.index == index)
-            return separator.character;
-    }
-    return unknown;
+    if (index < 0 || static_cast<std::size_t>(index) >= std::size(kFieldSeparators))
+        return unknown;
+    return kFieldSeparators[index].character;
 }
 
 char SeparatorOfName(const CString& name, char unknown)

@@ -18,16 +18,16 @@ inline constexpr char kNoSeparator = '\0';
 
 struct FieldSeparator
 {
-    int index;    // the value of a table's Separator setting
     UINT nameId;  // the string-table id of the name that the definitions store
     char character;
 };
 
-// In the order of the tables' Separator setting, which is also the order of their choice lists.
+// A separator's position in this list is the value of a table's Separator setting, and its position in the tables'
+// choice lists.
 inline constexpr FieldSeparator kFieldSeparators[] = {
-    {0, kStrSemikolon, ';'},
-    {1, kStrKomma, ','},
-    {2, kStrTabulator, '\t'},
+    {kStrSemikolon, ';'},
+    {kStrKomma, ','},
+    {kStrTabulator, '\t'},
 };
 
 // The character of a table's Separator setting, or `unknown` for a value that names no separator.
