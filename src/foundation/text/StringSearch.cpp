@@ -134,12 +134,9 @@ BOOL ReadCsvRecord(CArchive& archive, CString& text)
     CRecordJoiner joiner;
     while (!joiner.AddLine(line.view()))
     {
+        // The file ended inside quotes: the record is refused, since where its field ends is unknown.
         if (!archive.ReadString(line))
-        {
-            // The file ended inside quotes: the joiner refuses the record, since where its field ends is unknown.
-            joiner.Finish();
             return FALSE;
-        }
     }
     text = CString(joiner.TakeRecord());
     return TRUE;
