@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/text/FieldSplitter.h"
+#include "foundation/text/Separators.h"
 #include "platform/File.h"
 
 const CString* ImportColumnText(const CStringArray& fields, int column)
@@ -20,7 +21,8 @@ void SplitImportRecord(const CString& record, char separator, CStringArray& fiel
     // A quote opens only on a field without any byte, and a doubled quote inside quotes is one quote, as the
     // export writes it. Without a separator the record is one field.
     constexpr SplitRules kImportRules{.quoteNeedsNoByte = true, .doubledQuoteIsQuote = true};
-    SplitTextFields<kImportRules>(record.view(), separator != 0 ? std::optional<char>(separator) : std::nullopt, 32000,
+    SplitTextFields<kImportRules>(record.view(),
+                                  separator != kNoSeparator ? std::optional<char>(separator) : std::nullopt, 32000,
                                   [&fields](std::string_view field) { fields.Add(CString(field)); });
 }
 
