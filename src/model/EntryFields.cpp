@@ -372,16 +372,6 @@ BOOL EntryFieldList::HasXmlName(const CString& name) const
     return FindXmlName(name) ? TRUE : FALSE;
 }
 
-const EntryField* EntryFieldList::FindProperty(const CString& name) const
-{
-    for (const EntryField& field : m_fields)
-    {
-        if (field.IsProperty() && name == field.GetPropertyName())
-            return &field;
-    }
-    return nullptr;
-}
-
 const EntryField* EntryFieldList::FindXmlName(const CString& name) const
 {
     for (const EntryField& field : m_fields)

@@ -331,8 +331,6 @@ public:
     void ResetToDefaults(CObject& object) const;
     // Whether an XML child element of the name is one of the stored fields.
     BOOL HasXmlName(const CString& name) const;
-    // The property of the name; null when none is declared.
-    const EntryField* FindProperty(const CString& name) const;
     // The field stored under the XML name; null when none is declared.
     const EntryField* FindXmlName(const CString& name) const;
     // The names of the listed properties, in declared order, appended.

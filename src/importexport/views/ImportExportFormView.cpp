@@ -45,7 +45,7 @@ namespace
 // The values a separator or a relation field offers in its list; none for the other fields.
 std::vector<CString> ChoicesOf(const EntryField& field)
 {
-    const CString key = field.GetXmlName();
+    const CString& key = field.GetXmlName();
     if (key == "Trennzeichen")
         return {LoadStr(kStrSemikolon), LoadStr(kStrTabulator), LoadStr(kStrKomma)};
     if (key == "Beziehung")
@@ -56,7 +56,7 @@ std::vector<CString> ChoicesOf(const EntryField& field)
 // The column name is picked from the names of the text file's first line (FillColumnNames).
 bool IsColumnName(const EntryField& field)
 {
-    return CString(field.GetXmlName()) == "Spaltenname_in_Textdatei";
+    return field.GetXmlName() == "Spaltenname_in_Textdatei";
 }
 
 // The file filter of the picker for the field of this key. Any file may be the program.
@@ -231,7 +231,7 @@ void CImportExportFields::Create(wxWindow* view, const char* className, const En
         {
             CNotifyChangeEdit* edit = nullptr;
             for (const Control* bound : m_bound)
-                if (bound->edit && CString(bound->field->GetXmlName()) == control.form->field)
+                if (bound->edit && bound->field->GetXmlName() == control.form->field)
                     edit = bound->edit;
             control.picker->Bind(wxEVT_BUTTON, [&control, edit](wxCommandEvent&) { Pick(control, edit); });
         }
@@ -395,7 +395,7 @@ void CImportExportFields::ApplyGoverns()
         else
             governed->window->Enable(unlocked);
         for (const Control& picker : m_controls)
-            if (picker.picker && CString(governed->field->GetXmlName()) == picker.form->field)
+            if (picker.picker && governed->field->GetXmlName() == picker.form->field)
                 picker.picker->Enable(unlocked);
     }
 }
