@@ -38,8 +38,7 @@ build-check: deps
 	cmake -S . -B $(CHECK_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON -DQUORVEL_UNITY_TESTS=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 
-check: build-check
-	@JOBS=$(JOBS) bash scripts/check-alone.sh $(CHECK_DIR)
+check: check-alone
 	cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
 	@bash scripts/check-format.sh
 

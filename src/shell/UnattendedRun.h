@@ -21,12 +21,11 @@ struct UnattendedRequest
 enum UnattendedExit
 {
     kUnattendedOk = 0,
-    kUnattendedNoProject = 2,    // none named, missing or unreadable
-    kUnattendedNoSource = 3,     // none named, missing or unreadable
-    kUnattendedNoTables = 4,     // no input or no export table directly below the project
-    kUnattendedNotWritten = 5,   // the output file could not be written
-    kUnattendedUnavailable = 6,  // this build cannot convert
-    kUnattendedOutOfMemory = 7   // the memory did not suffice for the conversion
+    kUnattendedNoProject = 2,   // none named, missing or unreadable
+    kUnattendedNoSource = 3,    // none named, missing or unreadable
+    kUnattendedNoTables = 4,    // no input or no export table directly below the project
+    kUnattendedNotWritten = 5,  // the output file could not be written
+    kUnattendedOutOfMemory = 7  // the memory did not suffice for the conversion
 };
 
 UnattendedRequest ReadUnattendedRequest(const CCommandLine& line);
