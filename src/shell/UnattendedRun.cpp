@@ -107,9 +107,9 @@ int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostr
     // The project file itself stays as it is: the changed names are never saved.
     table->SetFilename(request.source);
     // A source that is there but cannot be read fails the run here, even where no column reads it.
-    if (const int error = table->ReadContent())
-        return Fail(err, error == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource,
-                    CTableReadError(request.source, error).GetErrorText());
+    if (const TableReadFailure failure = table->ReadContent())
+        return Fail(err, failure.osError == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource,
+                    CTableReadError(request.source, failure).GetErrorText());
     if (!request.destination.IsEmpty())
         exportTable->SetFilename(request.destination);
     const CFilename output = exportTable->GetOutputFilename();

@@ -2,15 +2,13 @@
 
 #include <cerrno>
 
-#include "platform/SystemErrorText.h"
-
 IMPLEMENT_DYNAMIC(CTableReadError, CFileException)
 
 BOOL CTableReadError::GetErrorMessage(CString& message) const
 {
     // The system's text for ENOMEM speaks of the kernel's memory; here the table did not fit.
     const CString reason =
-        m_lOsError == ENOMEM ? CString("Der Arbeitsspeicher reicht nicht aus") : CString(SystemErrorText(m_lOsError));
+        m_failure.osError == ENOMEM ? CString("Der Arbeitsspeicher reicht nicht aus") : m_failure.Reason();
     message = "Die Quelldatei " + m_strFileName + " konnte nicht gelesen werden: " + reason + ".";
     return TRUE;
 }

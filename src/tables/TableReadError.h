@@ -1,17 +1,25 @@
 #pragma once
-// CTableReadError: an input file that is there but cannot be read (no permission, a folder, a read error, too
-// large). A conversion that needs its cells fails with it instead of converting an empty table.
+// CTableReadError: an input file that is there but gives no cells (no permission, a folder, a read error, too
+// large, a quoted field never closed). A conversion that needs its cells fails with it instead of converting an
+// empty table.
 
 #include "platform/File.h"
+#include "tables/TableFileReader.h"
 
 class CTableReadError : public CFileException
 {
     DECLARE_DYNAMIC(CTableReadError)
 
 public:
-    CTableReadError(const CString& fileName, int osError) : CFileException(OsErrorToCause(osError), osError, fileName)
+    CTableReadError(const CString& fileName, const TableReadFailure& failure)
+        : CFileException(failure.osError != 0 ? OsErrorToCause(failure.osError) : invalidFile, failure.osError,
+                         fileName),
+          m_failure(failure)
     {
     }
-    // "Die Quelldatei <file> konnte nicht gelesen werden: <the system's reason>."
+    // "Die Quelldatei <file> konnte nicht gelesen werden: <the reason>."
     BOOL GetErrorMessage(CString& message) const override;
+
+private:
+    TableReadFailure m_failure;
 };

@@ -192,7 +192,7 @@ TEST(AsciiExportTableTest, CodePagesOfTheOutput)
     ExportFixture f;
     f.Input("Name\nM\xFCller\n\xE2\x82\xAC\n");  // read as 1252: "Müller", "â‚¬"
     f.input->SetCodePage(65001);
-    ASSERT_EQ(f.input->Reload(), 0);
+    ASSERT_FALSE(f.input->Reload());
     f.Column("Name", "#0");
     f.output->SetCodePage(65001);
     f.output->WriteExportFile();
@@ -296,8 +296,62 @@ TEST(AsciiExportTableTest, AnInputThatIsThereButCannotBeReadFailsTheExportAndKee
         ASSERT_NE(last, nullptr);
         EXPECT_NE(last->GetDescription().str().find(sentence), std::string::npos) << last->GetDescription().str();
         // The previews show the table empty instead.
-        EXPECT_EQ(f.input->Reload(), c.error);
+        EXPECT_EQ(f.input->Reload().osError, c.error);
         EXPECT_EQ(f.input->GetCells()->GetRowCount(), 0);
+    }
+}
+
+// A quoted field that the input never closes would take the rest of the file as one value: the read fails instead,
+// naming the file and the line where that field began, the table holds no cells and the previous output stays.
+TEST(AsciiExportTableTest, AQuoteLeftOpenInTheInputFailsTheExportWithItsLine)
+{
+    struct Case
+    {
+        std::string input;
+        int line;  // 0: the input reads
+    };
+    const Case cases[] = {
+        {"A;B\n1;\"x\n2;y\n", 2},
+        {"\"A;B\n1;2\n", 1},
+        // Line feeds in earlier quoted fields and empty lines count as lines of the file; carriage returns do not.
+        {"A;B\r\n\"x\r\ny\";1\r\n\r\n2;\"offen", 5},
+        {"A;\r\"B\r1;2\r", 1},
+        // An empty quoted part leaves the field empty, so the next quote opens another one.
+        {"A;B\n\"\"\"z;1\n", 2},
+        // Closed quotes and quotes inside a field read as always.
+        {"A;B\n\"x\ny\";\"\"\na\"b;\"c\"\"\n", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.input);
+        ExportFixture f;
+        f.Input(c.input);
+        f.Column("A", "#0");
+        qvtest::WriteFile(f.dir / "out.csv", "alt\n");
+        if (c.line == 0)
+        {
+            EXPECT_NO_THROW(f.output->WriteExportFile());
+            EXPECT_GT(f.input->GetCells()->GetRowCount(), 0);
+            continue;
+        }
+        const std::string quoteOpened =
+            "Anf\xC3\xBChrungszeichen ge\xC3\xB6"
+            "ffnete";
+        const std::string sentence = "Die Quelldatei " + (f.dir / "in.csv").string() +
+                                     " konnte nicht gelesen werden: Das in Zeile " + std::to_string(c.line) +
+                                     " mit einem " + quoteOpened + " Feld wird bis zum Dateiende nicht geschlossen.";
+        try
+        {
+            f.output->WriteExportFile();
+            ADD_FAILURE() << "converted";
+        }
+        catch (const CTableReadError& error)
+        {
+            EXPECT_EQ(error.GetErrorText().str(), sentence);
+        }
+        EXPECT_EQ(f.Written(), "alt\n");
+        EXPECT_EQ(f.input->GetCells()->GetRowCount(), 0);
+        EXPECT_EQ(f.input->GetColumnNames().GetSize(), 0);
     }
 }
 
