@@ -29,6 +29,7 @@
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
 #include "tables/ColumnFormatRegularExpression.h"
+#include "tables/ColumnFormatReplace.h"
 #include "tables/ColumnFormatText.h"
 #include "tables/ColumnTestFormats.h"
 #include "tables/JobCheckToExport.h"
@@ -76,6 +77,57 @@ void Age(const fs::path& path, int seconds)
 {
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
 }
+
+// Reads delimited text by the usual rule: a double quote opens a quoted field only at the start of a field, inside
+// quotes two double quotes stand for one, and every line ends with a line feed.
+std::vector<std::vector<std::string>> ReadDelimited(const std::string& text, char separator)
+{
+    std::vector<std::vector<std::string>> rows(1);
+    std::string field;
+    bool fieldStart = true;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (quoted)
+        {
+            if (c != '"')
+                field += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"')
+                field += text[i++];
+            else
+                quoted = false;
+            continue;
+        }
+        if (c == '"' && fieldStart)
+        {
+            quoted = true;
+            fieldStart = false;
+            continue;
+        }
+        fieldStart = c == separator || c == '\n';
+        if (!fieldStart)
+        {
+            field += c;
+            continue;
+        }
+        rows.back().push_back(field);
+        field.clear();
+        if (c == '\n')
+            rows.emplace_back();
+    }
+    rows.pop_back();
+    return rows;
+}
+
+void AddReplaceFormat(CAsciiColumn* column, const CString& text, const CString& replaceWith)
+{
+    auto* format = new CColumnFormatReplace;
+    format->SetText(text);
+    format->SetReplaceWith(replaceWith);
+    CObArray* formats = &column->GetFormats();
+    format->AddToList(&formats, column, FALSE);
+}
 }  // namespace
 
 TEST(AsciiExportTableTest, WritesHeaderAndRowsWithLineFeeds)
@@ -118,8 +170,8 @@ TEST(AsciiExportTableTest, ShapesOfRows)
         const char* expectedFormatted;  // with a format that appends "!" on column B
     };
     const Case cases[] = {
-        // A first cell that is empty starts the line with the separator; a value with the separator stays.
-        {"A;B\n;x\n\"1;2\";y\n", 0, 0, ";x\n1;2;y\n", ";x!\n1;2;y!\n"},
+        // A first cell that is empty starts the line with the separator; a value with the separator is quoted.
+        {"A;B\n;x\n\"1;2\";y\n", 0, 0, ";x\n\"1;2\";y\n", ";x!\n\"1;2\";y!\n"},
         {"A;B\n1;a\n2;b\n3;c\n", 1, 0, "1;a\n2;b\n", "1;a!\n2;b!\n"},
         // Columns of different lengths: the shorter gives empty fields.
         {"A;B\n1;a\n2\n3\n", 0, 1, "A;B\n1;a\n2;\n3;\n", "A;B\n1;a!\n2;!\n3;!\n"},
@@ -298,6 +350,77 @@ TEST(AsciiExportTableTest, AnInputThatIsThereButCannotBeReadFailsTheExportAndKee
         // The previews show the table empty instead.
         EXPECT_EQ(f.input->Reload().osError, c.error);
         EXPECT_EQ(f.input->GetCells()->GetRowCount(), 0);
+    }
+}
+
+// A value or a column name that holds the separator, a carriage return or a line feed, or that begins with a double
+// quote, is written between double quotes with its own double quotes doubled, so that every reader of the file finds
+// the row's fields; every other value is written exactly as it is, double quotes inside it too.
+TEST(AsciiExportTableTest, ValuesThatWouldSplitTheRowAreQuotedAndReadBackWhole)
+{
+    struct Case
+    {
+        std::string value;  // "{S}" stands for the separator of the output
+        std::string semicolon;
+        std::string comma;
+        std::string tab;
+    };
+    const Case cases[] = {
+        {"1.234{S}50", "\"1.234;50\"", "\"1.234,50\"", "\"1.234\t50\""},
+        {"1.234,50", "1.234,50", "\"1.234,50\"", "1.234,50"},
+        {"Meier; Sohn", "\"Meier; Sohn\"", "Meier; Sohn", "Meier; Sohn"},
+        {"Zeile\rEnde", "\"Zeile\rEnde\"", "\"Zeile\rEnde\"", "\"Zeile\rEnde\""},
+        {"Zeile\nEnde", "\"Zeile\nEnde\"", "\"Zeile\nEnde\"", "\"Zeile\nEnde\""},
+        {"5\" Rohr", "5\" Rohr", "5\" Rohr", "5\" Rohr"},
+        {"\"Meier\" GmbH", "\"\"\"Meier\"\" GmbH\"", "\"\"\"Meier\"\" GmbH\"", "\"\"\"Meier\"\" GmbH\""},
+        {"5\"{S}6\"", "\"5\"\";6\"\"\"", "\"5\"\",6\"\"\"", "\"5\"\"\t6\"\"\""},
+        {"einfach", "einfach", "einfach", "einfach"},
+        {"", "", "", ""},
+    };
+    const std::pair<int, char> separators[] = {{0, ';'}, {1, ','}, {2, '\t'}};
+    for (const auto& [index, separator] : separators)
+    {
+        SCOPED_TRACE(index);
+        auto withSeparator = [separator](std::string text)
+        {
+            for (std::size_t at = text.find("{S}"); at != std::string::npos; at = text.find("{S}"))
+                text.replace(at, 3, 1, separator);
+            return text;
+        };
+        // The input holds the quotes and the carriage returns as markers, which the column's formats turn back.
+        std::string input = "V;Nr\n";
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+        {
+            std::string field = withSeparator(cases[i].value);
+            for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"", "<Q>"}, {"\r", "<CR>"}})
+                for (std::size_t at = field.find(from); at != std::string::npos; at = field.find(from, at))
+                    field.replace(at, from.size(), to);
+            if (field.find_first_of(";\n") != std::string::npos)
+                field = "\"" + field + "\"";
+            input += field + ";" + std::to_string(i) + "\n";
+        }
+        ExportFixture f;
+        f.Input(input);
+        f.Column(CString(withSeparator("Wert{S}Text")), "In.V");
+        f.Column("\"Nr\"", "In.Nr");
+        auto* column = static_cast<CAsciiColumn*>(f.output->GetColumns()->GetAt(0));
+        AddReplaceFormat(column, "<Q>", "\"");
+        AddReplaceFormat(column, "<CR>", "\r");
+        f.output->SetSeparator(index);
+        f.output->WriteExportFile();
+
+        const std::string sep(1, separator);
+        std::string expected = "\"Wert" + sep + "Text\"" + sep + "\"\"\"Nr\"\"\"\n";
+        std::vector<std::vector<std::string>> rows = {{withSeparator("Wert{S}Text"), "\"Nr\""}};
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+        {
+            const Case& c = cases[i];
+            expected += (index == 0 ? c.semicolon : index == 1 ? c.comma : c.tab) + sep + std::to_string(i) + "\n";
+            rows.push_back({withSeparator(c.value), std::to_string(i)});
+        }
+        const std::string written = f.Written();
+        EXPECT_EQ(written, expected);
+        EXPECT_EQ(ReadDelimited(written, separator), rows);
     }
 }
 
