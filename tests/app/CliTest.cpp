@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -554,6 +555,9 @@ TEST(CliUnattended, RunningOutOfMemoryIsOneSentenceWithItsOwnExitCodeAndKeepsThe
 std::string ProgramForAddressSpaceLimits()
 {
 #if defined(__SANITIZE_ADDRESS__)
+    // make check builds the release program right before the tests and names it here.
+    if (const char* named = std::getenv("QUORVEL_RELEASE_PROGRAM"); named && *named && fs::exists(named))
+        return named;
     const fs::path release = fs::path(QUORVEL_SOURCE_DIR) / "build" / "release" / "quorvel";
     std::error_code error;
     const auto releaseTime = fs::last_write_time(release, error);
