@@ -1,7 +1,7 @@
 # The two everyday commands. Both install whatever Debian packages are missing first.
 #   make run    builds the program and starts it on the example project
-#   make check  builds everything with the sanitizers, compiles each changed source file on its own, runs every
-#               test and checks the format of changed files
+#   make check  builds everything with the sanitizers and the release program, compiles each changed source file
+#               on its own, runs every test and checks the format of changed files
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS seconds
 
 JOBS ?= $(shell nproc)
@@ -38,8 +38,10 @@ build-check: deps
 	cmake -S . -B $(CHECK_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON -DQUORVEL_UNITY_TESTS=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 
-check: check-alone
-	cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
+# The sanitizer build cannot start under an address space limit (ulimit -v): the command-line test of running out
+# of memory runs the release program, built here after the check build.
+check: check-alone build-release
+	cd $(CHECK_DIR) && QUORVEL_RELEASE_PROGRAM=$(CURDIR)/$(RUN_DIR)/quorvel ctest --output-on-failure -j $(JOBS)
 	@bash scripts/check-format.sh
 
 # The C++ source files changed against main (on main: those of the last commit) must compile on their own, outside

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config make git clang-format
   libwxgtk3.2-dev wx3.2-i18n
-  libcairo2-dev poppler-utils
+  libcairo2-dev poppler-utils libgtk-3-dev
   libtinyxml2-dev libpcre2-dev libutf8proc-dev libzip-dev
   libopenjp2-7-dev libmng-dev
   libgtest-dev libgmock-dev googletest

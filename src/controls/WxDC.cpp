@@ -118,13 +118,26 @@ void CWxDC::DrawText(int x, int y, const CString& text)
     ApplyFont();
     const wxString wxText = wxString::FromUTF8(text.c_str());
     m_dc.SetTextForeground(ToWxColour(GetTextColor()));
-    m_dc.SetBackgroundMode(GetBkMode() == BK_TRANSPARENT ? wxBRUSHSTYLE_TRANSPARENT : wxBRUSHSTYLE_SOLID);
+    const bool opaque = GetBkMode() != BK_TRANSPARENT;
     const int align = GetTextAlign() & TA_CENTER;
+    wxSize extent;
+    if (align != TA_LEFT || opaque)
+        extent = m_dc.GetMultiLineTextExtent(wxText);
     if (align != TA_LEFT)
+        x -= align == TA_RIGHT ? extent.x : extent.x / 2;
+    // The background of opaque text is filled here and the text itself drawn transparently: GTK's printer context
+    // loses the text's position when it fills the background itself, and draws the text at the page's corner.
+    if (opaque)
     {
-        const int width = m_dc.GetTextExtent(wxText).x;
-        x -= align == TA_RIGHT ? width : width / 2;
+        const wxPen oldPen = m_dc.GetPen();
+        const wxBrush oldBrush = m_dc.GetBrush();
+        m_dc.SetPen(*wxTRANSPARENT_PEN);
+        m_dc.SetBrush(wxBrush(m_dc.GetTextBackground()));
+        m_dc.DrawRectangle(x, y, extent.x, extent.y);
+        m_dc.SetPen(oldPen);
+        m_dc.SetBrush(oldBrush);
     }
+    m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     m_dc.DrawText(wxText, x, y);
 }
 

@@ -8,6 +8,15 @@
 #include "foundation/text/Separators.h"
 #include "platform/File.h"
 
+namespace
+{
+// Without a separator the record is one field.
+std::optional<char> ImportSeparator(char separator)
+{
+    return separator != kNoSeparator ? std::optional<char>(separator) : std::nullopt;
+}
+}  // namespace
+
 const CString* ImportColumnText(const CStringArray& fields, int column)
 {
     if (column <= 0 || column > fields.GetSize())
@@ -18,12 +27,8 @@ const CString* ImportColumnText(const CStringArray& fields, int column)
 void SplitImportRecord(const CString& record, char separator, CStringArray& fields)
 {
     fields.RemoveAll();
-    // A quote opens only on a field without any byte, and a doubled quote inside quotes is one quote, as the
-    // export writes it. Without a separator the record is one field.
-    constexpr SplitRules kImportRules{.quoteNeedsNoByte = true, .doubledQuoteIsQuote = true};
-    SplitTextFields<kImportRules>(record.view(),
-                                  separator != kNoSeparator ? std::optional<char>(separator) : std::nullopt, 32000,
-                                  [&fields](std::string_view field) { fields.Add(CString(field)); });
+    SplitTextFields<kImportFieldRules>(record.view(), ImportSeparator(separator), kImportFieldLimit,
+                                       [&fields](std::string_view field) { fields.Add(CString(field)); });
 }
 
 CImportRecordReader::~CImportRecordReader()
@@ -31,14 +36,14 @@ CImportRecordReader::~CImportRecordReader()
     Close();
 }
 
-BOOL CImportRecordReader::Open(const CString& path)
+BOOL CImportRecordReader::Open(const CString& path, char separator)
 {
     Close();
     m_strPath = path;
     m_nLinesRead = 0;
     m_nRecordLine = 0;
     m_bOpenQuoteAtEnd = false;
-    m_joiner.emplace();
+    m_joiner.emplace(ImportSeparator(separator), kImportFieldLimit);
     m_file = std::fopen(path.c_str(), "rb");
     return m_file ? TRUE : FALSE;
 }

@@ -1,16 +1,23 @@
 #pragma once
 // The import's view of one record of a text file: its fields, found by column number counted from 1, and the
-// reading of records. A record is a line; while the number of double quotes read so far is odd the next line
-// belongs to it, joined with a line feed (foundation/text/RecordJoiner.h). The import splits a record with the
-// shared splitting loop and two rules of its own: a doubled double quote inside quotes stands for one double quote,
-// as the export writes it, and a quote opens a quoted part only on a field that holds no byte yet.
+// reading of records. The import splits a record with the shared splitting loop and two rules of its own: a doubled
+// double quote inside quotes stands for one double quote, as the export writes it, and a quote opens a quoted part
+// only on a field that holds no byte yet. A record is a line; while a field that these rules opened in quotes is
+// still open the next line belongs to it, joined with a line feed (foundation/text/RecordJoiner.h). Reading and
+// splitting thus agree on every quote: one in the middle of a field (an inch mark) neither joins the next line to
+// the record nor keeps a later line from ending it.
 
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "foundation/text/RecordJoiner.h"
+#include "foundation/text/SplitLoop.h"
 #include "platform/String.h"
+
+// How the import splits a record into fields, and the longest field before a blank ends it.
+inline constexpr SplitRules kImportFieldRules{.quoteNeedsNoByte = true, .doubledQuoteIsQuote = true};
+inline constexpr long long kImportFieldLimit = 32000;
 
 // The field of the column (counted from 1); null for a column of 0 or less and for one beyond the fields, which
 // count as no column.
@@ -28,10 +35,11 @@ public:
     CImportRecordReader(const CImportRecordReader&) = delete;
     CImportRecordReader& operator=(const CImportRecordReader&) = delete;
 
-    // FALSE when the file cannot be opened; the reason is in errno.
-    BOOL Open(const CString& path);
+    // FALSE when the file cannot be opened; the reason is in errno. The separator is the one the records are split
+    // at (0: none), since only a field opened in quotes holds a record open.
+    BOOL Open(const CString& path, char separator);
     // The next record without its line end; FALSE at the end of the file, and also when the file ends while a
-    // double quote of the record is still open: such a record is not given, since where its field ends is
+    // field of the record is still open in quotes: such a record is not given, since where its field ends is
     // unknown (EndedInOpenQuote tells the two apart). Throws CFileException on a read error.
     BOOL ReadRecord(CString& record);
     // Whether the last ReadRecord stopped at a record whose quote the file never closed.
@@ -50,5 +58,5 @@ private:
     long long m_nLinesRead = 0;
     long long m_nRecordLine = 0;
     bool m_bOpenQuoteAtEnd = false;
-    std::optional<CRecordJoiner> m_joiner;  // made anew for every file opened
+    std::optional<CRecordJoiner<RecordsSplitBy(kImportFieldRules)>> m_joiner;  // made anew for every file opened
 };

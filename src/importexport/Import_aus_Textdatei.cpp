@@ -228,7 +228,7 @@ CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CStr
 {
     const long long lines = CImportRecordReader::CountLines(fileName);
     CImportRecordReader reader;
-    if (lines < 0 || !reader.Open(fileName))
+    if (lines < 0 || !reader.Open(fileName, separator))
     {
         LogImport("Die Importdatei %1 kann nicht geöffnet werden: %2", fileName, CString(SystemErrorText(errno)));
         return ReadOutcome::Failed;

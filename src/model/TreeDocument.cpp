@@ -370,7 +370,8 @@ BOOL CTreeDocument::SaveModified()
     CString name = GetPathName();
     if (name.IsEmpty())
         name = GetTitle();
-    if (name.IsEmpty())
+    // A project without a file is titled only by the mark of a change, "*": that names nothing.
+    if (name.IsEmpty() || name == "*")
         name = LoadStr(19053);
     CString prompt = LoadStr(19054);
     // The name is put in as it stands, whatever characters it holds.

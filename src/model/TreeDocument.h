@@ -4,9 +4,11 @@
 // closing flags, the chain of linked documents, attachments and document listeners, and the hooks through
 // which entries tell their document about changes. The project document derives from it and holds the root.
 //
-// Entry ids are keyed as the id plus the document number shifted left by 20 bits, in the id map of the main
-// document of a chain, so linked documents share one map and stay apart by their numbers.
+// Entry ids are keyed as the document number in the upper 32 bits and the id in the lower 32 bits, in the id map
+// of the main document of a chain, so linked documents share one map and stay apart by their numbers, whatever
+// their ids.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -125,7 +127,8 @@ public:
     BOOL SaveModified() override;
 
     // --- entry ids --------------------------------------------------------------------------------------
-    // The highest id + 1, kept as the new highest id.
+    // The highest id + 1, kept as the new highest id. When the highest id is the largest int, the lowest positive
+    // id that names no entry of this document, and the highest id stays.
     int NextEntryId();
     // The highest id becomes the id when that is larger; returns the id.
     int RaiseHighestId(int id);
@@ -203,7 +206,10 @@ private:
     static CMutex& IdMapMutex();
     static std::unordered_set<const CTreeDocument*>& LiveDocuments();
 
-    std::unordered_map<unsigned, CTreeEntry*> m_idMap;
+    // The lowest positive id that neither the id map nor the tree gives an entry of this document.
+    int LowestFreeEntryId();
+
+    std::unordered_map<std::uint64_t, CTreeEntry*> m_idMap;
     int m_nIntA = 0;
     int m_nIdMapComplete = 0;
     int m_nHighestId = 0;

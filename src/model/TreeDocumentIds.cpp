@@ -1,5 +1,8 @@
 // The tree document's entry ids, its register of attached entries and the test whether a pointer is still a
 // live entry of an open document.
+#include <climits>
+#include <cstdint>
+
 #include "foundation/runtime/Lock.h"
 #include "model/DataNote.h"
 #include "model/DocTemplate.h"
@@ -27,14 +30,17 @@ BOOL CTreeDocument::IsExistingDocument(const CTreeDocument* document)
     return LiveDocuments().count(document) ? TRUE : FALSE;
 }
 
-unsigned MakeEntryKey(const CTreeDocument* document, int id)
+std::uint64_t MakeEntryKey(const CTreeDocument* document, int id)
 {
     if (!document)
         return 0;
-    return static_cast<unsigned>(id) + (static_cast<unsigned>(document->GetDocumentNumber()) << 20);
+    // Ids fill all 32 bits, so the document number goes above them: a number added into the id's bits would
+    // give a large id of one document the key of a small id of another.
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(document->GetDocumentNumber())) << 32) |
+           static_cast<std::uint32_t>(id);
 }
 
-unsigned EntryKey(const CTreeEntry* entry)
+std::uint64_t EntryKey(const CTreeEntry* entry)
 {
     if (!entry || !entry->GetDataNote())
         return 0;
@@ -43,7 +49,33 @@ unsigned EntryKey(const CTreeEntry* entry)
 
 int CTreeDocument::NextEntryId()
 {
-    return ++m_nHighestId;
+    if (m_nHighestId < INT_MAX)
+        return ++m_nHighestId;
+    // A project file may hold the largest id there is. Counting on from it would overflow and hand out ids that
+    // entries already hold, so the lowest gap serves, and the highest id stays as the file has it.
+    return LowestFreeEntryId();
+}
+
+int CTreeDocument::LowestFreeEntryId()
+{
+    // The id map knows every entry attached so far; the tree also knows those still waiting to be attached.
+    std::unordered_set<int> inTree;
+    if (CTreeEntry* root = GetRootEntry())
+    {
+        const auto note = [&](CTreeEntry* entry)
+        {
+            if (entry->GetDataNote())
+                inTree.insert(entry->GetDataNote()->GetId());
+            return TRUE;
+        };
+        note(root);
+        ForEachDescendant(root, note);
+    }
+    int id = 1;
+    CTreeEntry* holder = nullptr;
+    while (id < INT_MAX && (inTree.count(id) || LookupId(this, id, holder)))
+        ++id;
+    return id;
 }
 
 int CTreeDocument::RaiseHighestId(int id)
@@ -60,7 +92,7 @@ BOOL CTreeDocument::RegisterEntryId(CTreeEntry* entry)
     CTreeDocument* mainDocument = GetMainDocument(entry->FindDocument());
     if (!IsOpenTreeDocument(mainDocument))
         return TRUE;
-    const unsigned key = EntryKey(entry);
+    const std::uint64_t key = EntryKey(entry);
     if (key == 0)
         return TRUE;
     CLockMutex lock(IdMapMutex(), -1);
@@ -97,7 +129,7 @@ BOOL CTreeDocument::RemoveEntryId(CTreeEntry* entry)
     if (!IsLiveTreeEntry(entry))
         return FALSE;
     CTreeDocument* mainDocument = GetMainDocument(this);
-    const unsigned key = EntryKey(entry);
+    const std::uint64_t key = EntryKey(entry);
     CLockMutex lock(IdMapMutex(), -1);
     auto it = mainDocument->m_idMap.find(key);
     if (it == mainDocument->m_idMap.end() || it->second != entry)
@@ -140,7 +172,7 @@ void CTreeDocument::ForgetEntry(CTreeEntry* entry)
     for (CTreeDocument* document = this; document && LiveDocuments().count(document) && seen.insert(document).second;
          document = document->m_pParentDocument)
     {
-        const unsigned key = EntryKey(entry);
+        const std::uint64_t key = EntryKey(entry);
         auto it = document->m_idMap.find(key);
         if (it != document->m_idMap.end() && it->second == entry)
             document->m_idMap.erase(it);

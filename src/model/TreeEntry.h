@@ -12,6 +12,7 @@
 // visitor to every child of every list in list order and ends with the generic cases. Its AttachToDocument
 // attaches the entry and then every child to the same document.
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -375,6 +376,7 @@ bool LiesWithin(const CTreeEntry* entry, const CTreeEntry* ancestor);
 // FALSE for null, for the value -1 and for a pointer that no open tree document knows as an entry. Ask it
 // before using an entry pointer that may have been deleted.
 BOOL IsLiveTreeEntry(const CObject* entry);
-// The id plus the document number shifted left by 20 bits; 0 when the entry has no note or no document.
-unsigned EntryKey(const CTreeEntry* entry);
-unsigned MakeEntryKey(const CTreeDocument* document, int id);
+// The document number in the upper 32 bits and the id in the lower 32 bits; 0 when the entry has no note or no
+// document.
+std::uint64_t EntryKey(const CTreeEntry* entry);
+std::uint64_t MakeEntryKey(const CTreeDocument* document, int id);

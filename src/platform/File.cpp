@@ -18,6 +18,12 @@ IMPLEMENT_DYNAMIC(CFile, CObject)
 
 BOOL CFileException::GetErrorMessage(CString& message) const
 {
+    // A file that cannot be found or a path that is no path, without any name: nobody gave one.
+    if (m_strFileName.IsEmpty() && (m_cause == fileNotFound || m_cause == badPath))
+    {
+        message = "Es ist kein Dateiname angegeben.";
+        return TRUE;
+    }
     const char* text = nullptr;
     switch (m_cause)
     {
@@ -67,6 +73,12 @@ BOOL CFileException::GetErrorMessage(CString& message) const
             text = "Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.";
             break;
     }
+    // Two errors that share a cause with others say what they are: a name that stands for a folder (one ending
+    // in "/", say), and a file that would outgrow the limit set for the size of files (ulimit -f).
+    if (m_lOsError == EISDIR)
+        text = "%1 bezeichnet einen Ordner, keine Datei.";
+    else if (m_lOsError == EFBIG)
+        text = "Die Größenbeschränkung für Dateien ist erreicht; %1 konnte nicht geschrieben werden.";
     CString name = m_strFileName.IsEmpty() ? CString("eine unbenannte Datei") : m_strFileName;
     message = text;
     message.Replace("%1", name);

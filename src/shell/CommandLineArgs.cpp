@@ -1,6 +1,9 @@
 #include "shell/CommandLineArgs.h"
 
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <new>
 
 #include "foundation/desktop/ShellServices.h"
 #include "shell/MainApp.h"
@@ -44,4 +47,29 @@ int RunWithoutWindows(const CCommandLineArgs& args, bool displayAvailable)
     }
     std::cout.flush();
     return theApp.ExitInstance(code);
+}
+
+int EndWithoutMemory(const char* project)
+{
+    // A switch written with "/" is one word ("/r", "/LOG"); a path beginning with "/" has a further "/" or a
+    // point in it.
+    const bool named =
+        project && *project && *project != '-' && (*project != '/' || std::strpbrk(project + 1, "/.") != nullptr);
+    if (named)
+    {
+        std::fputs("Für die Umwandlung von ", stderr);
+        std::fputs(project, stderr);
+        std::fputs(" reicht der Arbeitsspeicher nicht aus.\n", stderr);
+    }
+    else
+        std::fputs(kNoMemoryForTheRun, stderr);
+    try
+    {
+        theApp.ExitInstance(kUnattendedOutOfMemory);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Only the log line "Exit program" is missing then.
+    }
+    return kUnattendedOutOfMemory;
 }

@@ -27,3 +27,11 @@ private:
 // display is available. Returns the process exit code, or -1 when the program should start its windows.
 // The running program's command line (SetCommandLine) must be the same as args'.
 int RunWithoutWindows(const CCommandLineArgs& args, bool displayAvailable);
+
+// The sentence of a run without windows that ran out of memory before it knew its project, with its line feed.
+inline constexpr char kNoMemoryForTheRun[] = "Für den Programmlauf reicht der Arbeitsspeicher nicht aus.\n";
+
+// Ends a run without windows that ran out of memory outside the conversion's own steps (the start-up, the end):
+// one sentence on standard error, naming the project when the first argument is one, the program's state put
+// away as far as that still works, and the exit code of the unattended run for memory. Allocates nothing itself.
+int EndWithoutMemory(const char* project);

@@ -1,5 +1,7 @@
 #include "shell/MainApp.h"
 
+#include <new>
+
 #include "foundation/desktop/BaseGlobals.h"
 #include "foundation/system/CommandLine.h"
 #include "foundation/system/LogFile.h"
@@ -82,12 +84,23 @@ void CmainApp::RegisterClipboardFormats()
     ::RegisterClipboardFormats();
 }
 
-CDocument* CmainApp::OpenDocumentFile(const CString& path, CString* errorText)
+CDocument* CmainApp::OpenDocumentFile(const CString& path, CString* errorText, bool* outOfMemory)
 {
     if (!m_pDocTemplate)
         RegisterDocTemplate();
     CString reason;
-    CDocument* document = m_pDocTemplate->OpenDocumentFile(path, &reason);
+    CDocument* document = nullptr;
+    try
+    {
+        document = m_pDocTemplate->OpenDocumentFile(path, &reason);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The half-read project is gone again; what it held is free.
+        reason = "Der Arbeitsspeicher reicht nicht aus.";
+        if (outOfMemory)
+            *outOfMemory = true;
+    }
     // The window and the unattended run tell the user the same sentence.
     if (!document && errorText)
     {

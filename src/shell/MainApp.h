@@ -43,8 +43,8 @@ public:
 
     CMultiDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
     // Opens a project through the template (an open one is only returned); null on failure, with the sentence
-    // for the user naming the file and the reason.
-    CDocument* OpenDocumentFile(const CString& path, CString* errorText = nullptr);
+    // for the user naming the file and the reason, and outOfMemory set when the memory did not suffice.
+    CDocument* OpenDocumentFile(const CString& path, CString* errorText = nullptr, bool* outOfMemory = nullptr);
     // Closes every open document.
     void CloseAllDocuments();
     // Closes the documents, drops the template and writes "Exit program" to the log file; the result is the

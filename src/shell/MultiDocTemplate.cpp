@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "model/Document.h"
@@ -68,6 +69,13 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const CString& path, CString* err
     try
     {
         opened = document->OnOpenDocument(path);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Out of memory is the caller's to tell: its text ("std::bad_alloc") means nothing to the user.
+        RemoveDocument(document);
+        delete document;
+        throw;
     }
     catch (const std::exception& e)
     {

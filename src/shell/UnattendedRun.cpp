@@ -3,10 +3,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <new>
 #include <ostream>
-#include <system_error>
 
 #include "foundation/files/Filename.h"
 #include "foundation/system/CommandLine.h"
@@ -14,10 +12,12 @@
 #include "model/Projekt.h"
 #include "model/TreeDocument.h"
 #include "platform/Exception.h"
+#include "platform/FileReplacement.h"
 #include "platform/MemoryException.h"
 #include "shell/MainApp.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
+#include "tables/GetAsciiTables.h"
 #include "tables/TableReadError.h"
 
 namespace
@@ -35,13 +35,6 @@ T* FirstOf(CObArray* list)
     if (!list || list->GetSize() == 0)
         return nullptr;
     return DynamicDownCast<T>(list->GetAt(0));
-}
-
-// A name that exists but is a folder is no file to read.
-bool IsReadableFile(const CString& path)
-{
-    std::error_code error;
-    return !path.IsEmpty() && std::filesystem::is_regular_file(path.str(), error);
 }
 
 // Nothing at all stands at the path (a dangling symbolic link counts as nothing).
@@ -74,13 +67,21 @@ int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostr
 {
     if (request.project.IsEmpty())
         return Fail(err, kUnattendedNoProject, "Es wurde keine Projektdatei angegeben.");
-    if (!IsReadableFile(request.project))
+    struct stat info
+    {
+    };
+    if (::stat(request.project.c_str(), &info) != 0)
         return Fail(err, kUnattendedNoProject,
                     FormatStr1("Die Projektdatei %1 wurde nicht gefunden.", request.project));
+    if (!S_ISREG(info.st_mode))
+        return Fail(err, kUnattendedNoProject,
+                    FormatStr2("Die Projektdatei %1 ist keine gewöhnliche Datei, sondern %2.", request.project,
+                               FileTypeName(static_cast<unsigned>(info.st_mode & S_IFMT))));
 
     CString failure;
-    if (!theApp.OpenDocumentFile(request.project, &failure))
-        return Fail(err, kUnattendedNoProject, failure);
+    bool outOfMemory = false;
+    if (!theApp.OpenDocumentFile(request.project, &failure, &outOfMemory))
+        return Fail(err, outOfMemory ? kUnattendedOutOfMemory : kUnattendedNoProject, failure);
     CTreeDocument* document = GetFirstTreeDocument();
     auto* project = document ? DynamicDownCast<CProjekt>(document->GetRootEntry()) : nullptr;
     if (!project)
@@ -110,9 +111,24 @@ int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostr
     if (const TableReadFailure failure = table->ReadContent())
         return Fail(err, failure.osError == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource,
                     CTableReadError(request.source, failure).GetErrorText());
+    // Any other input table that names a file must find it: the window reads a missing file as an empty table
+    // (a new table has no file yet), but here it would silently convert without that table's values.
+    CGetAsciiTables tables;
+    project->SendToAll(&tables);
+    for (int i = 0; i < tables.GetCount(); ++i)
+    {
+        const CFilename file = tables.GetAt(i)->GetFilename();
+        if (!file.IsEmpty() && IsMissing(file))
+            return Fail(err, kUnattendedNoSource, FormatStr1("Die Quelldatei %1 wurde nicht gefunden.", file));
+    }
     if (!request.destination.IsEmpty())
         exportTable->SetFilename(request.destination);
     const CFilename output = exportTable->GetOutputFilename();
+    if (output.IsEmpty())
+        return Fail(err, kUnattendedNotWritten,
+                    FormatStr1("Die Exporttabelle des Projekts %1 hat keinen Dateinamen, und es wurde keine "
+                               "Zieldatei angegeben.",
+                               request.project));
     try
     {
         exportTable->WriteExportFile();
@@ -137,10 +153,8 @@ int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostr
         return Fail(err, kUnattendedNotWritten,
                     FormatStr2("Die Zieldatei %1 konnte nicht geschrieben werden: %2", output, reason));
     }
-    if (output.IsEmpty() || !CFilename(output).Exists())
-        return Fail(err, kUnattendedNotWritten,
-                    FormatStr1("Die Zieldatei %1 wurde nicht geschrieben.",
-                               output.IsEmpty() ? CString("(ohne Namen)") : CString(output)));
+    if (!output.Exists())
+        return Fail(err, kUnattendedNotWritten, FormatStr1("Die Zieldatei %1 wurde nicht geschrieben.", output));
 
     out << request.source.GetString() << "->" << request.destination.GetString() << '\n';
     out.flush();

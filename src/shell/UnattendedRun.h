@@ -25,7 +25,7 @@ enum UnattendedExit
     kUnattendedNoSource = 3,    // none named, missing or unreadable
     kUnattendedNoTables = 4,    // no input or no export table directly below the project
     kUnattendedNotWritten = 5,  // the output file could not be written
-    kUnattendedOutOfMemory = 7  // the memory did not suffice for the conversion
+    kUnattendedOutOfMemory = 7  // the memory did not suffice for the project file or the conversion
 };
 
 UnattendedRequest ReadUnattendedRequest(const CCommandLine& line);

@@ -29,6 +29,7 @@
 #include "tables/CodePages.h"
 #include "tables/ExportCheckAsciiTable.h"
 #include "tables/GetAsciiTables.h"
+#include "tables/OutputOverInput.h"
 #include "tables/OutputTextFile.h"
 #include "tables/SelectColumnContent.h"
 
@@ -40,6 +41,13 @@ REGISTER_TREE_ENTRY(CAsciiExportTable, .typeName = "AsciiExportTable", .image = 
 namespace
 {
 const char* const kColumnList = "AsciiColumn";
+
+// The log line of a failed export; an output without a name leaves the name out.
+void LogNotCreated(const CString& output, const CException& error)
+{
+    const CString file = output.IsEmpty() ? CString(" Datei") : " Datei " + output;
+    LogModelEventWithoutFile("Fehler", file + " nicht erstellt: " + error.GetErrorText());
+}
 }  // namespace
 
 CAsciiExportTable::CAsciiExportTable()
@@ -97,6 +105,7 @@ void CAsciiExportTable::WriteExportFile()
     const char separator = GetSeparatorChar();
     try
     {
+        RefuseOutputOverInput(*this, output);
         // A column whose formats cannot work (an invalid pattern) fails the table before anything is written.
         CSelectColumnContent content;
         // Formatted cells are converted as they are written, so no column is kept whole in memory.
@@ -127,14 +136,14 @@ void CAsciiExportTable::WriteExportFile()
     }
     catch (const CException& error)
     {
-        LogModelEventWithoutFile("Fehler", " Datei " + CString(output) + " nicht erstellt: " + error.GetErrorText());
+        LogNotCreated(output, error);
         throw;
     }
     catch (const std::bad_alloc&)
     {
         // The conversion's cells are gone with the stack; the program has its memory back and goes on.
         const CMemoryException error(output);
-        LogModelEventWithoutFile("Fehler", " Datei " + CString(output) + " nicht erstellt: " + error.GetErrorText());
+        LogNotCreated(output, error);
         throw error;
     }
     LogModelEventWithoutFile("Export", " Datei " + CString(output) + " erstellt.");

@@ -1,14 +1,35 @@
 #include "tables/TableReadError.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+
+#include "platform/FileReplacement.h"
 
 IMPLEMENT_DYNAMIC(CTableReadError, CFileException)
 
+CTableReadError::CTableReadError(const CString& fileName, const TableReadFailure& failure)
+    : CFileException(failure.osError != 0 ? OsErrorToCause(failure.osError) : invalidFile, failure.osError, fileName),
+      m_failure(failure)
+{
+    struct stat info
+    {
+    };
+    if (failure.osError == EINVAL && ::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        m_fileType = static_cast<unsigned>(info.st_mode & S_IFMT);
+}
+
 BOOL CTableReadError::GetErrorMessage(CString& message) const
 {
-    // The system's text for ENOMEM speaks of the kernel's memory; here the table did not fit.
-    const CString reason =
-        m_failure.osError == ENOMEM ? CString("Der Arbeitsspeicher reicht nicht aus") : m_failure.Reason();
+    // The system's text for ENOMEM speaks of the kernel's memory; here the table did not fit. The one for EINVAL
+    // ("Ungültiges Argument") says nothing of the pipe or device that stands where a file should.
+    CString reason;
+    if (m_failure.osError == ENOMEM)
+        reason = "Der Arbeitsspeicher reicht nicht aus";
+    else if (m_fileType != 0)
+        reason = m_strFileName + " ist keine gewöhnliche Datei, sondern " + FileTypeName(m_fileType);
+    else
+        reason = m_failure.Reason();
     message = "Die Quelldatei " + m_strFileName + " konnte nicht gelesen werden: " + reason + ".";
     return TRUE;
 }

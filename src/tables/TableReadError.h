@@ -11,15 +11,13 @@ class CTableReadError : public CFileException
     DECLARE_DYNAMIC(CTableReadError)
 
 public:
-    CTableReadError(const CString& fileName, const TableReadFailure& failure)
-        : CFileException(failure.osError != 0 ? OsErrorToCause(failure.osError) : invalidFile, failure.osError,
-                         fileName),
-          m_failure(failure)
-    {
-    }
+    // EINVAL stands for a file that is neither a regular file nor a folder (a pipe or device might never end):
+    // its kind is taken from the file at once, so that the message can name it.
+    CTableReadError(const CString& fileName, const TableReadFailure& failure);
     // "Die Quelldatei <file> konnte nicht gelesen werden: <the reason>."
     BOOL GetErrorMessage(CString& message) const override;
 
 private:
     TableReadFailure m_failure;
+    unsigned m_fileType = 0;  // the S_IFMT bits of a file that is no regular file, else 0
 };

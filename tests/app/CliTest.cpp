@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -23,13 +24,21 @@ namespace fs = std::filesystem;
 
 namespace
 {
-qvtest::ProcessResult RunHeadless(const qvtest::TempDir& dir, const std::vector<std::string>& args,
-                                  const std::vector<std::string>& moreEnv = {})
+// Runs a program in the folder without a display, with the settings and data folders inside it.
+qvtest::ProcessResult RunHeadlessProgram(const std::string& program, const qvtest::TempDir& dir,
+                                         const std::vector<std::string>& args,
+                                         const std::vector<std::string>& moreEnv = {})
 {
     std::vector<std::string> env{"-DISPLAY", "-WAYLAND_DISPLAY", "XDG_CONFIG_HOME=" + (dir / "config").string(),
                                  "XDG_DATA_HOME=" + (dir / "data").string()};
     env.insert(env.end(), moreEnv.begin(), moreEnv.end());
-    return qvtest::RunProgram(QUORVEL_EXE, args, dir.Path(), env);
+    return qvtest::RunProgram(program, args, dir.Path(), env);
+}
+
+qvtest::ProcessResult RunHeadless(const qvtest::TempDir& dir, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& moreEnv = {})
+{
+    return RunHeadlessProgram(QUORVEL_EXE, dir, args, moreEnv);
 }
 
 std::string Describe(const qvtest::ProcessResult& r)
@@ -43,6 +52,7 @@ struct ProjectShape
     bool exportTable = true;
     const char* exportName = "ausgabe.txt";
     const char* namePattern = nullptr;  // a regular-expression format on the "Name" column
+    const char* secondInput = nullptr;  // the file of a second input table "Orte" (Ort, Land), when not null
 };
 
 // A project file with the input table "Kunden" (header line, ';', columns Nr, Name, Ort) and an export table that
@@ -59,6 +69,17 @@ void WriteProject(const fs::path& file, const ProjectShape& shape)
         table->SetHasHeader(TRUE);
         table->SetFilename("kunden.csv");
         for (const char* name : {"Nr", "Name", "Ort"})
+            table->GetColumnNames().Add(name);
+        CObArray* list = project->GetInputTables();
+        table->AddToList(&list, project, FALSE);
+    }
+    if (shape.secondInput)
+    {
+        auto* table = new CAsciiTable;
+        table->SetName("Orte");
+        table->SetHasHeader(TRUE);
+        table->SetFilename(shape.secondInput);
+        for (const char* name : {"Ort", "Land"})
             table->GetColumnNames().Add(name);
         CObArray* list = project->GetInputTables();
         table->AddToList(&list, project, FALSE);
@@ -80,6 +101,13 @@ void WriteProject(const fs::path& file, const ProjectShape& shape)
                 CObArray* formats = &column->GetFormats();
                 format->AddToList(&formats, column, FALSE);
             }
+            exportTable->AddColumn(column);
+        }
+        if (shape.secondInput)
+        {
+            auto* column = new CAsciiColumn;
+            column->SetName("Land");
+            column->SetSource("Orte.Land");
             exportTable->AddColumn(column);
         }
         CObArray* list = project->GetExportTables();
@@ -296,6 +324,137 @@ TEST(CliUnattended, ADestinationThatIsNoRegularFileIsRefusedAndALinkIsWrittenThr
     EXPECT_TRUE(HiddenEntries(dir.Path()).empty());
 }
 
+// Every file in the folder with its content, so that a test can show that a run changed none of them.
+std::vector<std::pair<std::string, std::string>> FolderContents(const fs::path& folder)
+{
+    std::vector<std::pair<std::string, std::string>> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            contents.emplace_back(entry.path().filename().string(), qvtest::ReadFile(entry.path()));
+    std::sort(contents.begin(), contents.end());
+    return contents;
+}
+
+TEST(CliUnattended, AnOutputThatWouldReplaceAnInputOrTheProjectFileIsRefusedAndEveryFileStays)
+{
+    qvtest::TempDir dir;
+    for (const char* name : {"kunden.quorv", "kunden.csv"})
+        fs::copy_file(fs::path(QUORVEL_SOURCE_DIR) / "examples" / name, dir / name);
+    WriteProject(dir / "zwei.quorv", {.secondInput = "orte.csv"});
+    qvtest::WriteFile(dir / "in.csv", kInput);
+    qvtest::WriteFile(dir / "orte.csv", "Ort;Land\nBonn;DE\n");
+    fs::create_directories(dir / "sub");
+    fs::create_symlink("kunden.csv", dir / "verweis.csv");
+    fs::create_hard_link(dir / "kunden.csv", dir / "zweiter-name.csv");
+    const std::string otherSpelling = (dir / "sub" / ".." / "kunden.quorv").string();
+
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string output;  // the output file as the program names it
+        std::string what;    // what that file is
+    };
+    const std::string kunden = "die Datei der Eingabetabelle Kunden";
+    const Case cases[] = {
+        // With "p" the output is named after the source: in the source's own folder it is the source.
+        {{"kunden.quorv", "-s", "kunden.csv", "-p", ".", "-r"}, "./kunden.csv", kunden},
+        {{"kunden.quorv", "-s", "kunden.csv", "-d", "kunden.quorv", "-r"}, "kunden.quorv", "die Projektdatei"},
+        {{"kunden.quorv", "-s", "kunden.csv", "-d", otherSpelling, "-r"}, otherSpelling, "die Projektdatei"},
+        {{"kunden.quorv", "-s", "kunden.csv", "-d", "./kunden.csv", "-r"}, "./kunden.csv", kunden},
+        {{"kunden.quorv", "-s", "kunden.csv", "-d", "verweis.csv", "-r"}, "verweis.csv", kunden},
+        {{"kunden.quorv", "-s", "zweiter-name.csv", "-d", "kunden.csv", "-r"}, "kunden.csv", kunden},
+        {{"zwei.quorv", "-s", "in.csv", "-d", "orte.csv", "-r"}, "orte.csv", "die Datei der Eingabetabelle Orte"},
+    };
+    const auto before = FolderContents(dir.Path());
+    for (const Case& c : cases)
+    {
+        auto result = RunHeadless(dir, c.args);
+        EXPECT_EQ(result.exitCode, 5) << Describe(result);
+        EXPECT_EQ(result.out, "") << Describe(result);
+        EXPECT_EQ(result.err, "Die Zieldatei " + c.output + " konnte nicht geschrieben werden: " + c.output + " ist " +
+                                  c.what + " und wird nicht durch die Ausgabe ersetzt.\n")
+            << Describe(result);
+        EXPECT_EQ(FolderContents(dir.Path()), before) << Describe(result);
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "verweis.csv"));
+    EXPECT_EQ(fs::hard_link_count(dir / "kunden.csv"), 2u);
+}
+
+TEST(CliUnattended, AnotherInputTablesMissingFileFailsTheRunAndAnEmptyNameDoesNot)
+{
+    qvtest::TempDir dir;
+    WriteProject(dir / "fehlt.quorv", {.secondInput = "orte-fehlt.csv"});
+    WriteProject(dir / "leer.quorv", {.secondInput = ""});
+    qvtest::WriteFile(dir / "in.csv", kInput);
+    const fs::path dest = dir / "aus.csv";
+    qvtest::WriteFile(dest, "alt\n");
+
+    auto result = RunHeadless(dir, {"fehlt.quorv", "-s", "in.csv", "-d", "aus.csv", "-r"});
+    EXPECT_EQ(result.exitCode, 3) << Describe(result);
+    EXPECT_EQ(result.out, "") << Describe(result);
+    EXPECT_EQ(result.err, "Die Quelldatei orte-fehlt.csv wurde nicht gefunden.\n") << Describe(result);
+    EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
+    EXPECT_TRUE(HiddenEntries(dir.Path()).empty());
+
+    // A table without a file name yet yields no values, as in the window.
+    result = RunHeadless(dir, {"leer.quorv", "-s", "in.csv", "-d", "aus.csv", "-r"});
+    EXPECT_EQ(result.exitCode, 0) << Describe(result);
+    EXPECT_EQ(qvtest::ReadFile(dest), "Ort;Name;Land\nBonn;Meier\nKiel;Schulz\n");
+}
+
+TEST(CliUnattended, AFileOfTheWrongKindIsNamedForWhatItIs)
+{
+    qvtest::TempDir dir;
+    WriteProject(dir / "ok.quorv", {});
+    WriteProject(dir / "ohne_name.quorv", {.exportName = ""});
+    qvtest::WriteFile(dir / "in.csv", kInput);
+    fs::create_directories(dir / "ordner.quorv");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const std::string folder = (dir / "ordner.quorv").string();
+    const std::string pipe = (dir / "pipe").string();
+    const std::string ok = (dir / "ok.quorv").string();
+    const std::string noName = (dir / "ohne_name.quorv").string();
+    const std::string in = (dir / "in.csv").string();
+    const std::string slash = (dir / "fehlt").string() + "/";
+    const std::string notRegular = " ist keine gewöhnliche Datei, sondern ";
+
+    struct Case
+    {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{folder, "-s", in, "-r"}, 2, "Die Projektdatei " + folder + notRegular + "ein Ordner."},
+        {{pipe, "-s", in, "-r"}, 2, "Die Projektdatei " + pipe + notRegular + "eine Pipe."},
+        {{"/dev/null", "-s", in, "-r"}, 2, "Die Projektdatei /dev/null" + notRegular + "ein Gerät."},
+        {{ok, "-s", pipe, "-r"},
+         3,
+         "Die Quelldatei " + pipe + " konnte nicht gelesen werden: " + pipe + notRegular + "eine Pipe."},
+        {{ok, "-s", "/dev/null", "-r"},
+         3,
+         "Die Quelldatei /dev/null konnte nicht gelesen werden: /dev/null" + notRegular + "ein Gerät."},
+        {{ok, "-s", in, "-d", slash, "-r"},
+         5,
+         "Die Zieldatei " + slash + " konnte nicht geschrieben werden: " + slash +
+             " bezeichnet einen Ordner, keine Datei."},
+        {{noName, "-s", in, "-r"},
+         5,
+         "Die Exporttabelle des Projekts " + noName +
+             " hat keinen Dateinamen, und es wurde keine Zieldatei angegeben."},
+    };
+    for (const Case& c : cases)
+    {
+        auto result = RunHeadless(dir, c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << Describe(result);
+        EXPECT_EQ(result.out, "") << Describe(result);
+        EXPECT_EQ(result.err, c.err + "\n") << Describe(result);
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+    EXPECT_FALSE(fs::exists(dir / "fehlt"));
+    EXPECT_TRUE(HiddenEntries(dir.Path()).empty());
+}
+
 // Writes an input of the given number of rows for the project of WriteProject.
 void WriteRows(const fs::path& file, std::size_t rows)
 {
@@ -368,6 +527,11 @@ TEST(CliUnattended, AFileSizeLimitFailsTheWriteWithAMessageAndKeepsTheOldFile)
     EXPECT_EQ(result.err.rfind("Die Zieldatei " + dest.string() + " konnte nicht geschrieben werden: ", 0), 0u)
         << Describe(result);
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << Describe(result);
+    // The limit is named as what it is, not as a full disk.
+    EXPECT_EQ(result.err, "Die Zieldatei " + dest.string() +
+                              " konnte nicht geschrieben werden: Die Größenbeschränkung für Dateien ist erreicht; " +
+                              dest.string() + " konnte nicht geschrieben werden.\n")
+        << Describe(result);
     EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
     EXPECT_TRUE(HiddenEntries(dir / "ziel").empty());
 }
@@ -403,6 +567,75 @@ TEST(CliUnattended, RunningOutOfMemoryIsOneSentenceWithItsOwnExitCodeAndKeepsThe
         << Describe(result);
     EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
     EXPECT_TRUE(HiddenEntries(dir.Path()).empty());
+}
+
+// The program binary that runs under a limit of its address space: the sanitizers reserve far more address
+// space than any such limit leaves, so a sanitizer build uses the release build beside it when that is current.
+std::string ProgramForAddressSpaceLimits()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // make check builds the release program right before the tests and names it here.
+    if (const char* named = std::getenv("QUORVEL_RELEASE_PROGRAM"); named && *named && fs::exists(named))
+        return named;
+    const fs::path release = fs::path(QUORVEL_SOURCE_DIR) / "build" / "release" / "quorvel";
+    std::error_code error;
+    const auto releaseTime = fs::last_write_time(release, error);
+    if (error || releaseTime < fs::last_write_time(QUORVEL_EXE))
+        return std::string();
+    return release.string();
+#else
+    return QUORVEL_EXE;
+#endif
+}
+
+TEST(CliUnattended, UnderAnyAddressSpaceLimitTheExampleEitherConvertsOrEndsWithTheMemoryExitCode)
+{
+    const std::string program = ProgramForAddressSpaceLimits();
+    if (program.empty())
+        GTEST_SKIP() << "a sanitizer build cannot start under an address space limit, and build/release/quorvel is "
+                        "missing or older than this build (make build-release)";
+    qvtest::TempDir dir;
+    for (const char* name : {"kunden.quorv", "kunden.csv"})
+        fs::copy_file(fs::path(QUORVEL_SOURCE_DIR) / "examples" / name, dir / name);
+    const std::string source = qvtest::ReadFile(dir / "kunden.csv");
+    int converted = 0;
+    // From too little to start the program at all to enough for the whole conversion, in steps of 128 KiB: the
+    // step at which memory runs out moves with each limit (the start-up, the project, the source, the output).
+    for (int kib = 8192; kib <= 49152; kib += 128)
+    {
+        const std::string script = "ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\"";
+        auto result = RunHeadlessProgram(
+            "/bin/sh", dir,
+            {"-c", script, program, "kunden.quorv", "-s", "kunden.csv", "-d", "kunden-export.csv", "-r"});
+        // The loader of the shared libraries may fail before the program's own code runs ("error while loading
+        // shared libraries", "out of memory"), and ends the process with 127: that is no run of the program.
+        if (result.exitCode == 127)
+            continue;
+        EXPECT_EQ(result.err.find("terminate called"), std::string::npos) << kib << " KiB\n" << Describe(result);
+        if (result.exitCode == 0)
+        {
+            ++converted;
+            EXPECT_EQ(result.out, "kunden.csv->kunden-export.csv\n") << kib << " KiB";
+        }
+        else
+        {
+            EXPECT_EQ(result.exitCode, 7) << kib << " KiB\n" << Describe(result);
+            EXPECT_EQ(result.out, "") << kib << " KiB";
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << kib << " KiB\n" << result.err;
+            EXPECT_NE(result.err.find("Arbeitsspeicher"), std::string::npos) << kib << " KiB\n" << result.err;
+            if (result.err.starts_with("Die Projektdatei"))
+            {
+                EXPECT_EQ(result.err,
+                          "Die Projektdatei kunden.quorv konnte nicht gelesen werden: Der Arbeitsspeicher reicht nicht "
+                          "aus.\n");
+            }
+            EXPECT_FALSE(fs::exists(dir / "kunden-export.csv")) << kib << " KiB";
+        }
+        EXPECT_EQ(qvtest::ReadFile(dir / "kunden.csv"), source);
+        EXPECT_TRUE(HiddenEntries(dir.Path()).empty()) << kib << " KiB";
+        fs::remove(dir / "kunden-export.csv");
+    }
+    EXPECT_GT(converted, 0) << "no limit up to 48 MiB left room for the conversion";
 }
 
 TEST(CliUnattended, AStartWritesTheSettingsTheAssociationAndWithLogTheLogFile)

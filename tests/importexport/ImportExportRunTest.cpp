@@ -86,6 +86,16 @@ CImport_Feld* AddImportField(CImport_aus_Textdatei& definition, const char* name
     return field;
 }
 
+// An import of the file below the source that deletes the file after a complete run; the first column is "Nr".
+CImport_aus_Textdatei* AddDeletingImport(CRunTestSource& source, const std::filesystem::path& file)
+{
+    auto* definition = source.Add<CImport_aus_Textdatei>();
+    definition->SetDateiname(qvtest::PathString(file));
+    definition->SetDateiNachImportLoschen(1);
+    AddImportField(*definition, "Nr", 1);
+    return definition;
+}
+
 CStringArray Fields(std::initializer_list<const char*> texts)
 {
     CStringArray fields;
@@ -633,10 +643,7 @@ TEST(ImportExportImportRun, AQuoteOpenAtTheEndFailsTheRunWithItsLineAndKeepsTheF
         qvtest::WriteFile(dir / "in.csv", c.text);
         RunLog log;
         CRunTestSource source;
-        auto* definition = source.Add<CImport_aus_Textdatei>();
-        definition->SetDateiname(qvtest::PathString(dir / "in.csv"));
-        definition->SetDateiNachImportLoschen(1);
-        AddImportField(*definition, "Nr", 1);
+        auto* definition = AddDeletingImport(source, dir / "in.csv");
         EXPECT_FALSE(definition->RunImport()) << c.text;
         EXPECT_EQ(source.Values("Nr"), c.imported) << c.text;
         EXPECT_EQ(source.log, (std::vector<std::string>{"begin", "end"})) << c.text;
@@ -644,6 +651,84 @@ TEST(ImportExportImportRun, AQuoteOpenAtTheEndFailsTheRunWithItsLineAndKeepsTheF
         EXPECT_NE(log.lines[0].find((dir / "in.csv").string()), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << log.lines[0];
         EXPECT_EQ(qvtest::ReadFile(dir / "in.csv"), c.text);
+    }
+}
+
+// A record goes on in the next line only while a field that the import's own splitting opened is still in quotes:
+// a quote in the middle or at the end of a field (an inch mark) is a character like any other and neither holds the
+// line open nor keeps a later line from ending it.
+TEST(ImportExportImportRun, OnlyAQuotedFieldHoldsTheRecordOpenAcrossLines)
+{
+    const std::string longName(32001, 'x');
+    struct Case
+    {
+        const char* placement;
+        std::string text;
+        const char* trennzeichen;
+        std::vector<std::string> records;  // Nr|Name|Ort of every record imported
+        bool complete;                     // the run succeeds and deletes the file
+    };
+    const Case cases[] = {
+        {"am Anfang", "1;\"Meier; Sohn\";Bonn\n2;d;Ulm\n", "Semikolon", {"1|Meier; Sohn|Bonn", "2|d|Ulm"}, true},
+        {"am Anfang, über zwei Zeilen",
+         "1;\"Anna\nBerta\";Bonn\n2;d;Ulm\n",
+         "Semikolon",
+         {"1|Anna\nBerta|Bonn", "2|d|Ulm"},
+         true},
+        {"in der Mitte, danach offen",
+         "1;Schmidt 5\" Rohr;Bonn\n2;\"Meier;Ulm\n",
+         "Semikolon",
+         {"1|Schmidt 5\" Rohr|Bonn"},
+         false},
+        {"in der Mitte", "1;ab\"c;Bonn\n2;d;Ulm\n", "Semikolon", {"1|ab\"c|Bonn", "2|d|Ulm"}, true},
+        {"in der Mitte nach einem geschlossenen Teil",
+         "1;\"a\"b\"c;Bonn\n2;d;Ulm\n",
+         "Semikolon",
+         {"1|ab\"c|Bonn", "2|d|Ulm"},
+         true},
+        {"am Ende", "1;Zoll\";Bonn\n2;d;Ulm\n", "Semikolon", {"1|Zoll\"|Bonn", "2|d|Ulm"}, true},
+        {"verdoppelt",
+         "1;\"sagt \"\"hallo\"\"\";Bonn\n2;\"5\"\"\nRohr\";Ulm\n",
+         "Semikolon",
+         {"1|sagt \"hallo\"|Bonn", "2|5\"\nRohr|Ulm"},
+         true},
+        {"verdoppelt, danach offen", "1;\"\"\";Bonn\n2;d;Ulm\n", "Semikolon", {}, false},
+        {"offen am Ende", "1;a;Bonn\n2;\"offen;Ulm\n", "Semikolon", {"1|a|Bonn"}, false},
+        // Only the separator of the definition starts a field where a quote opens.
+        {"nach einem anderen Zeichen als dem Trennzeichen",
+         "1,x;\"y,Bonn\n2,d,Ulm\n",
+         "Komma",
+         {"1|x;\"y|Bonn", "2|d|Ulm"},
+         true},
+        // A blank past the field's limit of 32000 characters starts a field too.
+        {"nach einem Leerzeichen hinter der Längengrenze",
+         "1;" + longName + " \"a\nb\";Bonn\n2;d;Ulm\n",
+         "Semikolon",
+         {"1|" + longName + "|a\nb", "2|d|Ulm"},
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.placement);
+        qvtest::TempDir dir;
+        qvtest::WriteFile(dir / "in.csv", c.text);
+        RunLog log;
+        CRunTestSource source;
+        auto* definition = AddDeletingImport(source, dir / "in.csv");
+        definition->SetTrennzeichen(c.trennzeichen);
+        AddImportField(*definition, "Name", 2);
+        AddImportField(*definition, "Ort", 3);
+        EXPECT_EQ(definition->RunImport(), c.complete ? TRUE : FALSE);
+        std::vector<std::string> records;
+        for (int i = 0; i < source.records.GetSize(); ++i)
+        {
+            const auto* record = static_cast<CTreeEntry*>(source.records.GetAt(i));
+            records.push_back(record->GetProperty("Nr").str() + "|" + record->GetProperty("Name").str() + "|" +
+                              record->GetProperty("Ort").str());
+        }
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(std::filesystem::exists(dir / "in.csv"), !c.complete);
+        EXPECT_EQ(log.lines.empty(), c.complete);
     }
 }
 

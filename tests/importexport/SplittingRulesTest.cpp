@@ -78,7 +78,7 @@ std::string ByImportRecords(const std::string& text)
     qvtest::TempDir dir;
     qvtest::WriteFile(dir / "in.csv", text);
     CImportRecordReader reader;
-    EXPECT_TRUE(reader.Open((dir / "in.csv").string()));
+    EXPECT_TRUE(reader.Open((dir / "in.csv").string(), ';'));
     std::string out;
     CString record;
     while (reader.ReadRecord(record))
@@ -105,13 +105,14 @@ TEST(SplittingRules, EveryReaderKeepsItsOwnRules)
         {"a;;c;", "[a][][c][]", "[a][][c][]", "[a][][c][]", "[a;;c;]", "[a;;c;]@1"},
         {"", "[]", "[]", "", "", ""},
         {"\"x;y\";z", "[x;y][z]", "[x;y][z]", "[x;y][z]", "[\"x;y\";z]", "[\"x;y\";z]@1"},
-        // A quote after the first character of a field is an ordinary character for the splitters, but the record
-        // readers count every quote, so the line feed after it does not end the record.
+        // A quote after the first character of a field is an ordinary character for the splitters and for the
+        // import's record reader, which splits as its splitter does, but ReadCsvRecord counts every quote, so the
+        // line feed after it does not end the record there.
         {"ab\"c;d\ne\"\nf", "[ab\"c][d\ne\"\nf]", "[ab\"c][d\ne\"\nf]", "[ab\"c][d] / [e\"] / [f]", "[ab\"c;d\ne\"][f]",
-         "[ab\"c;d\ne\"]@1[f]@3"},
+         "[ab\"c;d]@1[e\"]@2[f]@3"},
         // Only the import reads a doubled quote inside quotes as one quote.
         {"\"a\"\"b\";c", "[a\"b\"][c]", "[a\"b][c]", "[a\"b\"][c]", "[\"a\"\"b\";c]", "[\"a\"\"b\";c]@1"},
-        {"a;\"b\"\"\"c\";d", "[a][b\"\"c\"][d]", "[a][b\"c\"][d]", "[a][b\"\"c\"][d]", "", " offen@1"},
+        {"a;\"b\"\"\"c\";d", "[a][b\"\"c\"][d]", "[a][b\"c\"][d]", "[a][b\"\"c\"][d]", "", "[a;\"b\"\"\"c\";d]@1"},
         {"\"a\"\"", "[a\"]", "[a\"]", "[a\"]", "", " offen@1"},
         {"\"ab\"cd;e", "[abcd][e]", "[abcd][e]", "[abcd][e]", "[\"ab\"cd;e]", "[\"ab\"cd;e]@1"},
         // An empty quoted part leaves the field empty, so the next quote opens again.

@@ -2,14 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "model/DataNote.h"
 #include "model/DocTemplate.h"
 #include "model/Folder.h"
 #include "model/ModelFixtures.h"
 #include "model/ModelLog.h"
+#include "model/OSpider.h"
 #include "model/Projekt.h"
 #include "model/TreeEntryFactory.h"
 #include "model/XML_Quorvel_Dokument.h"
@@ -126,6 +130,40 @@ TEST_F(ProjectDocumentTest, ReadsTheStoredFormAndKeepsWhatItDoesNotKnow)
     ASSERT_TRUE(reopened->OnOpenDocument(first.c_str()));
     ASSERT_TRUE(reopened->OnSaveDocument(second.c_str()));
     EXPECT_EQ(qvtest::ReadFile(second), saved);
+}
+
+TEST_F(ProjectDocumentTest, AProjectHoldingTheHighestIdGivesNewEntriesFreeIds)
+{
+    // The project file of the fuzz seeds: a form layout with the highest id there is and children that carry no
+    // id or a small one.
+    const std::string project = Path("oben.quorv");
+    qvtest::WriteFile(project, qvtest::ReadFile(fs::path(QUORVEL_SOURCE_DIR) / "fuzz" / "corpus" / "project_loader" /
+                                                "highest-entry-id.quorv"));
+    ASSERT_TRUE(document->OnOpenDocument(project.c_str()));
+    const CFolder* added = AddFolder("neu");
+
+    std::map<int, int> holders;
+    holders[Root()->GetDataNote()->GetId()]++;
+    ForEachDescendant(Root(),
+                      [&](CTreeEntry* entry)
+                      {
+                          if (entry != added && entry->GetDataNote())
+                              holders[entry->GetDataNote()->GetId()]++;
+                          return TRUE;
+                      });
+    ASSERT_EQ(holders.size(), 6u);
+    int lowestFree = 1;
+    for (const auto& [id, count] : holders)
+    {
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(count, 1) << id;
+        if (id == lowestFree)
+            ++lowestFree;
+    }
+    EXPECT_EQ(holders.rbegin()->first, INT_MAX);
+    EXPECT_EQ(document->GetHighestId(), INT_MAX);
+    ASSERT_TRUE(added->GetDataNote());
+    EXPECT_EQ(added->GetDataNote()->GetId(), lowestFree);
 }
 
 TEST_F(ProjectDocumentTest, EmptyProjectAndNamelessFolderWriteNoTexts)

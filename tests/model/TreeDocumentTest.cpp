@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "foundation/runtime/JobList.h"
 #include "model/CurrentEntry.h"
 #include "model/DataNote.h"
@@ -86,7 +89,7 @@ TEST_F(TreeDocumentTest, IdKeysCarryTheDocumentNumber)
     CTestLeaf* leaf = linked->Root()->Add<CTestLeaf>("Leaf");
     const int id = leaf->GetDataNote()->GetId();
 
-    EXPECT_EQ(EntryKey(leaf), static_cast<unsigned>(id) + (3u << 20));
+    EXPECT_EQ(EntryKey(leaf), (std::uint64_t{3} << 32) + static_cast<std::uint32_t>(id));
     EXPECT_EQ(MakeEntryKey(nullptr, id), 0u);
     // Linked documents share the main document's map and stay apart by their numbers.
     CTreeEntry* found = nullptr;
@@ -95,6 +98,76 @@ TEST_F(TreeDocumentTest, IdKeysCarryTheDocumentNumber)
     EXPECT_EQ(linked->FindEntryById(id), leaf);
     EXPECT_TRUE(document->ContainsEntry(leaf));
     EXPECT_EQ(leaf->GetMainDocument(), document);
+}
+
+namespace
+{
+// A leaf that already carries the id, as one read from a project file does, hung under the parent.
+CTestLeaf* AddLeafWithId(CTestFolder* parent, const CString& name, int id)
+{
+    auto* leaf = new CTestLeaf(name);
+    auto* note = new CDataNote;
+    note->SetId(id);
+    leaf->SetDataNote(note);
+    leaf->AddToList(&parent->m_pLeft, parent, FALSE);
+    return leaf;
+}
+}  // namespace
+
+TEST_F(TreeDocumentTest, AtTheTopOfTheIdRangeNewEntriesTakeTheLowestFreeIds)
+{
+    // The root holds id 1; the entries below hold 3 and the highest id there is.
+    ASSERT_EQ(root->GetDataNote()->GetId(), 1);
+    CTestLeaf* top = AddLeafWithId(root, "Top", INT_MAX);
+    CTestLeaf* three = AddLeafWithId(root, "Three", 3);
+    ASSERT_EQ(document->GetHighestId(), INT_MAX);
+
+    CTestLeaf* first = root->Add<CTestLeaf>("First");
+    CTestLeaf* second = root->Add<CTestLeaf>("Second");
+    // An entry whose id is taken gets a free one too.
+    CTestLeaf* clashing = AddLeafWithId(root, "Clashing", INT_MAX);
+    CTestLeaf* fourth = root->Add<CTestLeaf>("Fourth");
+
+    EXPECT_EQ(first->GetDataNote()->GetId(), 2);
+    EXPECT_EQ(second->GetDataNote()->GetId(), 4);
+    EXPECT_EQ(clashing->GetDataNote()->GetId(), 5);
+    EXPECT_EQ(fourth->GetDataNote()->GetId(), 6);
+    EXPECT_EQ(document->GetHighestId(), INT_MAX);
+    EXPECT_EQ(top->GetDataNote()->GetId(), INT_MAX);
+    for (CTestLeaf* leaf : {top, three, first, second, clashing, fourth})
+        EXPECT_EQ(document->FindEntryById(leaf->GetDataNote()->GetId()), leaf) << leaf->m_strName;
+}
+
+TEST_F(TreeDocumentTest, LargeIdsOfLinkedDocumentsKeepApart)
+{
+    // Pairs of a main document's id and a linked document's number and id that an id with the document number
+    // in its bits 20 and up would give the same key.
+    const struct Case
+    {
+        int mainId;
+        int linkedNumber;
+        int linkedId;
+    } cases[] = {
+        {(1 << 20) + 5, 1, 5},
+        {(3 << 20) + 7, 3, 7},
+        {INT_MAX, 2047, (1 << 20) - 1},
+    };
+    for (const Case& c : cases)
+    {
+        ModelEnvironment local;
+        CTestDocument* main = local.document;
+        CTestDocument* linked = local.NewDocument();
+        linked->SetParentDocument(main);
+        linked->SetDocumentNumber(c.linkedNumber);
+        CTestLeaf* mainLeaf = AddLeafWithId(main->Root(), "Main", c.mainId);
+        CTestLeaf* linkedLeaf = AddLeafWithId(linked->Root(), "Linked", c.linkedId);
+
+        EXPECT_EQ(mainLeaf->GetDataNote()->GetId(), c.mainId) << c.mainId;
+        EXPECT_EQ(linkedLeaf->GetDataNote()->GetId(), c.linkedId) << c.mainId;
+        EXPECT_NE(EntryKey(mainLeaf), EntryKey(linkedLeaf)) << c.mainId;
+        EXPECT_EQ(main->FindEntryById(c.mainId), mainLeaf) << c.mainId;
+        EXPECT_EQ(linked->FindEntryById(c.linkedId), linkedLeaf) << c.mainId;
+    }
 }
 
 TEST_F(TreeDocumentTest, MainDocumentOfChains)

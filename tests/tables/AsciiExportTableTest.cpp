@@ -13,6 +13,7 @@
 
 #include "foundation/system/CommandLine.h"
 #include "model/ModelFixtures.h"
+#include "model/StartExport.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntryFactory.h"
 #include "model/TreeImageList.h"
@@ -476,6 +477,82 @@ TEST(AsciiExportTableTest, AQuoteLeftOpenInTheInputFailsTheExportWithItsLine)
         EXPECT_EQ(f.input->GetCells()->GetRowCount(), 0);
         EXPECT_EQ(f.input->GetColumnNames().GetSize(), 0);
     }
+}
+
+TEST(AsciiExportTableTest, AnOutputOverAFileOfItsOwnConversionIsRefusedAndOnlyLogged)
+{
+    CScriptedUserInterface ui;
+    IUserInterface* previous = SetUserInterface(&ui);
+    {
+        ExportFixture f;
+        f.Input("A\n1\n");
+        f.Column("A", "#0");
+        const std::string project = (f.dir / "p.quorv").string();
+        qvtest::WriteFile(project, "<Root/>\n");
+        f.env.document->SetPathName(CString(project));
+        fs::create_symlink("in.csv", f.dir / "link.csv");
+        fs::create_directories(f.dir / "sub");
+        const std::string input = "die Datei der Eingabetabelle In";
+        struct Case
+        {
+            std::string output;
+            std::string what;  // what the output file is
+        };
+        const Case cases[] = {
+            {(f.dir / "in.csv").string(), input},
+            {(f.dir / "sub" / ".." / "in.csv").string(), input},
+            {(f.dir / "link.csv").string(), input},
+            {project, "die Projektdatei"},
+        };
+        const std::vector<std::string> names = qvtest::FolderNames(f.dir.Path());
+        // The ribbon's conversion command, then the check job (the project file is older than the input).
+        for (const Case& c : cases)
+        {
+            f.output->SetFilename(CFilename(c.output));
+            const int logged = theLog.GetCount();
+            CStartExport start;
+            f.env.document->Root()->AcceptSpider(&start);
+            ASSERT_EQ(theLog.GetCount(), logged + 1) << c.output;
+            const CLogEvent* last = theLog.GetAt(theLog.GetCount() - 1);
+            EXPECT_EQ(last->GetType(), "Fehler");
+            EXPECT_EQ(last->GetDescription().str(), " Datei " + c.output + " nicht erstellt: " + c.output + " ist " +
+                                                        c.what + " und wird nicht durch die Ausgabe ersetzt.");
+            EXPECT_EQ(qvtest::ReadFile(f.dir / "in.csv"), "A\n1\n") << c.output;
+            EXPECT_EQ(qvtest::ReadFile(project), "<Root/>\n") << c.output;
+        }
+        Age(project, 100);
+        CJobCheckToExport job([] { return TRUE; });
+        const int logged = theLog.GetCount();
+        job.Run();
+        ASSERT_EQ(theLog.GetCount(), logged + 1);
+        EXPECT_EQ(theLog.GetAt(theLog.GetCount() - 1)->GetType(), "Fehler");
+        EXPECT_EQ(qvtest::ReadFile(project), "<Root/>\n");
+        EXPECT_EQ(qvtest::FolderNames(f.dir.Path()), names);
+        EXPECT_TRUE(ui.Requests().empty());
+    }
+    SetUserInterface(previous);
+}
+
+TEST(AsciiExportTableTest, AnExportTableWithoutAFileNameSaysSo)
+{
+    ExportFixture f;
+    f.Input("A\n1\n");
+    f.Column("A", "#0");
+    f.output->SetFilename(CFilename(""));
+    try
+    {
+        f.output->WriteExportFile();
+        ADD_FAILURE() << "written without a name";
+    }
+    catch (const CFileException& error)
+    {
+        EXPECT_EQ(error.GetErrorText().str(), "Es ist kein Dateiname angegeben.");
+    }
+    const CLogEvent* last = theLog.GetAt(theLog.GetCount() - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->GetType(), "Fehler");
+    EXPECT_EQ(last->GetDescription().str(), " Datei nicht erstellt: Es ist kein Dateiname angegeben.");
+    EXPECT_EQ(qvtest::FolderNames(f.dir.Path()), (std::vector<std::string>{"in.csv"}));
 }
 
 TEST(AsciiExportTableTest, MissingFolderThrowsAndWritesNothing)

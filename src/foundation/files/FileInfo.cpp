@@ -12,10 +12,13 @@
 #include "foundation/files/PathText.h"
 #include "foundation/files/SafeFileWrite.h"
 #include "foundation/files/StdioFileEx.h"
+#include "platform/CodePageConv.h"
 #include "platform/File.h"
 
 namespace
 {
+constexpr UINT kUtf8CodePage = 65001;
+
 COleDateTime NullDate()
 {
     COleDateTime date;
@@ -227,7 +230,7 @@ BOOL ReadFileText(const CString& path, CString& text, UINT codePage)
     return TRUE;
 }
 
-BOOL WriteFileText(const CString& path, const CString& text)
+BOOL WriteFileText(const CString& path, const CString& text, UINT codePage)
 {
     if (path.IsEmpty())
         return FALSE;
@@ -241,6 +244,15 @@ BOOL WriteFileText(const CString& path, const CString& text)
             bytes += '\r';
         bytes += c;
         previous = c;
+    }
+    if (codePage != kUtf8CodePage)
+    {
+        // A character put in place of one the code page lacks would read back as something else, so such a text
+        // is refused rather than changed.
+        bool lossy = false;
+        bytes = EncodeToCodePage(static_cast<int>(codePage), bytes, &lossy);
+        if (lossy)
+            return FALSE;
     }
     return WriteFileAtomically(path.str(), bytes) == 0 ? TRUE : FALSE;
 }

@@ -41,5 +41,6 @@ CString EnsureFolderOfFile(const CString& path);
 // FALSE, with the text empty, when the file cannot be read.
 BOOL ReadFileText(const CString& path, CString& text, UINT codePage);
 // Writes the text with every line feed written as "\r\n", replacing the file in one step; FALSE on any
-// failure.
-BOOL WriteFileText(const CString& path, const CString& text);
+// failure. The bytes are in the code page (0 = the default code page of files); with 65001 they are the text's
+// own. When the code page lacks a character of the text, nothing is written and the result is FALSE.
+BOOL WriteFileText(const CString& path, const CString& text, UINT codePage = 65001);

@@ -130,7 +130,8 @@ BOOL CFilename::ReadText(CString& text, UINT codePage) const
 
 BOOL CFilename::WriteText(const CString& text) const
 {
-    return WriteFileText(*this, text);
+    // The default code page, so that ReadText with code page 0 gives back what was written.
+    return WriteFileText(*this, text, 0);
 }
 
 void CFilename::MakeTempName(const CString& extension)

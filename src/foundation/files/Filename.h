@@ -54,7 +54,8 @@ public:
     void Remove(int delayMs);
     // The whole file in the code page (0 = the default code page of files), each line ended by "\r\n".
     BOOL ReadText(CString& text, UINT codePage) const;
-    // Writes the text with "\r\n" line ends, replacing the file.
+    // Writes the text with "\r\n" line ends in the default code page of files, replacing the file, so that
+    // ReadText with code page 0 reads it back. FALSE, writing nothing, when that code page lacks a character.
     BOOL WriteText(const CString& text) const;
     // The text becomes a fresh file name in the program's private temporary folder; the file is created
     // empty, so nobody else can take the name.

@@ -12,8 +12,8 @@
 //    closing one; any other double quote is an ordinary character;
 //  - once a field holds more than its limit of characters, a blank outside quotes ends it (the blank is dropped).
 // The rules a reader picks (SplitRules):
-//  - quotes: whether every quote opens or closes and stays in the text (the record readers, which only need to
-//    know where a record ends) instead of the quoted part above;
+//  - quotes: whether every quote opens or closes and stays in the text (ReadCsvRecord, which only needs to know
+//    where a record ends) instead of the quoted part above;
 //  - whether a quote opens only on a field without any byte (the import) rather than one without a character; a
 //    byte that continues a UTF-8 sequence is no character;
 //  - whether a doubled quote inside quotes stands for one quote (the import, as its export writes it) rather than
@@ -21,8 +21,9 @@
 //  - the line ends: none (a line feed is an ordinary character unless it is the separator), rows (a line feed
 //    outside quotes ends a row, every carriage return is dropped, a line with nothing on it gives no row) or
 //    records (a line feed outside quotes ends a record; an empty line is an empty record);
-//  - whether the text splits into fields at all: the record readers only find where records end, so neither a
-//    separator nor a blank ends anything there;
+//  - whether the text splits into fields at all: ReadCsvRecord only finds where records end, so neither a
+//    separator nor a blank ends anything there, while the import's record reader splits as its record splitter
+//    does, so that only a field opened in quotes holds a record open;
 //  - whether a quote still open at the end of the text refuses the last record (where its field ends is unknown)
 //    rather than ending the field there.
 //

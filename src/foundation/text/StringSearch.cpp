@@ -131,7 +131,7 @@ BOOL ReadCsvRecord(CArchive& archive, CString& text)
     CString line;
     if (!archive.ReadString(line))
         return FALSE;
-    CRecordJoiner joiner;
+    CRecordJoiner<kEveryQuoteRecords> joiner;
     while (!joiner.AddLine(line.view()))
     {
         // The file ended inside quotes: the record is refused, since where its field ends is unknown.

@@ -15,5 +15,10 @@ double CZufallszahl::Evaluate(void* context) const
     // rand() is never seeded here, as scripts have always relied on. The formula expects draws of 0 to 32767, but
     // the C library's generator reaches far beyond that, so only its low 15 bits are taken.
     const double r = static_cast<double>(std::rand() & 0x7FFF);
-    return 1 - std::trunc(r * x / -32767.0);
+    const double product = r * x;
+    if (std::isfinite(product) || !std::isfinite(x))
+        return 1 - std::trunc(product / -32767.0);
+    // The draw times a huge x lies beyond the largest double, though the result does not. The draw's share of
+    // 32767 is at most 1, so taking it first keeps every step within x.
+    return 1 - std::trunc(x * (r / -32767.0));
 }

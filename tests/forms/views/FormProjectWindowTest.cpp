@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "forms/Formular_Text.h"
 #include "forms/Formular_Zeichenelementgruppe.h"
 #include "forms/Formularbedingung.h"
 #include "forms/Formularlayout.h"
 #include "forms/views/Formular_Text_Dialog.h"
+#include "forms/views/Formularlayout_Dialog.h"
 #include "model/Projekt.h"
 #include "platform/Clipboard.h"
 #include "platform/UserInterface.h"
@@ -107,5 +110,44 @@ TEST_F(FormProjectWindowTest, ElementsAndConditionsAreAddedThroughTheMenusAndEdi
     EXPECT_TRUE(document->IsModified());
     tree->SelectItem(Item(text));
     qvtest::SaveWindowShot(frame, "form_project_window");
+}
+
+TEST_F(FormProjectWindowTest, TheFontSizesStandOnTheirPageOfTheTabControl)
+{
+    tree->SelectItem(Item(layout));
+    RunPendingEvents();
+    auto* view = dynamic_cast<CFormularlayout_Dialog*>(tree->GetRightPane());
+    ASSERT_NE(view, nullptr);
+    wxNotebook* pages = view->GetPages();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->GetPageCount(), 1u);
+    // The person clicks the tab "Schriftgrößen", which takes the keyboard focus.
+    qvtest::LetDraw(frame);
+    wxUIActionSimulator user;
+    user.MouseMove(pages->GetScreenPosition() + wxPoint(30, 12));
+    user.MouseClick();
+    for (int round = 0; round < 200 && wxWindow::FindFocus() != pages; ++round)
+        wxTheApp->Yield(true);
+    ASSERT_EQ(wxWindow::FindFocus(), pages);
+    ASSERT_EQ(pages->GetSelection(), 0);
+
+    const wxRect tab = pages->GetRect();
+    EXPECT_GE(tab.GetRight() + 1, 688);
+    EXPECT_GE(tab.GetBottom() + 1, 352);
+    const wxRect page = pages->GetPage(0)->GetScreenRect();
+    for (int id : {CFormularlayout_Dialog::kSchriftgrose, CFormularlayout_Dialog::kSchriftgroseUberschrift,
+                   CFormularlayout_Dialog::kSchriftgroseTabelle})
+    {
+        for (wxWindow* control : {view->GetFieldLabel(id), view->GetFieldControl(id)})
+        {
+            ASSERT_NE(control, nullptr) << id;
+            EXPECT_TRUE(control->IsShownOnScreen()) << id;
+            const wxRect rect = control->GetScreenRect();
+            EXPECT_TRUE(page.Contains(rect))
+                << id << ": " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height
+                << " outside the page " << page.x << "," << page.y << " " << page.width << "x" << page.height;
+        }
+    }
+    qvtest::SaveWindowShot(frame, "form_layout_window");
 }
 }  // namespace

@@ -132,6 +132,49 @@ TEST(FilenameTest, TextRoundTripAndTempName)
     EXPECT_EQ(text, "a;b\r\nc;d\r\n");
 }
 
+TEST(FilenameTest, WrittenTextReadsBackInTheDefaultCodePage)
+{
+    qvtest::TempDir dir;
+    const struct Case
+    {
+        const char* text;
+        const char* bytes;  // as the file holds them
+        const char* readBack;
+    } cases[] = {
+        {"Grüße aus Köln\nÄÖÜ äöü ß",
+         "Gr\xFC\xDF"
+         "e aus K\xF6ln\r\n\xC4\xD6\xDC \xE4\xF6\xFC \xDF",
+         "Grüße aus Köln\r\nÄÖÜ äöü ß\r\n"},
+        {"12,50 € – „Zitat“", "12,50 \x80 \x96 \x84Zitat\x93", "12,50 € – „Zitat“\r\n"},
+        {"a;b\r\nc;d", "a;b\r\nc;d", "a;b\r\nc;d\r\n"},
+    };
+    for (const Case& c : cases)
+    {
+        CFilename name(qvtest::PathString(dir / "text.csv"));
+        ASSERT_TRUE(name.WriteText(c.text)) << c.text;
+        EXPECT_EQ(qvtest::ReadFile(dir / "text.csv"), c.bytes) << c.text;
+        CString text = "old";
+        ASSERT_TRUE(name.ReadText(text, 0)) << c.text;
+        EXPECT_EQ(text, c.readBack) << c.text;
+    }
+}
+
+TEST(FilenameTest, TextTheDefaultCodePageCannotHoldIsNotWritten)
+{
+    qvtest::TempDir dir;
+    qvtest::PutFile(dir / "old.txt", "bleibt");
+    // Polish letters, an arrow, a character beyond the basic plane and a byte that is no UTF-8.
+    for (const char* text : {"Łódź", "a → b", "\xF0\x9F\x98\x80", "ab\xFF"})
+    {
+        CFilename existing(qvtest::PathString(dir / "old.txt"));
+        EXPECT_FALSE(existing.WriteText(text)) << text;
+        EXPECT_EQ(qvtest::ReadFile(dir / "old.txt"), "bleibt") << text;
+        CFilename fresh(qvtest::PathString(dir / "new.txt"));
+        EXPECT_FALSE(fresh.WriteText(text)) << text;
+        EXPECT_FALSE(fs::exists(dir / "new.txt")) << text;
+    }
+}
+
 TEST(FilenameTest, FindInPath)
 {
     qvtest::TempDir dir;

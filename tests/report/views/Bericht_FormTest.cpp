@@ -1,9 +1,20 @@
-// Printing a report: into a PDF read back with pdftotext, in the print preview under Xvfb, and without a report.
+// Printing a report: into a PDF read back with pdftotext, through GTK's printing, in the print preview under Xvfb,
+// and without a report.
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
@@ -33,6 +44,86 @@ std::string PageText(const std::filesystem::path& pdf, int page)
         pdf.parent_path());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return result.out;
+}
+
+// Prints the view's report as its "Drucken" does: wx's GTK printer lays out the view's printout on GTK's printer
+// context. Only the end differs: GTK exports the pages into a PDF file, since its print dialog and its print to a
+// file wait for a print service.
+bool PrintThroughPrinter(CBericht_Form& form, const std::filesystem::path& pdf)
+{
+    wxPrintDialogData data(form.GetPrintData());
+    wxGtkPrinter printer(&data);
+    std::unique_ptr<wxPrintout> printout(form.CreatePrintout());
+    struct Job
+    {
+        wxGtkPrinter& printer;
+        wxPrintout& printout;
+    } job{printer, *printout};
+    wxPrintData settings = printer.GetPrintDialogData().GetPrintData();
+    settings.ConvertToNative();
+
+    GtkPrintOperation* operation = gtk_print_operation_new();
+    gtk_print_operation_set_print_settings(
+        operation, static_cast<wxGtkPrintNativeData*>(settings.GetNativeData())->GetPrintConfig());
+    gtk_print_operation_set_export_filename(operation, pdf.c_str());
+    g_signal_connect(operation, "begin-print",
+                     G_CALLBACK(+[](GtkPrintOperation* op, GtkPrintContext* context, gpointer user)
+                                {
+                                    auto* self = static_cast<Job*>(user);
+                                    self->printer.BeginPrint(&self->printout, op, context);
+                                }),
+                     &job);
+    g_signal_connect(operation, "draw-page",
+                     G_CALLBACK(+[](GtkPrintOperation* op, GtkPrintContext* context, gint page, gpointer user)
+                                {
+                                    auto* self = static_cast<Job*>(user);
+                                    self->printer.DrawPage(&self->printout, op, context, page);
+                                }),
+                     &job);
+    g_signal_connect(operation, "end-print", G_CALLBACK(+[](GtkPrintOperation*, GtkPrintContext*, gpointer user) {
+                         static_cast<Job*>(user)->printout.OnEndPrinting();
+                     }),
+                     &job);
+    GError* error = nullptr;
+    const GtkPrintOperationResult result =
+        gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << (error ? error->message : "");
+    if (error)
+        g_error_free(error);
+    g_object_unref(operation);
+    return result == GTK_PRINT_OPERATION_RESULT_APPLY;
+}
+
+// A word of a PDF page and its box, in points from the page's top-left corner.
+struct WordBox
+{
+    std::string text;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+};
+
+struct PageWords
+{
+    double width = 0;
+    std::vector<WordBox> words;
+};
+
+// The words of the first page with their boxes, as pdftotext finds them.
+PageWords FirstPageWords(const std::filesystem::path& pdf)
+{
+    const qvtest::ProcessResult result =
+        qvtest::RunProgram("/usr/bin/pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf.string(), "-"}, pdf.parent_path());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    PageWords page;
+    std::smatch match;
+    if (std::regex_search(result.out, match, std::regex(R"re(<page width="([0-9.]+)")re")))
+        page.width = std::stod(match[1]);
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), word); it != std::sregex_iterator(); ++it)
+        page.words.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+    return page;
 }
 
 // A page script kept in a file of its own.
@@ -100,6 +191,65 @@ TEST(Bericht_FormTest, PageScriptShapesBeyondThePagePrintToPdf)
         report.AddText("Inhalt", 0, 0, 0);
         ASSERT_TRUE(PrintReportToPdf(report, qvtest::PathString(dir / "bericht.pdf")));
         EXPECT_NE(PageText(dir / "bericht.pdf", 1).find("Inhalt"), std::string::npos);
+    }
+}
+
+TEST(Bericht_FormTest, PrinterPutsTheFrameTextsAtTheirPoints)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Bericht", wxDefaultPosition, wxSize(400, 300));
+    auto* form = new CountingForm;
+    form->Create(frame);
+    CBericht report;
+    // The right texts of header and footer stay "[Druckdatum]" and "[Seite]/[Seiten]".
+    report.SetHeaderLeft("Kopf");
+    report.SetFooterLeft("Fuss");
+    report.AddText("Inhalt", 0, 0, 0);
+    form->current = &report;
+    form->GetPrintData().SetPaperId(wxPAPER_A4);
+    form->GetPrintData().SetQuality(300);
+    qvtest::TempDir dir;
+    ASSERT_TRUE(PrintThroughPrinter(*form, dir / "bericht.pdf"));
+    frame->Close(true);
+
+    const PageWords page = FirstPageWords(dir / "bericht.pdf");
+    ASSERT_GT(report.GetMaxX(), 0);
+    // The report was laid out in the printer's pixels, which span the page's width.
+    const double scale = page.width / report.GetMaxX();
+    const double left = report.GetBorderLeft() * scale;
+    const double right = (report.GetMaxX() - report.GetBorderRight()) * scale;
+    const double header = report.GetBorderTop() * scale;
+    const double footer = (report.GetMaxY() - report.GetHeightFooter() - report.GetBorderBottom()) * scale;
+    // The date is the one word that no other text of the page gives.
+    std::vector<std::string> others;
+    for (const WordBox& box : page.words)
+        if (std::set<std::string>{"Kopf", "Fuss", "1/1", "Inhalt"}.count(box.text) == 0)
+            others.push_back(box.text);
+    ASSERT_EQ(others.size(), 1u);
+    const std::string date = others.front();
+
+    struct Case
+    {
+        std::string text;
+        bool rightAligned;
+        double x;
+        double y;
+    };
+    const Case cases[] = {
+        {"Kopf", false, left, header},
+        {date, true, right, header},
+        {"Fuss", false, left, footer},
+        {"1/1", true, right, footer},
+    };
+    // Half a millimetre leaves room for the rounding of measured widths, nothing more.
+    constexpr double kTolerance = 1.5;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const auto box = std::find_if(page.words.begin(), page.words.end(),
+                                      [&](const WordBox& word) { return word.text == c.text; });
+        ASSERT_NE(box, page.words.end());
+        EXPECT_NEAR(c.rightAligned ? box->right : box->left, c.x, kTolerance);
+        EXPECT_NEAR(box->top, c.y, kTolerance);
     }
 }
 

@@ -70,7 +70,14 @@ TEST(NumberExpressionTest, RandomNumbersStayBetweenOneAndXPlusOne)
     {
         const char* text;
         double highest;
-    } cases[] = {{"RND(0)", 1}, {"RND(1)", 2}, {"RND(6)", 7}, {"RND(1000)", 1001}};
+    } cases[] = {{"RND(0)", 1},
+                 {"RND(1)", 2},
+                 {"RND(6)", 7},
+                 {"RND(1000)", 1001},
+                 // Draws times x beyond the largest double: the value still lies in the range.
+                 {"RND(10^304)", 1e304 + 1},
+                 {"RND(10^306)", 1e306 + 1},
+                 {"RND(10^308)", 1e308 + 1}};
     for (const Case& c : cases)
     {
         for (int draw = 0; draw < 500; ++draw)

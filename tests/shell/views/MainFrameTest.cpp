@@ -339,6 +339,33 @@ TEST_F(MainFrameTest, ClosingAPageAsksFirstAndAMissingRecentFileLeavesTheList)
     EXPECT_TRUE(CMainFrame::LoadRecentFileList().empty());
 }
 
+TEST_F(MainFrameTest, ClosingAChangedNewProjectAsksAboutUnbenannt)
+{
+    constexpr int kProjectNewFolder = 10015;
+    NewFrame();
+    Click(wxID_NEW);
+    Pump();
+    ASSERT_NE(Window(), nullptr);
+    auto* document = dynamic_cast<CXML_Quorvel_Dokument*>(Window()->GetDocument());
+    ASSERT_NE(document, nullptr);
+    // The project's context menu adds a folder, as a person's pick delivers it to the project window.
+    ASSERT_EQ(Tree()->GetSelectedEntry(), document->GetProjekt());
+    wxCommandEvent newFolder(wxEVT_MENU, kProjectNewFolder);
+    newFolder.SetEventObject(Window());
+    Window()->GetEventHandler()->ProcessEvent(newFolder);
+    Pump();
+    ASSERT_TRUE(document->IsModified());
+    // The title of a project without a file is only the mark of a change.
+    EXPECT_EQ(document->GetTitle(), "*");
+
+    m_ui.PushAnswer(IDCANCEL);
+    Click(wxID_CLOSE);
+    ASSERT_EQ(m_ui.Requests().size(), 1u);
+    EXPECT_EQ(m_ui.Requests().back().text, "Änderungen in unbenannt speichern?");
+    EXPECT_EQ(m_frame->GetNotebook()->GetPageCount(), 1u);
+    document->SetModifiedFlag(FALSE);
+}
+
 TEST_F(MainFrameTest, NamedProjectOpensOnceWithTheCommandLineFilesAndNoRecentOne)
 {
     const fs::path project = WriteProject(m_dir.Path());

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,31 @@ TEST_F(AsciiExportTableDialogTest, ExportButtonWritesTheFileAndReportsAFailure)
     EXPECT_EQ(ui.Requests().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(folder / "fehlt"));
 }
+
+TEST_F(AsciiExportTableDialogTest, ExportButtonRefusesToWriteOverTheInputWithAMessage)
+{
+    AddColumn("Erste", "Ein.A");
+    const std::string input = (folder / "ein.csv").string();
+    std::vector<std::pair<std::string, std::string>> log;
+    const ModelLogSink previousSink =
+        SetModelLogSink([&log](const CString& type, const CString& text) { log.emplace_back(type.str(), text.str()); });
+    auto* edit = dynamic_cast<wxTextCtrl*>(view->GetDlgItem(CAsciiExportTable_Dialog::kFilenameEdit));
+    ASSERT_NE(edit, nullptr);
+    edit->ChangeValue(wxString::FromUTF8(input));
+    wxCommandEvent click(wxEVT_BUTTON, view->GetDlgItem(CAsciiExportTable_Dialog::kExportButton)->GetId());
+    view->GetDlgItem(CAsciiExportTable_Dialog::kExportButton)->GetEventHandler()->ProcessEvent(click);
+    SetModelLogSink(previousSink);
+
+    const std::string sentence =
+        input + " ist die Datei der Eingabetabelle Ein und wird nicht durch die Ausgabe ersetzt.";
+    ASSERT_EQ(ui.Requests().size(), 1u);
+    EXPECT_EQ(ui.Requests()[0].text, sentence);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].first, "Fehler");
+    EXPECT_EQ(log[0].second, " Datei " + input + " nicht erstellt: " + sentence);
+    EXPECT_EQ(qvtest::ReadFile(folder / "ein.csv"), "a1;b1\na2;b2\na3;b3\n");
+}
+
 TEST_F(AsciiExportTableDialogTest, RunningOutOfMemoryFailsTheExportWithAMessageAndTheViewGoesOn)
 {
     AddColumn("Erste", "Ein.A");
