@@ -2,7 +2,9 @@
 // streaming pass. It reads the Windows-1252 file in blocks, splits each line at ';' (a double quote at the start
 // of a field quotes separators and line feeds up to the next double quote), converts the fields of the output
 // columns to UTF-8, applies the same regular expressions (PCRE2 with JIT), number format, replacement and
-// upper-casing (utf8proc) and writes the UTF-8 file with its byte order mark and header line.
+// upper-casing (utf8proc) and writes the UTF-8 file with its byte order mark and header line. A field that holds
+// the separator, a carriage return or a line feed, or that begins with a double quote, is written between double
+// quotes with its double quotes doubled, as the program writes it.
 //
 //   quorvel_handwritten input.csv output.csv
 
@@ -94,8 +96,8 @@ public:
         PCRE2_SIZE offset = 0;
         const uint32_t options = PCRE2_UTF | PCRE2_DOLLAR_ENDONLY | PCRE2_ALLOW_EMPTY_CLASS | PCRE2_ALT_BSUX |
                                  PCRE2_MATCH_UNSET_BACKREF | PCRE2_NEVER_BACKSLASH_C;
-        m_code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, options, &error,
-                               &offset, nullptr);
+        m_code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, options, &error, &offset,
+                               nullptr);
         if (!m_code)
         {
             std::fprintf(stderr, "pattern does not compile: %s\n", pattern);
@@ -116,8 +118,8 @@ public:
         std::size_t copied = 0;
         while (copied <= subject.size())
         {
-            const int rc = pcre2_jit_match(m_code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
-                                           copied, 0, m_data, nullptr);
+            const int rc = pcre2_jit_match(m_code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), copied,
+                                           0, m_data, nullptr);
             if (rc < 0)
                 break;
             const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(m_data);
@@ -174,7 +176,9 @@ public:
         {
             if (c > 0)
                 m_out += ';';
+            const std::size_t start = m_out.size();
             m_out += bench::kInputNames[c];
+            QuoteFieldFrom(start);
         }
         m_out += '\n';
     }
@@ -252,29 +256,52 @@ private:
                 m_out += ';';
             if (static_cast<std::size_t>(c) >= m_count)
                 continue;
-            const std::string& raw = m_fields[static_cast<std::size_t>(c)];
-            if (c == bench::kAmountColumn)
-            {
-                AppendAmount(m_out, raw);
-                continue;
-            }
-            if (c != bench::kNameColumn && c != bench::kStreetColumn && c != bench::kDateColumn)
-            {
-                AppendCp1252(m_out, raw);
-                continue;
-            }
-            m_utf8.clear();
-            AppendCp1252(m_utf8, raw);
-            if (c == bench::kNameColumn)
-                AppendUpper(m_out, m_utf8);
-            else if (c == bench::kStreetColumn)
-                m_street.Append(m_out, m_utf8);
-            else
-                m_date.Append(m_out, m_utf8);
+            const std::size_t start = m_out.size();
+            AppendField(c, m_fields[static_cast<std::size_t>(c)]);
+            QuoteFieldFrom(start);
         }
         m_out += '\n';
         if (m_out.size() >= (1 << 20))
             Flush();
+    }
+
+    void AppendField(int c, const std::string& raw)
+    {
+        if (c == bench::kAmountColumn)
+        {
+            AppendAmount(m_out, raw);
+            return;
+        }
+        if (c != bench::kNameColumn && c != bench::kStreetColumn && c != bench::kDateColumn)
+        {
+            AppendCp1252(m_out, raw);
+            return;
+        }
+        m_utf8.clear();
+        AppendCp1252(m_utf8, raw);
+        if (c == bench::kNameColumn)
+            AppendUpper(m_out, m_utf8);
+        else if (c == bench::kStreetColumn)
+            m_street.Append(m_out, m_utf8);
+        else
+            m_date.Append(m_out, m_utf8);
+    }
+
+    // Puts the field written from `start` on between double quotes when it needs them.
+    void QuoteFieldFrom(std::size_t start)
+    {
+        const std::string_view field = std::string_view(m_out).substr(start);
+        if (field.empty() || (field.front() != '"' && field.find_first_of(";\r\n") == std::string_view::npos))
+            return;
+        m_quoted.assign(1, '"');
+        for (const char c : field)
+        {
+            m_quoted += c;
+            if (c == '"')
+                m_quoted += '"';
+        }
+        m_quoted += '"';
+        m_out.replace(start, std::string::npos, m_quoted);
     }
 
     void Flush()
@@ -294,6 +321,7 @@ private:
     std::size_t m_count = 0;  // fields of the current row
     std::string m_field;
     std::string m_utf8;
+    std::string m_quoted;
     std::string m_out;
     bool m_inQuotes = false;
     bool m_lineHasContent = false;

@@ -108,9 +108,9 @@ int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostr
     // The project file itself stays as it is: the changed names are never saved.
     table->SetFilename(request.source);
     // A source that is there but cannot be read fails the run here, even where no column reads it.
-    if (const int error = table->ReadContent())
-        return Fail(err, error == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource,
-                    CTableReadError(request.source, error).GetErrorText());
+    if (const TableReadFailure failure = table->ReadContent())
+        return Fail(err, failure.osError == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource,
+                    CTableReadError(request.source, failure).GetErrorText());
     // Any other input table that names a file must find it: the window reads a missing file as an empty table
     // (a new table has no file yet), but here it would silently convert without that table's values.
     CGetAsciiTables tables;

@@ -112,17 +112,15 @@ void CAsciiExportTable::WriteExportFile()
         content.SetDeferFormatting(true);
         CollectContent(content);
         COutputTextFile file(output, m_nCodePage);
-        // A line starts without separator; every field after the first is preceded by one.
+        // A line starts without separator; every field after the first is preceded by one. The names are quoted
+        // as the values are.
         if (m_bCreateHeader)
         {
             const CStringArray& names = content.GetNames();
+            std::vector<std::string_view> header;
             for (int i = 0; i < names.GetSize(); ++i)
-            {
-                if (i > 0)
-                    file.Write(std::string_view(&separator, 1));
-                file.Write(names[i].str());
-            }
-            file.Write("\n");
+                header.push_back(names[i].view());
+            file.WriteLine(header, separator);
         }
         const CColumnCells& cells = content.Cells();
         const int rows = cells.GetRowCount();

@@ -105,7 +105,7 @@ void CAsciiTable::ResetToDefaults()
 
 // --- content --------------------------------------------------------------------------------------------
 
-int CAsciiTable::ReadContent()
+TableReadFailure CAsciiTable::ReadContent()
 {
     COleDateTime fileTime;
     long long fileSize = -1;
@@ -113,15 +113,15 @@ int CAsciiTable::ReadContent()
     // The path counts too: another file of the same size and time is another content.
     if (m_contentLoadedAt.GetStatus() == COleDateTime::valid && stampError == 0 && fileTime == m_contentLoadedAt &&
         fileSize == m_nLoadedSize && m_loadedPath == CString(m_filename))
-        return 0;
+        return {};
 
     m_cells = std::make_shared<CTextCells>();
     m_contentLoadedAt = InvalidDate();
     m_nLoadedSize = -1;
     if (stampError == ENOENT)
-        return 0;
+        return {};
     if (stampError != 0)
-        return stampError;
+        return {.osError = stampError};
     // A large file takes a while to read; the windows keep painting meanwhile. The reading sees only these
     // copies, so nothing of the table is shared with it.
     const CString path(m_filename);
@@ -135,19 +135,19 @@ int CAsciiTable::ReadContent()
     catch (const std::bad_alloc&)
     {
         // A file too large for the memory is a file that cannot be read; what the read held is free again.
-        return ENOMEM;
+        return {.osError = ENOMEM};
     }
     if (!result.cells)
-        return result.osError ? result.osError : EIO;
+        return result.failure ? result.failure : TableReadFailure{.osError = EIO};
     m_cells = std::move(result.cells);
     // The stamp taken before reading: a change made while reading shows at the next call.
     m_contentLoadedAt = fileTime;
     m_nLoadedSize = fileSize;
     m_loadedPath = m_filename;
-    return 0;
+    return {};
 }
 
-int CAsciiTable::Reload()
+TableReadFailure CAsciiTable::Reload()
 {
     m_contentLoadedAt = InvalidDate();
     m_nLoadedSize = -1;
@@ -211,8 +211,8 @@ void CAsciiTable::OnExportCheck(CExportCheckAsciiTable* visitor)
 void CAsciiTable::OnSourceValues(CSourceValues* visitor)
 {
     // Values of a file that is there but cannot be read would be no values at all: the conversion fails instead.
-    if (const int error = ReadContent())
-        throw CTableReadError(m_filename, error);
+    if (const TableReadFailure failure = ReadContent())
+        throw CTableReadError(m_filename, failure);
     const int firstRow = m_bHasHeader ? 1 : 0;
     const int rows = m_cells->GetRowCount() - firstRow;
     for (int i = 0; i < m_columnNames.GetSize(); ++i)
@@ -223,8 +223,8 @@ void CAsciiTable::OnSourceValues(CSourceValues* visitor)
 void CAsciiTable::AddToSourceIndex(CSourceIndex& index)
 {
     // As for the values one by one: a file that is there but cannot be read fails the conversion.
-    if (const int error = ReadContent())
-        throw CTableReadError(m_filename, error);
+    if (const TableReadFailure failure = ReadContent())
+        throw CTableReadError(m_filename, failure);
     const int firstRow = m_bHasHeader ? 1 : 0;
     const int rows = m_cells->GetRowCount() - firstRow;
     for (int i = 0; i < m_columnNames.GetSize(); ++i)

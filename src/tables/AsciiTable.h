@@ -11,6 +11,7 @@
 #include "model/TreeEntry.h"
 #include "platform/OleDateTime.h"
 #include "platform/String.h"
+#include "tables/TableFileReader.h"
 #include "tables/TextCells.h"
 
 class CSourceIndex;
@@ -72,11 +73,11 @@ public:
     const COleDateTime& GetContentLoadedAt() const { return m_contentLoadedAt; }
 
     // Brings the cells up to date with the file: a file that changed (time or size) is read again, a file
-    // that is gone leaves the table empty, and a read that fails is tried again on the next call. Returns 0, or
-    // the error number when the file is there but cannot be read (the table is then empty).
-    [[nodiscard]] int ReadContent();
+    // that is gone leaves the table empty, and a read that fails is tried again on the next call. Returns no
+    // failure, or why the file that is there gives no cells (the table is then empty).
+    [[nodiscard]] TableReadFailure ReadContent();
     // Forgets the cells and reads the file again; the result as for ReadContent.
-    [[nodiscard]] int Reload();
+    [[nodiscard]] TableReadFailure Reload();
     // The column names become the header cells of the file, or A, B, C ... without header line.
     void TakeOverColumnNames();
     // Whether the reference names column i: "Table.Column" exactly (case-sensitive), or "#i".

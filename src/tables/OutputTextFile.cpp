@@ -1,6 +1,8 @@
 #include "tables/OutputTextFile.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/CodePageConv.h"
 #include "platform/File.h"
@@ -22,6 +24,53 @@ void COutputTextFile::Put(std::string_view bytes)
         m_file.Discard();
         CFileException::ThrowOsError(error, m_target);
     }
+}
+
+namespace
+{
+// Writes the field between double quotes, each of its double quotes doubled; returns the end.
+char* WriteQuoted(char* out, std::string_view field)
+{
+    *out++ = '"';
+    for (std::size_t quote = field.find('"'); quote != std::string_view::npos; quote = field.find('"'))
+    {
+        std::memcpy(out, field.data(), quote + 1);
+        out += quote + 1;
+        *out++ = '"';
+        field.remove_prefix(quote + 1);
+    }
+    if (!field.empty())
+        std::memcpy(out, field.data(), field.size());
+    out += field.size();
+    *out++ = '"';
+    return out;
+}
+}  // namespace
+
+void COutputTextFile::WriteQuotedFrom(std::size_t start, std::size_t offset, std::span<const std::string_view> fields,
+                                      char separator)
+{
+    // Room for the fields as if each were quoted and all of its bytes were double quotes; the line is cut to its
+    // length at the end.
+    std::size_t room = offset + fields.size();
+    for (const std::string_view field : fields)
+        room += 2 * field.size() + 2;
+    m_pending.resize(start + room);
+    char* const line = m_pending.data() + start;
+    char* out = line + offset;
+    const Block separatorBytes = Block{} + static_cast<unsigned char>(separator);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+    {
+        if (i > 0)
+            *out++ = separator;
+        // Copied as it is unless it needs quotes; then the quoted form goes over the copy.
+        if (i == 0 || CopyField(out, fields[i], separatorBytes))
+            out = WriteQuoted(out, fields[i]);
+        else
+            out += fields[i].size();
+    }
+    *out = '\n';
+    m_pending.resize(start + static_cast<std::size_t>(out + 1 - line));
 }
 
 void COutputTextFile::Flush(bool all)

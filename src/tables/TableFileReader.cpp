@@ -8,21 +8,24 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "foundation/text/SplitLoop.h"
 #include "platform/CodePageConv.h"
+#include "platform/SystemErrorText.h"
 
 namespace
 {
 // The splitting loop's target for the table: it writes the cells' text straight into the table's buffer, each input
 // byte converted by one table look-up while the loop copies the bytes that do not split. Character counts for the
 // length limit are taken only when a blank could end a field, from the text already written, since a line's bytes
-// bound its characters.
+// bound its characters. For the message about a quote left open the loop's line feeds are counted as they end
+// lines; those inside quoted parts are in the cells' text, where they are counted only when the message is due.
 class CTableSplitter
 {
 public:
-    static constexpr SplitRules kRules{.lines = SplitRules::Lines::Rows};
+    static constexpr SplitRules kRules{.lines = SplitRules::Lines::Rows, .refuseOpenQuoteAtEnd = true};
 
     CTableSplitter(CTextCells& cells, int limit) : m_cells(cells), m_limit(limit)
     {
@@ -73,6 +76,7 @@ public:
     }
     char* EndLine(char* out, const char*)
     {
+        ++m_lineFeeds;
         FinishLine(out);
         return out;
     }
@@ -85,13 +89,26 @@ public:
     }
     void EndBlock(char* out) { m_cells.SetTextEnd(out); }
     void EndText(char* out) { FinishLine(out); }
-    // Whether a double quote here opens a quoted part: no character of the field came before it.
+    // Whether a double quote here opens a quoted part: no character of the field came before it. An opening quote
+    // notes its line, since the file may never close it.
     bool FieldIsEmpty(char* out, const char*)
     {
-        if (Offset(out) == m_fieldStart)
-            return true;
-        CountUpTo(out);
-        return m_fieldChars == 0;
+        if (Offset(out) != m_fieldStart)
+        {
+            CountUpTo(out);
+            if (m_fieldChars != 0)
+                return false;
+        }
+        m_quoteLineFeeds = m_lineFeeds;
+        m_quoteOffset = Offset(out);
+        return true;
+    }
+    // The line (from 1) where the last quoted part opened: the one still open when the loop refuses the end of the
+    // text. Outside quotes a line feed ends a line, so every one in the text before that part stood inside quotes.
+    long long QuoteLine()
+    {
+        const char* const text = m_cells.TextBegin();
+        return m_quoteLineFeeds + std::count(text, text + m_quoteOffset, '\n') + 1;
     }
     // Whether the line, or else the field, holds more than the limit of characters.
     SplitLimit PastLimit(char* out, const char*)
@@ -162,6 +179,10 @@ private:
     long long m_fieldChars = 0;
     long long m_lineChars = 0;
     long long m_lineSplits = 0;  // fields the line ended before the current one; each counts as a character
+    long long m_lineFeeds = 0;   // line feeds outside quotes so far
+    // Where the last quoted part opened: the line feeds outside quotes before it, its offset in the text.
+    long long m_quoteLineFeeds = 0;
+    std::size_t m_quoteOffset = 0;
 };
 
 // Whether line feeds, separators and quotes are the ASCII bytes in the code page, so that a block may be cut
@@ -186,14 +207,28 @@ struct FileCloser
 };
 }  // namespace
 
-std::shared_ptr<CTextCells> SplitTableText(std::string_view utf8, char separator, int limit)
+CString TableReadFailure::Reason() const
 {
+    if (openQuoteLine != 0)
+        return "Das in Zeile " + CString(std::to_string(openQuoteLine)) +
+               " mit einem Anführungszeichen geöffnete Feld wird bis zum Dateiende nicht geschlossen";
+    return SystemErrorText(osError);
+}
+
+TableReadResult SplitTableText(std::string_view utf8, char separator, int limit)
+{
+    TableReadResult result;
     auto cells = std::make_shared<CTextCells>();
     CTableSplitter splitter(*cells, limit);
     CSplitLoop loop(splitter, separator);
     loop.Feed(utf8);
-    loop.Finish();
-    return cells;
+    if (!loop.Finish())
+    {
+        result.failure.openQuoteLine = splitter.QuoteLine();
+        return result;
+    }
+    result.cells = std::move(cells);
+    return result;
 }
 
 TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit)
@@ -202,7 +237,7 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
     {
-        result.osError = errno;
+        result.failure.osError = errno;
         return result;
     }
     std::fseek(file.get(), 0, SEEK_END);
@@ -236,7 +271,7 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
             {
                 if (std::ferror(file.get()))
                 {
-                    result.osError = errno ? errno : EIO;
+                    result.failure.osError = errno ? errno : EIO;
                     return result;
                 }
                 break;
@@ -296,12 +331,16 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
         }
         if (!carry.empty())
             loop.Feed(DecodeFromCodePage(effectivePage, carry));
-        loop.Finish();
+        if (!loop.Finish())
+        {
+            result.failure.openQuoteLine = splitter.QuoteLine();
+            return result;
+        }
         cells->ShrinkToFit();
     }
     catch (const std::length_error&)
     {
-        result.osError = EFBIG;
+        result.failure.osError = EFBIG;
         return result;
     }
     result.cells = std::move(cells);

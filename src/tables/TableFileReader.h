@@ -10,7 +10,9 @@
 //  - outside quotes the separator ends a field and a line feed ends a row; every carriage return is dropped;
 //  - a line with nothing on it gives no row; the last field of a row is always there, so "a;" is two cells;
 //  - once a field holds more than `limit` characters, a blank outside quotes ends it (the blank is dropped);
-//    once a line does, such a blank also ends the row.
+//    once a line does, such a blank also ends the row;
+//  - a quoted part still open at the end of the text gives no cells at all: where its field ends is unknown, and
+//    taking the rest of the file as one cell would hide the fault in every value after it.
 
 #include <memory>
 #include <string>
@@ -18,14 +20,25 @@
 #include "platform/String.h"
 #include "tables/TextCells.h"
 
+// Why a text gives no cells: the system could not read it, or a quoted field in it is never closed.
+struct TableReadFailure
+{
+    int osError = 0;              // errno of the failing step
+    long long openQuoteLine = 0;  // else the file's line (from 1, by line feeds) where the field left open began
+
+    explicit operator bool() const { return osError != 0 || openQuoteLine != 0; }
+    // The reason for the end of a sentence, without its full stop.
+    CString Reason() const;
+};
+
 struct [[nodiscard]] TableReadResult
 {
-    std::shared_ptr<CTextCells> cells;  // null when the file could not be read
-    int osError = 0;                    // errno of the failing step
+    std::shared_ptr<CTextCells> cells;  // null on failure
+    TableReadFailure failure;
 };
 
 // Splits text that is already UTF-8 (tests, previews).
-std::shared_ptr<CTextCells> SplitTableText(std::string_view utf8, char separator, int limit = 32000);
+TableReadResult SplitTableText(std::string_view utf8, char separator, int limit = 32000);
 // Reads the file in the code page (0 = the default code page of files). A file that starts with FF FE is
 // read as UTF-16; in code page 65001 a leading EF BB BF is skipped.
 TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit = 32000);

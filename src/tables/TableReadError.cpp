@@ -5,17 +5,17 @@
 #include <cerrno>
 
 #include "platform/FileReplacement.h"
-#include "platform/SystemErrorText.h"
 
 IMPLEMENT_DYNAMIC(CTableReadError, CFileException)
 
-CTableReadError::CTableReadError(const CString& fileName, int osError)
-    : CFileException(OsErrorToCause(osError), osError, fileName)
+CTableReadError::CTableReadError(const CString& fileName, const TableReadFailure& failure)
+    : CFileException(failure.osError != 0 ? OsErrorToCause(failure.osError) : invalidFile, failure.osError, fileName),
+      m_failure(failure)
 {
     struct stat info
     {
     };
-    if (osError == EINVAL && ::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    if (failure.osError == EINVAL && ::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         m_fileType = static_cast<unsigned>(info.st_mode & S_IFMT);
 }
 
@@ -24,12 +24,12 @@ BOOL CTableReadError::GetErrorMessage(CString& message) const
     // The system's text for ENOMEM speaks of the kernel's memory; here the table did not fit. The one for EINVAL
     // ("Ungültiges Argument") says nothing of the pipe or device that stands where a file should.
     CString reason;
-    if (m_lOsError == ENOMEM)
+    if (m_failure.osError == ENOMEM)
         reason = "Der Arbeitsspeicher reicht nicht aus";
     else if (m_fileType != 0)
         reason = m_strFileName + " ist keine gewöhnliche Datei, sondern " + FileTypeName(m_fileType);
     else
-        reason = CString(SystemErrorText(m_lOsError));
+        reason = m_failure.Reason();
     message = "Die Quelldatei " + m_strFileName + " konnte nicht gelesen werden: " + reason + ".";
     return TRUE;
 }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -261,6 +261,25 @@ TEST(CliUnattended, ASourceThatIsThereButCannotBeReadFailsAndLeavesTheDestinatio
             << Describe(result);
         EXPECT_EQ(qvtest::ReadFile(dest), "alt\n") << c.source;
     }
+}
+
+TEST(CliUnattended, ASourceWithAQuoteLeftOpenFailsWithItsLineAndLeavesTheDestination)
+{
+    qvtest::TempDir dir;
+    WriteProject(dir / "ok.quorv", {});
+    const fs::path source = dir / "offen.csv";
+    qvtest::WriteFile(source, "Nr;Name;Ort\r\n1;\"Meier\r\njun.\";Bonn\r\n2;Schulz;\"Kiel\r\n3;Huber;Ulm\r\n");
+    const std::string dest = (dir / "aus.csv").string();
+    qvtest::WriteFile(dest, "alt\n");
+    auto result = RunHeadless(dir, {(dir / "ok.quorv").string(), "-s", source.string(), "-d", dest, "-r"});
+    EXPECT_EQ(result.exitCode, 3) << Describe(result);
+    EXPECT_EQ(result.out, "") << Describe(result);
+    EXPECT_EQ(result.err, "Die Quelldatei " + source.string() +
+                              " konnte nicht gelesen werden: Das in Zeile 4 mit einem Anf\xC3\xBChrungszeichen "
+                              "ge\xC3\xB6"
+                              "ffnete Feld wird bis zum Dateiende nicht geschlossen.\n")
+        << Describe(result);
+    EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
 }
 
 TEST(CliUnattended, ADestinationThatIsNoRegularFileIsRefusedAndALinkIsWrittenThrough)

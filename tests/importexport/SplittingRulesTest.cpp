@@ -41,9 +41,14 @@ std::string ByImportSplit(const std::string& text)
     return Bracketed(fields);
 }
 
+// Rows as groups joined by " / "; a text whose quote stays open at the end gives no rows but " offen" and the line
+// where the quote opened.
 std::string ByTableReader(const std::string& text, int maximum)
 {
-    const auto cells = SplitTableText(text, ';', maximum);
+    const TableReadResult result = SplitTableText(text, ';', maximum);
+    if (!result.cells)
+        return " offen@" + std::to_string(result.failure.openQuoteLine);
+    const auto& cells = result.cells;
     std::string out;
     for (int r = 0; r < cells->GetRowCount(); ++r)
     {
@@ -122,9 +127,9 @@ TEST(SplittingRules, EveryReaderKeepsItsOwnRules)
          "a;b]",
          "[\x80\"a;b\"]", "[\x80\"a;b\"]@1"},
         // A quote open at the end of the text.
-        {"\"a;b", "[a;b]", "[a;b]", "[a;b]", "", " offen@1"},
-        {"a;\"b\n", "[a][b\n]", "[a][b\n]", "[a][b\n]", "", " offen@1"},
-        {"x\n\"y", "[x\n\"y]", "[x\n\"y]", "[x] / [y]", "[x]", "[x]@1 offen@2"},
+        {"\"a;b", "[a;b]", "[a;b]", " offen@1", "", " offen@1"},
+        {"a;\"b\n", "[a][b\n]", "[a][b\n]", " offen@1", "", " offen@1"},
+        {"x\n\"y", "[x\n\"y]", "[x\n\"y]", " offen@2", "[x]", "[x]@1 offen@2"},
         // Quoted line feeds.
         {"a;\"b\nc\";d\ne", "[a][b\nc][d\ne]", "[a][b\nc][d\ne]", "[a][b\nc][d] / [e]", "[a;\"b\nc\";d][e]",
          "[a;\"b\nc\";d]@1[e]@3"},

@@ -30,6 +30,7 @@
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
 #include "tables/ColumnFormatRegularExpression.h"
+#include "tables/ColumnFormatReplace.h"
 #include "tables/ColumnFormatText.h"
 #include "tables/ColumnTestFormats.h"
 #include "tables/JobCheckToExport.h"
@@ -77,6 +78,57 @@ void Age(const fs::path& path, int seconds)
 {
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
 }
+
+// Reads delimited text by the usual rule: a double quote opens a quoted field only at the start of a field, inside
+// quotes two double quotes stand for one, and every line ends with a line feed.
+std::vector<std::vector<std::string>> ReadDelimited(const std::string& text, char separator)
+{
+    std::vector<std::vector<std::string>> rows(1);
+    std::string field;
+    bool fieldStart = true;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (quoted)
+        {
+            if (c != '"')
+                field += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"')
+                field += text[i++];
+            else
+                quoted = false;
+            continue;
+        }
+        if (c == '"' && fieldStart)
+        {
+            quoted = true;
+            fieldStart = false;
+            continue;
+        }
+        fieldStart = c == separator || c == '\n';
+        if (!fieldStart)
+        {
+            field += c;
+            continue;
+        }
+        rows.back().push_back(field);
+        field.clear();
+        if (c == '\n')
+            rows.emplace_back();
+    }
+    rows.pop_back();
+    return rows;
+}
+
+void AddReplaceFormat(CAsciiColumn* column, const CString& text, const CString& replaceWith)
+{
+    auto* format = new CColumnFormatReplace;
+    format->SetText(text);
+    format->SetReplaceWith(replaceWith);
+    CObArray* formats = &column->GetFormats();
+    format->AddToList(&formats, column, FALSE);
+}
 }  // namespace
 
 TEST(AsciiExportTableTest, WritesHeaderAndRowsWithLineFeeds)
@@ -119,8 +171,8 @@ TEST(AsciiExportTableTest, ShapesOfRows)
         const char* expectedFormatted;  // with a format that appends "!" on column B
     };
     const Case cases[] = {
-        // A first cell that is empty starts the line with the separator; a value with the separator stays.
-        {"A;B\n;x\n\"1;2\";y\n", 0, 0, ";x\n1;2;y\n", ";x!\n1;2;y!\n"},
+        // A first cell that is empty starts the line with the separator; a value with the separator is quoted.
+        {"A;B\n;x\n\"1;2\";y\n", 0, 0, ";x\n\"1;2\";y\n", ";x!\n\"1;2\";y!\n"},
         {"A;B\n1;a\n2;b\n3;c\n", 1, 0, "1;a\n2;b\n", "1;a!\n2;b!\n"},
         // Columns of different lengths: the shorter gives empty fields.
         {"A;B\n1;a\n2\n3\n", 0, 1, "A;B\n1;a\n2;\n3;\n", "A;B\n1;a!\n2;!\n3;!\n"},
@@ -193,7 +245,7 @@ TEST(AsciiExportTableTest, CodePagesOfTheOutput)
     ExportFixture f;
     f.Input("Name\nM\xFCller\n\xE2\x82\xAC\n");  // read as 1252: "Müller", "â‚¬"
     f.input->SetCodePage(65001);
-    ASSERT_EQ(f.input->Reload(), 0);
+    ASSERT_FALSE(f.input->Reload());
     f.Column("Name", "#0");
     f.output->SetCodePage(65001);
     f.output->WriteExportFile();
@@ -297,8 +349,133 @@ TEST(AsciiExportTableTest, AnInputThatIsThereButCannotBeReadFailsTheExportAndKee
         ASSERT_NE(last, nullptr);
         EXPECT_NE(last->GetDescription().str().find(sentence), std::string::npos) << last->GetDescription().str();
         // The previews show the table empty instead.
-        EXPECT_EQ(f.input->Reload(), c.error);
+        EXPECT_EQ(f.input->Reload().osError, c.error);
         EXPECT_EQ(f.input->GetCells()->GetRowCount(), 0);
+    }
+}
+
+// A value or a column name that holds the separator, a carriage return or a line feed, or that begins with a double
+// quote, is written between double quotes with its own double quotes doubled, so that every reader of the file finds
+// the row's fields; every other value is written exactly as it is, double quotes inside it too.
+TEST(AsciiExportTableTest, ValuesThatWouldSplitTheRowAreQuotedAndReadBackWhole)
+{
+    struct Case
+    {
+        std::string value;  // "{S}" stands for the separator of the output
+        std::string semicolon;
+        std::string comma;
+        std::string tab;
+    };
+    const Case cases[] = {
+        {"1.234{S}50", "\"1.234;50\"", "\"1.234,50\"", "\"1.234\t50\""},
+        {"1.234,50", "1.234,50", "\"1.234,50\"", "1.234,50"},
+        {"Meier; Sohn", "\"Meier; Sohn\"", "Meier; Sohn", "Meier; Sohn"},
+        {"Zeile\rEnde", "\"Zeile\rEnde\"", "\"Zeile\rEnde\"", "\"Zeile\rEnde\""},
+        {"Zeile\nEnde", "\"Zeile\nEnde\"", "\"Zeile\nEnde\"", "\"Zeile\nEnde\""},
+        {"5\" Rohr", "5\" Rohr", "5\" Rohr", "5\" Rohr"},
+        {"\"Meier\" GmbH", "\"\"\"Meier\"\" GmbH\"", "\"\"\"Meier\"\" GmbH\"", "\"\"\"Meier\"\" GmbH\""},
+        {"5\"{S}6\"", "\"5\"\";6\"\"\"", "\"5\"\",6\"\"\"", "\"5\"\"\t6\"\"\""},
+        {"einfach", "einfach", "einfach", "einfach"},
+        {"", "", "", ""},
+    };
+    const std::pair<int, char> separators[] = {{0, ';'}, {1, ','}, {2, '\t'}};
+    for (const auto& [index, separator] : separators)
+    {
+        SCOPED_TRACE(index);
+        auto withSeparator = [separator](std::string text)
+        {
+            for (std::size_t at = text.find("{S}"); at != std::string::npos; at = text.find("{S}"))
+                text.replace(at, 3, 1, separator);
+            return text;
+        };
+        // The input holds the quotes and the carriage returns as markers, which the column's formats turn back.
+        std::string input = "V;Nr\n";
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+        {
+            std::string field = withSeparator(cases[i].value);
+            for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"", "<Q>"}, {"\r", "<CR>"}})
+                for (std::size_t at = field.find(from); at != std::string::npos; at = field.find(from, at))
+                    field.replace(at, from.size(), to);
+            if (field.find_first_of(";\n") != std::string::npos)
+                field = "\"" + field + "\"";
+            input += field + ";" + std::to_string(i) + "\n";
+        }
+        ExportFixture f;
+        f.Input(input);
+        f.Column(CString(withSeparator("Wert{S}Text")), "In.V");
+        f.Column("\"Nr\"", "In.Nr");
+        auto* column = static_cast<CAsciiColumn*>(f.output->GetColumns()->GetAt(0));
+        AddReplaceFormat(column, "<Q>", "\"");
+        AddReplaceFormat(column, "<CR>", "\r");
+        f.output->SetSeparator(index);
+        f.output->WriteExportFile();
+
+        const std::string sep(1, separator);
+        std::string expected = "\"Wert" + sep + "Text\"" + sep + "\"\"\"Nr\"\"\"\n";
+        std::vector<std::vector<std::string>> rows = {{withSeparator("Wert{S}Text"), "\"Nr\""}};
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+        {
+            const Case& c = cases[i];
+            expected += (index == 0 ? c.semicolon : index == 1 ? c.comma : c.tab) + sep + std::to_string(i) + "\n";
+            rows.push_back({withSeparator(c.value), std::to_string(i)});
+        }
+        const std::string written = f.Written();
+        EXPECT_EQ(written, expected);
+        EXPECT_EQ(ReadDelimited(written, separator), rows);
+    }
+}
+
+// A quoted field that the input never closes would take the rest of the file as one value: the read fails instead,
+// naming the file and the line where that field began, the table holds no cells and the previous output stays.
+TEST(AsciiExportTableTest, AQuoteLeftOpenInTheInputFailsTheExportWithItsLine)
+{
+    struct Case
+    {
+        std::string input;
+        int line;  // 0: the input reads
+    };
+    const Case cases[] = {
+        {"A;B\n1;\"x\n2;y\n", 2},
+        {"\"A;B\n1;2\n", 1},
+        // Line feeds in earlier quoted fields and empty lines count as lines of the file; carriage returns do not.
+        {"A;B\r\n\"x\r\ny\";1\r\n\r\n2;\"offen", 5},
+        {"A;\r\"B\r1;2\r", 1},
+        // An empty quoted part leaves the field empty, so the next quote opens another one.
+        {"A;B\n\"\"\"z;1\n", 2},
+        // Closed quotes and quotes inside a field read as always.
+        {"A;B\n\"x\ny\";\"\"\na\"b;\"c\"\"\n", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.input);
+        ExportFixture f;
+        f.Input(c.input);
+        f.Column("A", "#0");
+        qvtest::WriteFile(f.dir / "out.csv", "alt\n");
+        if (c.line == 0)
+        {
+            EXPECT_NO_THROW(f.output->WriteExportFile());
+            EXPECT_GT(f.input->GetCells()->GetRowCount(), 0);
+            continue;
+        }
+        const std::string quoteOpened =
+            "Anf\xC3\xBChrungszeichen ge\xC3\xB6"
+            "ffnete";
+        const std::string sentence = "Die Quelldatei " + (f.dir / "in.csv").string() +
+                                     " konnte nicht gelesen werden: Das in Zeile " + std::to_string(c.line) +
+                                     " mit einem " + quoteOpened + " Feld wird bis zum Dateiende nicht geschlossen.";
+        try
+        {
+            f.output->WriteExportFile();
+            ADD_FAILURE() << "converted";
+        }
+        catch (const CTableReadError& error)
+        {
+            EXPECT_EQ(error.GetErrorText().str(), sentence);
+        }
+        EXPECT_EQ(f.Written(), "alt\n");
+        EXPECT_EQ(f.input->GetCells()->GetRowCount(), 0);
+        EXPECT_EQ(f.input->GetColumnNames().GetSize(), 0);
     }
 }
 

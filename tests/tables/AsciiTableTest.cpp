@@ -84,7 +84,7 @@ TEST(TableFileReaderTest, SplitsQuotesSeparatorsAndLines)
     };
     for (const Case& c : cases)
     {
-        const auto cells = SplitTableText(c.text, ';');
+        const auto cells = SplitTableText(c.text, ';').cells;
         ASSERT_EQ(cells->GetRowCount(), static_cast<int>(c.rows.size())) << c.text;
         for (int r = 0; r < cells->GetRowCount(); ++r)
             EXPECT_EQ(Row(*cells, r), c.rows[r]) << c.text;
@@ -93,7 +93,7 @@ TEST(TableFileReaderTest, SplitsQuotesSeparatorsAndLines)
 
 TEST(TableFileReaderTest, BlankEndsOverlongFieldAndLine)
 {
-    const auto cells = SplitTableText("abcdef ghi;x y\n\"c d e f\"\n", ';', 3);
+    const auto cells = SplitTableText("abcdef ghi;x y\n\"c d e f\"\n", ';', 3).cells;
     ASSERT_EQ(cells->GetRowCount(), 4);
     EXPECT_EQ(Row(*cells, 0), (std::vector<std::string>{"abcdef"}));
     EXPECT_EQ(Row(*cells, 1), (std::vector<std::string>{"ghi", "x"}));
@@ -118,7 +118,7 @@ TEST(TableFileReaderTest, LimitCountsCharactersAndSeparators)
     };
     for (const Case& c : cases)
     {
-        const auto cells = SplitTableText(c.text, ';', 3);
+        const auto cells = SplitTableText(c.text, ';', 3).cells;
         ASSERT_EQ(cells->GetRowCount(), static_cast<int>(c.rows.size())) << c.text;
         for (int r = 0; r < cells->GetRowCount(); ++r)
             EXPECT_EQ(Row(*cells, r), c.rows[r]) << c.text;
@@ -152,6 +152,40 @@ TEST(TableFileReaderTest, ReadsCodePagesAcrossBlocks)
     EXPECT_EQ(Row(*ReadTableFile((dir / "u16.csv").string(), 1252, ';').cells, 0),
               (std::vector<std::string>{"a", "b"}));
     EXPECT_FALSE(ReadTableFile((dir / "missing.csv").string(), 1252, ';').cells);
+}
+
+// The line of a quote left open is the file's line however the file is read: blocks cut between line feeds, a
+// single-byte code page converted as it is split, UTF-8 converted block by block, UTF-16 converted whole.
+TEST(TableFileReaderTest, AQuoteLeftOpenGivesNoCellsAndTheLineWhereItOpened)
+{
+    qvtest::TempDir dir;
+    // Each row takes two lines of the file, and more rows than one block holds come before the open quote.
+    auto rows = [](const std::string& name)
+    {
+        std::string text;
+        for (int i = 0; i < 300000; ++i)
+            text += name + ";\"a\r\nb\";" + std::to_string(i) + "\r\n";
+        return text + "\r\nx;\"offen\r\nund so weiter\r\n";
+    };
+    qvtest::WriteFile(dir / "cp1252.csv", rows("M\xFCller"));
+    qvtest::WriteFile(dir / "utf8.csv", rows("M\xC3\xBCller"));
+    qvtest::WriteFile(dir / "utf16.csv", std::string("\xFF\xFE"
+                                                     "a\0\n\0\"\0b\0",
+                                                     10));
+    struct Case
+    {
+        const char* file;
+        int codePage;
+        long long line;
+    };
+    const Case cases[] = {{"cp1252.csv", 1252, 600002}, {"utf8.csv", 65001, 600002}, {"utf16.csv", 1252, 2}};
+    for (const Case& c : cases)
+    {
+        const TableReadResult result = ReadTableFile((dir / c.file).string(), c.codePage, ';');
+        EXPECT_FALSE(result.cells) << c.file;
+        EXPECT_EQ(result.failure.osError, 0) << c.file;
+        EXPECT_EQ(result.failure.openQuoteLine, c.line) << c.file;
+    }
 }
 
 TEST(AsciiTableTest, NamesAndValuesWithAndWithoutHeader)
@@ -232,7 +266,7 @@ TEST(AsciiTableTest, ValuesHandedOutSurviveAReread)
     CSourceValues values("#0");
     f.table->SendToAll(&values);
     f.Write("Name\nneu und l\xC3\xA4nger\n");
-    ASSERT_EQ(f.table->Reload(), 0);
+    ASSERT_FALSE(f.table->Reload());
     EXPECT_EQ(values.GetAt(0), "alt");
 }
 

@@ -24,7 +24,6 @@
 #include "layout/LayoutLayout.h"
 #include "model/ModelLog.h"
 #include "model/views/EditorViewList.h"
-#include "platform/SystemErrorText.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
 #include "tables/TextCells.h"
@@ -261,14 +260,13 @@ void CAsciiTable_Dialog::FillPreview()
         m_pGrid->SetColSize(a, 150);
 }
 
-void CAsciiTable_Dialog::ReportUnreadableFile(int readError)
+void CAsciiTable_Dialog::ReportUnreadableFile(const TableReadFailure& readFailure)
 {
     // A name that names nothing yet, as while the user types it, reads as an empty table and is no error. A file
-    // that is there but cannot be read leaves the preview just as empty; only the message says why.
-    const CString failure = readError == 0
-                                ? CString()
-                                : FormatStr2("Die Eingabedatei %1 konnte nicht gelesen werden: %2.",
-                                             CString(GetEntry()->GetFilename()), CString(SystemErrorText(readError)));
+    // that is there but gives no cells leaves the preview just as empty; only the message says why.
+    const CString failure = !readFailure ? CString()
+                                         : FormatStr2("Die Eingabedatei %1 konnte nicht gelesen werden: %2.",
+                                                      CString(GetEntry()->GetFilename()), readFailure.Reason());
     // Each fill of the preview would say it again; the log gets it once per file and reason.
     if (failure == m_strReportedFailure)
         return;

@@ -69,7 +69,7 @@ private:
     void FillPreview();
     // Tells the log, and with it the status bar, when the table's file could not be read; takes the message
     // out of the status bar again once the file reads or the name names no file yet.
-    void ReportUnreadableFile(int readError);
+    void ReportUnreadableFile(const TableReadFailure& readFailure);
     void WithdrawFromStatusBar(const CString& failure);
     // Names edited in the first preview row become the table's column names.
     void TakeNamesFromPreview();

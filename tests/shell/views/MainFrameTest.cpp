@@ -570,15 +570,31 @@ TEST_F(MainFrameTest, AFileThatHoldsNoProjectSaysWhyItCannotBeOpened)
 
 TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTheLog)
 {
-    // A file that is not there yet is no error; one that is there but cannot be read is.
-    const std::pair<bool, bool> cases[] = {{false, false}, {true, true}};
-    for (const auto& [folder, said] : cases)
+    // A file that is not there yet is no error; one that is there but cannot be read is, and so is one that never
+    // closes a quoted field.
+    enum class Input
+    {
+        Missing,
+        Folder,
+        OpenQuote,
+    };
+    const std::pair<Input, CString> cases[] = {
+        {Input::Missing, ""},
+        {Input::Folder, CString(SystemErrorText(EISDIR))},
+        {Input::OpenQuote,
+         "Das in Zeile 3 mit einem Anf\xC3\xBChrungszeichen ge\xC3\xB6"
+         "ffnete Feld wird bis zum Dateiende nicht geschlossen"},
+    };
+    for (const auto& [kind, reason] : cases)
     {
         const fs::path project = WriteProject(m_dir.Path());
         const fs::path input = m_dir / "kunden.csv";
         fs::remove(input);
-        if (folder)
+        if (kind == Input::Folder)
             fs::create_directory(input);
+        if (kind == Input::OpenQuote)
+            qvtest::WriteFile(input, "Nr;Name;Ort\n1;Meier;Bonn\n2;\"Schulz;K\xC3\xB6ln\n");
+        const bool said = !reason.IsEmpty();
         NewFrame();
         if (!m_frame->IsHistoryVisible())
             Click(CMainFrame::idHistory);
@@ -592,8 +608,8 @@ TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTh
         auto* view = dynamic_cast<CAsciiTable_Dialog*>(Tree()->GetRightPane());
         ASSERT_NE(view, nullptr);
 
-        const CString expected = "Die Eingabedatei " + CString(input.string().c_str()) +
-                                 " konnte nicht gelesen werden: " + CString(SystemErrorText(EISDIR)) + ".";
+        const CString expected =
+            "Die Eingabedatei " + CString(input.string().c_str()) + " konnte nicht gelesen werden: " + reason + ".";
         const CString status = CStringFromWx(m_frame->GetStatusBar()->GetStatusText());
         const long last = log->GetList()->GetItemCount() - 1;
         if (said)

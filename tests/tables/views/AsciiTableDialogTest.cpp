@@ -242,7 +242,7 @@ TEST_F(AsciiTableDialogTest, ARereadFileReplacesThePreviewWhichKeepsItsCellsUnti
         for (int row = 1; row <= 300; ++row)
             file << row << ";Name " << row << ";Ort " << row << ";" << 10000 + row << "\n";
     }
-    ASSERT_EQ(table->Reload(), 0);
+    ASSERT_FALSE(table->Reload());
     EXPECT_EQ(table->GetCells()->GetRowCount(), 301);
     EXPECT_EQ(grid->GetNumberRows(), 4);
     EXPECT_EQ(Cell(3, 3), "Koeln");

@@ -55,7 +55,7 @@ public:
         input->SetName("Ein");
         input->SetHasHeader(FALSE);
         input->SetFilename(CFilename(CString(csv)));
-        ASSERT_EQ(input->ReadContent(), 0);
+        ASSERT_FALSE(input->ReadContent());
         input->TakeOverColumnNames();
         CObArray* inputs = project->GetInputTables();
         input->AddToList(&inputs, project, FALSE);
