@@ -291,7 +291,12 @@ private:
     void QuoteFieldFrom(std::size_t start)
     {
         const std::string_view field = std::string_view(m_out).substr(start);
-        if (field.empty() || (field.front() != '"' && field.find_first_of(";\r\n") == std::string_view::npos))
+        if (field.empty())
+            return;
+        bool quote = field.front() == '"';
+        for (const char c : field)
+            quote |= c == ';' || c == '\r' || c == '\n';
+        if (!quote)
             return;
         m_quoted.assign(1, '"');
         for (const char c : field)
