@@ -47,8 +47,9 @@ COleDateTime InvalidDate()
 }
 
 // Modification time (local, to the second) and size of a file. Returns 0 for a file, ENOENT when nothing is
-// there, and for anything else that stands at the path or keeps it from being examined the error number.
-int FileStamp(const CString& path, COleDateTime& time, long long& size)
+// there, and for anything else that stands at the path or keeps it from being examined the error number; for a
+// device or pipe EINVAL, with its kind in fileType.
+int FileStamp(const CString& path, COleDateTime& time, long long& size, unsigned& fileType)
 {
     struct stat info
     {
@@ -59,7 +60,10 @@ int FileStamp(const CString& path, COleDateTime& time, long long& size)
         return errno;
     // A folder goes to the reader, which says why it cannot be read; a device or pipe might never end.
     if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+    {
+        fileType = static_cast<unsigned>(info.st_mode & S_IFMT);
         return EINVAL;
+    }
     time = COleDateTime::FromLocalTime(info.st_mtime);
     size = static_cast<long long>(info.st_size);
     return 0;
@@ -109,7 +113,8 @@ TableReadFailure CAsciiTable::ReadContent()
 {
     COleDateTime fileTime;
     long long fileSize = -1;
-    const int stampError = FileStamp(m_filename, fileTime, fileSize);
+    unsigned fileType = 0;
+    const int stampError = FileStamp(m_filename, fileTime, fileSize, fileType);
     // The path counts too: another file of the same size and time is another content.
     if (m_contentLoadedAt.GetStatus() == COleDateTime::valid && stampError == 0 && fileTime == m_contentLoadedAt &&
         fileSize == m_nLoadedSize && m_loadedPath == CString(m_filename))
@@ -121,7 +126,7 @@ TableReadFailure CAsciiTable::ReadContent()
     if (stampError == ENOENT)
         return {};
     if (stampError != 0)
-        return {.osError = stampError};
+        return {.osError = stampError, .fileType = fileType};
     // A large file takes a while to read; the windows keep painting meanwhile. The reading sees only these
     // copies, so nothing of the table is shared with it.
     const CString path(m_filename);

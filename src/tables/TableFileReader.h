@@ -25,6 +25,7 @@ struct TableReadFailure
 {
     int osError = 0;              // errno of the failing step
     long long openQuoteLine = 0;  // else the file's line (from 1, by line feeds) where the field left open began
+    unsigned fileType = 0;        // the S_IFMT bits of a pipe or device that stands where the file should, else 0
 
     explicit operator bool() const { return osError != 0 || openQuoteLine != 0; }
     // The reason for the end of a sentence, without its full stop.

@@ -1,7 +1,5 @@
 #include "tables/TableReadError.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 
 #include "platform/FileReplacement.h"
@@ -12,11 +10,6 @@ CTableReadError::CTableReadError(const CString& fileName, const TableReadFailure
     : CFileException(failure.osError != 0 ? OsErrorToCause(failure.osError) : invalidFile, failure.osError, fileName),
       m_failure(failure)
 {
-    struct stat info
-    {
-    };
-    if (failure.osError == EINVAL && ::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        m_fileType = static_cast<unsigned>(info.st_mode & S_IFMT);
 }
 
 BOOL CTableReadError::GetErrorMessage(CString& message) const
@@ -26,8 +19,8 @@ BOOL CTableReadError::GetErrorMessage(CString& message) const
     CString reason;
     if (m_failure.osError == ENOMEM)
         reason = "Der Arbeitsspeicher reicht nicht aus";
-    else if (m_fileType != 0)
-        reason = m_strFileName + " ist keine gewöhnliche Datei, sondern " + FileTypeName(m_fileType);
+    else if (m_failure.fileType != 0)
+        reason = m_strFileName + " ist keine gewöhnliche Datei, sondern " + FileTypeName(m_failure.fileType);
     else
         reason = m_failure.Reason();
     message = "Die Quelldatei " + m_strFileName + " konnte nicht gelesen werden: " + reason + ".";

@@ -11,13 +11,11 @@ class CTableReadError : public CFileException
     DECLARE_DYNAMIC(CTableReadError)
 
 public:
-    // EINVAL stands for a file that is neither a regular file nor a folder (a pipe or device might never end):
-    // its kind is taken from the file at once, so that the message can name it.
+    // A failure with the kind of a pipe or device that stands where the file should is named as such.
     CTableReadError(const CString& fileName, const TableReadFailure& failure);
     // "Die Quelldatei <file> konnte nicht gelesen werden: <the reason>."
     BOOL GetErrorMessage(CString& message) const override;
 
 private:
     TableReadFailure m_failure;
-    unsigned m_fileType = 0;  // the S_IFMT bits of a file that is no regular file, else 0
 };
