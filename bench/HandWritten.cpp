@@ -1,10 +1,10 @@
 // The benchmark's yardstick: the job of bench/BenchJob.h written directly, without project or tree, in one
 // streaming pass. It reads the Windows-1252 file in blocks, splits each line at ';' (a double quote at the start
-// of a field quotes separators and line feeds up to the next double quote), converts the fields of the output
-// columns to UTF-8, applies the same regular expressions (PCRE2 with JIT), number format, replacement and
-// upper-casing (utf8proc) and writes the UTF-8 file with its byte order mark and header line. A field that holds
-// the separator, a carriage return or a line feed, or that begins with a double quote, is written between double
-// quotes with its double quotes doubled, as the program writes it.
+// of a field quotes separators and line feeds up to the next double quote, two of them inside standing for one),
+// converts the fields of the output columns to UTF-8, applies the same regular expressions (PCRE2 with JIT), number
+// format, replacement and upper-casing (utf8proc) and writes the UTF-8 file with its byte order mark and header line. A
+// field that holds the separator, a carriage return or a line feed, or that begins with a double quote, is written
+// between double quotes with its double quotes doubled, as the program writes it.
 //
 //   quorvel_handwritten input.csv output.csv
 
@@ -189,10 +189,24 @@ public:
         {
             if (c == '\r')
                 continue;
+            if (m_closing)
+            {
+                // Two double quotes inside quotes stand for one.
+                m_closing = false;
+                if (c == '"')
+                {
+                    m_field += c;
+                    m_inQuotes = true;
+                    continue;
+                }
+            }
             if (m_inQuotes)
             {
                 if (c == '"')
+                {
                     m_inQuotes = false;
+                    m_closing = true;
+                }
                 else
                 {
                     m_field += c;
@@ -329,6 +343,7 @@ private:
     std::string m_quoted;
     std::string m_out;
     bool m_inQuotes = false;
+    bool m_closing = false;  // the last byte closed quotes: a double quote now stands for one
     bool m_lineHasContent = false;
     bool m_header = true;
 };

@@ -43,6 +43,7 @@ BOOL CImportRecordReader::Open(const CString& path, char separator)
     m_nLinesRead = 0;
     m_nRecordLine = 0;
     m_bOpenQuoteAtEnd = false;
+    m_nStrayCloseLine = 0;
     m_joiner.emplace(ImportSeparator(separator), kImportFieldLimit);
     m_file = std::fopen(path.c_str(), "rb");
     return m_file ? TRUE : FALSE;
@@ -97,6 +98,12 @@ BOOL CImportRecordReader::ReadRecord(CString& record)
             m_bOpenQuoteAtEnd = !m_joiner->Finish();
             return FALSE;
         }
+    }
+    // The quote that failed the record stands on the line added last.
+    if (m_joiner->Failed())
+    {
+        m_nStrayCloseLine = m_nLinesRead;
+        return FALSE;
     }
     record = CString(m_joiner->TakeRecord());
     return TRUE;

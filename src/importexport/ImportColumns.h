@@ -3,7 +3,8 @@
 // reading of records. The import splits a record with the shared splitting loop and two rules of its own: a doubled
 // double quote inside quotes stands for one double quote, as the export writes it, and a quote opens a quoted part
 // only on a field that holds no byte yet. A record is a line; while a field that these rules opened in quotes is
-// still open the next line belongs to it, joined with a line feed (foundation/text/RecordJoiner.h). Reading and
+// still open the next line belongs to it, joined with a line feed (foundation/text/RecordJoiner.h), and such a field
+// must end where its quotes close. Reading and
 // splitting thus agree on every quote: one in the middle of a field (an inch mark) neither joins the next line to
 // the record nor keeps a later line from ending it.
 
@@ -18,6 +19,14 @@
 // How the import splits a record into fields, and the longest field before a blank ends it.
 inline constexpr SplitRules kImportFieldRules{.quoteNeedsNoByte = true, .doubledQuoteIsQuote = true};
 inline constexpr long long kImportFieldLimit = 32000;
+// How it joins lines into records: as the fields are split, and a field whose quotes ran over a line feed must end
+// with its closing quote, or the quote that opened it was a stray one that swallowed the lines after it.
+inline constexpr SplitRules kImportRecordRules = []
+{
+    SplitRules rules = RecordsSplitBy(kImportFieldRules);
+    rules.multilineQuoteEndsField = true;
+    return rules;
+}();
 
 // The field of the column (counted from 1); null for a column of 0 or less and for one beyond the fields, which
 // count as no column.
@@ -39,11 +48,14 @@ public:
     // at (0: none), since only a field opened in quotes holds a record open.
     BOOL Open(const CString& path, char separator);
     // The next record without its line end; FALSE at the end of the file, and also when the file ends while a
-    // field of the record is still open in quotes: such a record is not given, since where its field ends is
-    // unknown (EndedInOpenQuote tells the two apart). Throws CFileException on a read error.
+    // field of the record is still open in quotes, or when a field quoted over lines is closed by a quote that
+    // does not end it: such a record is not given, since where its field ends is unknown (EndedInOpenQuote and
+    // StrayCloseLine tell these apart from the end). Throws CFileException on a read error.
     BOOL ReadRecord(CString& record);
     // Whether the last ReadRecord stopped at a record whose quote the file never closed.
     bool EndedInOpenQuote() const { return m_bOpenQuoteAtEnd; }
+    // The line (from 1) of the quote that closed a field quoted over lines without ending it; 0 when none did.
+    long long StrayCloseLine() const { return m_nStrayCloseLine; }
     // The line, counted from 1, on which the last record read (or refused) began.
     long long RecordLine() const { return m_nRecordLine; }
     void Close();
@@ -58,5 +70,6 @@ private:
     long long m_nLinesRead = 0;
     long long m_nRecordLine = 0;
     bool m_bOpenQuoteAtEnd = false;
-    std::optional<CRecordJoiner<RecordsSplitBy(kImportFieldRules)>> m_joiner;  // made anew for every file opened
+    long long m_nStrayCloseLine = 0;
+    std::optional<CRecordJoiner<kImportRecordRules>> m_joiner;  // made anew for every file opened
 };

@@ -302,6 +302,16 @@ CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CStr
         }
         // A quote still open at the end leaves the last record without a known end: it is not imported, and
         // the file, not read to its end in good order, is not deleted.
+        if (reader.StrayCloseLine() != 0)
+        {
+            LogModelEvent(kImportExportLogType,
+                          FormatStr3("Die Importdatei %1 wurde nicht vollständig gelesen: Der Datensatz ab Zeile %2 "
+                                     "öffnet ein Anführungszeichen, das erst in Zeile %3 geschlossen wird, und darauf "
+                                     "folgt weder ein Trennzeichen noch ein Zeilenende.",
+                                     fileName, CString(std::to_string(reader.RecordLine())),
+                                     CString(std::to_string(reader.StrayCloseLine()))));
+            return ReadOutcome::Failed;
+        }
         if (reader.EndedInOpenQuote())
         {
             LogImport(

@@ -85,6 +85,26 @@ BOOL CFileException::GetErrorMessage(CString& message) const
     return TRUE;
 }
 
+CString CFileException::GetWriteReason() const
+{
+    if (m_lOsError == EFBIG)
+        return "Die Größenbeschränkung für Dateien ist erreicht";
+    if (m_cause == diskFull)
+        return "Der Datenträger ist voll";
+    return CString();
+}
+
+CString WriteFailureText(const std::exception& error)
+{
+    if (const auto* fileError = dynamic_cast<const CFileException*>(&error))
+    {
+        const CString reason = fileError->GetWriteReason();
+        if (!reason.IsEmpty())
+            return reason + ".";
+    }
+    return CString(error.what());
+}
+
 int CFileException::OsErrorToCause(int osError)
 {
     switch (osError)

@@ -42,6 +42,10 @@ public:
     }
 
     BOOL GetErrorMessage(CString& message) const override;
+    // The reason alone, for a sentence of the caller's that names the file and says that it could not be written
+    // ("Die Zieldatei X konnte nicht geschrieben werden: <reason>."), where the whole message would say both again:
+    // a full disk, a file-size limit, a missing folder. Empty where the whole message is to follow such a sentence.
+    virtual CString GetWriteReason() const;
     // The cause that best describes a C library error number.
     static int OsErrorToCause(int osError);
     [[noreturn]] static void Throw(int cause, int osError, const CString& fileName);
@@ -51,6 +55,10 @@ public:
     int m_lOsError = 0;  // errno of the failed call, 0 when none
     CString m_strFileName;
 };
+
+// What follows "X konnte nicht geschrieben werden: " (or "... nicht erstellt: ") for an error while X was written:
+// a file error's write reason with its full stop, or else the error's whole message.
+CString WriteFailureText(const std::exception& error);
 
 // What GetStatus reports about a file or folder.
 struct CFileStatus

@@ -10,12 +10,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 
 #include "platform/SystemErrorText.h"
 #include "platform/WriteFault.h"
 
 IMPLEMENT_DYNAMIC(CNotRegularFileException, CFileException)
+IMPLEMENT_DYNAMIC(CMissingFolderException, CFileException)
 
 namespace
 {
@@ -242,6 +244,15 @@ void ReplaceStatus::Throw(const CString& fileName) const
 {
     if (notRegularFile)
         throw CNotRegularFileException(fileName, fileType);
+    // The file is written beside the target: a name that is not found there is a folder that is not there, and
+    // "Die Datei X wurde nicht gefunden" would speak of the file that was to be made.
+    if (osError == ENOENT && !fileName.IsEmpty())
+    {
+        const std::filesystem::path folder = std::filesystem::path(fileName.str()).parent_path();
+        std::error_code error;
+        if (!folder.empty() && !std::filesystem::exists(folder, error) && !error)
+            throw CMissingFolderException(fileName, CString(folder.string()));
+    }
     CFileException::ThrowOsError(osError ? osError : EIO, fileName);
 }
 
@@ -250,6 +261,18 @@ BOOL CNotRegularFileException::GetErrorMessage(CString& message) const
     message = m_strFileName + " ist keine gewöhnliche Datei, sondern " + FileTypeName(m_fileType) +
               ", und wird nicht ersetzt.";
     return TRUE;
+}
+
+BOOL CMissingFolderException::GetErrorMessage(CString& message) const
+{
+    message =
+        "Der Ordner " + m_strFolder + " ist nicht vorhanden; " + m_strFileName + " konnte nicht geschrieben werden.";
+    return TRUE;
+}
+
+CString CMissingFolderException::GetWriteReason() const
+{
+    return "Der Ordner " + m_strFolder + " ist nicht vorhanden";
 }
 
 // --- the replacement --------------------------------------------------------------------------------------

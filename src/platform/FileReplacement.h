@@ -13,6 +13,7 @@
 //    ended by SIGTERM, SIGINT, SIGHUP or SIGQUIT while the file is being written (see the handler in the
 //    source).
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,23 @@ public:
 
 private:
     unsigned m_fileType;
+};
+
+// A file could not be written because the folder it belongs in is not there.
+class CMissingFolderException : public CFileException
+{
+    DECLARE_DYNAMIC(CMissingFolderException)
+
+public:
+    CMissingFolderException(const CString& fileName, const CString& folder)
+        : CFileException(fileNotFound, ENOENT, fileName), m_strFolder(folder)
+    {
+    }
+    BOOL GetErrorMessage(CString& message) const override;
+    CString GetWriteReason() const override;
+
+private:
+    CString m_strFolder;
 };
 
 class FileReplacement

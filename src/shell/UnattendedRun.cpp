@@ -12,6 +12,7 @@
 #include "model/Projekt.h"
 #include "model/TreeDocument.h"
 #include "platform/Exception.h"
+#include "platform/File.h"
 #include "platform/FileReplacement.h"
 #include "platform/MemoryException.h"
 #include "shell/MainApp.h"
@@ -147,7 +148,7 @@ int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostr
     }
     catch (const std::exception& e)
     {
-        CString reason = e.what();
+        CString reason = WriteFailureText(e);
         if (reason.IsEmpty())
             reason = "unbekannter Fehler";
         return Fail(err, kUnattendedNotWritten,

@@ -58,11 +58,11 @@ int FileStamp(const CString& path, COleDateTime& time, long long& size, unsigned
         return ENOENT;
     if (::stat(path.c_str(), &info) != 0)
         return errno;
-    // A folder goes to the reader, which says why it cannot be read; a device or pipe might never end.
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+    // A device or pipe might never end, and a folder holds no text: each is named for what it is.
+    if (!S_ISREG(info.st_mode))
     {
         fileType = static_cast<unsigned>(info.st_mode & S_IFMT);
-        return EINVAL;
+        return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     }
     time = COleDateTime::FromLocalTime(info.st_mtime);
     size = static_cast<long long>(info.st_size);

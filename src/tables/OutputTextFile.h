@@ -33,9 +33,16 @@ public:
     // Appends one line: the fields with the separator between them and a line feed. A field that holds the
     // separator, a carriage return or a line feed, or that begins with a double quote, is written between double
     // quotes with each of its double quotes doubled, so that a reader finds the line's fields again; every other
-    // field is written as it is, double quotes inside it too.
+    // field is written as it is, double quotes inside it too. A line whose only field is empty is written as "",
+    // since every reader skips an empty line and the row would be lost.
     void WriteLine(std::span<const std::string_view> fields, char separator)
     {
+        if (fields.size() == 1 && fields[0].empty()) [[unlikely]]
+        {
+            m_pending += "\"\"\n";
+            FlushWhenFull();
+            return;
+        }
         std::size_t bytes = fields.empty() ? 1 : fields.size();  // the separators and the line feed
         for (const std::string_view field : fields)
             bytes += field.size();

@@ -1,5 +1,7 @@
 #include "tables/TableFileReader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -25,7 +27,10 @@ namespace
 class CTableSplitter
 {
 public:
-    static constexpr SplitRules kRules{.lines = SplitRules::Lines::Rows, .refuseOpenQuoteAtEnd = true};
+    static constexpr SplitRules kRules{.doubledQuoteIsQuote = true,
+                                       .lines = SplitRules::Lines::Rows,
+                                       .refuseOpenQuoteAtEnd = true,
+                                       .multilineQuoteEndsField = true};
 
     CTableSplitter(CTextCells& cells, int limit) : m_cells(cells), m_limit(limit)
     {
@@ -101,6 +106,7 @@ public:
         }
         m_quoteLineFeeds = m_lineFeeds;
         m_quoteOffset = Offset(out);
+        m_lineQuoted = true;
         return true;
     }
     // The line (from 1) where the last quoted part opened: the one still open when the loop refuses the end of the
@@ -109,6 +115,21 @@ public:
     {
         const char* const text = m_cells.TextBegin();
         return m_quoteLineFeeds + std::count(text, text + m_quoteOffset, '\n') + 1;
+    }
+    // The line of the quote that closed the last quoted part: the loop stopped right after it, so the table's text
+    // ends with that part's bytes.
+    long long CloseQuoteLine()
+    {
+        const char* const text = m_cells.TextBegin();
+        return QuoteLine() + std::count(text + m_quoteOffset, text + m_cells.GetTextBytes(), '\n');
+    }
+    // Why the loop gave up on the text; nothing when it did not.
+    template <typename Loop>
+    TableReadFailure Failure(const Loop& loop)
+    {
+        if (loop.Failed())
+            return {.openQuoteLine = QuoteLine(), .strayCloseLine = CloseQuoteLine()};
+        return {.openQuoteLine = QuoteLine()};
     }
     // Whether the line, or else the field, holds more than the limit of characters.
     SplitLimit PastLimit(char* out, const char*)
@@ -149,8 +170,8 @@ private:
     }
     void FinishLine(const char* out)
     {
-        // A line has content when it wrote a byte or split a field.
-        if (Offset(out) != m_lineStart || m_lineSplits > 0)
+        // A line has content when it wrote a byte, split a field or opened quotes: "" is a row of one empty value.
+        if (Offset(out) != m_lineStart || m_lineSplits > 0 || m_lineQuoted)
         {
             EndCell(out);
             m_cells.EndRow();
@@ -163,6 +184,7 @@ private:
         m_fieldChars = 0;
         m_lineChars = 0;
         m_lineSplits = 0;
+        m_lineQuoted = false;
     }
 
     CTextCells& m_cells;
@@ -179,6 +201,7 @@ private:
     long long m_fieldChars = 0;
     long long m_lineChars = 0;
     long long m_lineSplits = 0;  // fields the line ended before the current one; each counts as a character
+    bool m_lineQuoted = false;   // a quoted part opened on the line
     long long m_lineFeeds = 0;   // line feeds outside quotes so far
     // Where the last quoted part opened: the line feeds outside quotes before it, its offset in the text.
     long long m_quoteLineFeeds = 0;
@@ -209,6 +232,10 @@ struct FileCloser
 
 CString TableReadFailure::Reason() const
 {
+    if (strayCloseLine != 0)
+        return "Das in Zeile " + CString(std::to_string(openQuoteLine)) +
+               " mit einem Anführungszeichen geöffnete Feld wird in Zeile " + CString(std::to_string(strayCloseLine)) +
+               " von einem Anführungszeichen geschlossen, auf das weder ein Trennzeichen noch ein Zeilenende folgt";
     if (openQuoteLine != 0)
         return "Das in Zeile " + CString(std::to_string(openQuoteLine)) +
                " mit einem Anführungszeichen geöffnete Feld wird bis zum Dateiende nicht geschlossen";
@@ -224,7 +251,7 @@ TableReadResult SplitTableText(std::string_view utf8, char separator, int limit)
     loop.Feed(utf8);
     if (!loop.Finish())
     {
-        result.failure.openQuoteLine = splitter.QuoteLine();
+        result.failure = splitter.Failure(loop);
         return result;
     }
     result.cells = std::move(cells);
@@ -272,6 +299,8 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
                 if (std::ferror(file.get()))
                 {
                     result.failure.osError = errno ? errno : EIO;
+                    if (result.failure.osError == EISDIR)
+                        result.failure.fileType = S_IFDIR;
                     return result;
                 }
                 break;
@@ -321,6 +350,9 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
                 carry.erase(0, cut + 1);
                 loop.Feed(block);
             }
+            // The rest of a file that failed is not read.
+            if (loop.Failed())
+                break;
             if (!estimated && fileSize > 0)
             {
                 // The first block tells how many cells the file holds per byte.
@@ -333,7 +365,7 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
             loop.Feed(DecodeFromCodePage(effectivePage, carry));
         if (!loop.Finish())
         {
-            result.failure.openQuoteLine = splitter.QuoteLine();
+            result.failure = splitter.Failure(loop);
             return result;
         }
         cells->ShrinkToFit();

@@ -7,8 +7,14 @@
 //  - a double quote as the first character of a field opens a quoted part: separators, line feeds and every
 //    other character up to the next double quote belong to the field, the quotes are dropped, and the field
 //    goes on after the closing one; any other double quote is an ordinary character;
+//  - inside a quoted part two double quotes stand for one, as spreadsheets and our own output write a quote
+//    inside a quoted value: "5"" Rohr" is 5" Rohr;
+//  - a quoted part that ran over a line feed must end its field: its closing quote is followed by the separator,
+//    a line end or the end of the file. Otherwise the quote that opened it was a stray one in a file that quotes
+//    nothing, and it swallowed the lines up to some later quote; the text then gives no cells at all;
 //  - outside quotes the separator ends a field and a line feed ends a row; every carriage return is dropped;
-//  - a line with nothing on it gives no row; the last field of a row is always there, so "a;" is two cells;
+//  - a line with nothing on it gives no row, while "" on a line is a row of one empty cell; the last field of a row
+//    is always there, so "a;" is two cells;
 //  - once a field holds more than `limit` characters, a blank outside quotes ends it (the blank is dropped);
 //    once a line does, such a blank also ends the row;
 //  - a quoted part still open at the end of the text gives no cells at all: where its field ends is unknown, and
@@ -20,12 +26,14 @@
 #include "platform/String.h"
 #include "tables/TextCells.h"
 
-// Why a text gives no cells: the system could not read it, or a quoted field in it is never closed.
+// Why a text gives no cells: the system could not read it, or a quoted field in it is never closed, or one that ran
+// over lines is closed by a quote that does not end it.
 struct TableReadFailure
 {
-    int osError = 0;              // errno of the failing step
-    long long openQuoteLine = 0;  // else the file's line (from 1, by line feeds) where the field left open began
-    unsigned fileType = 0;        // the S_IFMT bits of a pipe or device that stands where the file should, else 0
+    int osError = 0;               // errno of the failing step
+    long long openQuoteLine = 0;   // else the file's line (from 1, by line feeds) where the quoted field began
+    long long strayCloseLine = 0;  // and, for a quote that does not end its field, the line of that quote
+    unsigned fileType = 0;  // the S_IFMT bits of a folder, pipe or device that stands where the file should, else 0
 
     explicit operator bool() const { return osError != 0 || openQuoteLine != 0; }
     // The reason for the end of a sentence, without its full stop.

@@ -244,9 +244,11 @@ TEST(CliUnattended, ASourceThatIsThereButCannotBeReadFailsAndLeavesTheDestinatio
         std::string source;
         std::string reason;
     };
-    // The reasons are the C library's, in the German of the locale the program runs in.
+    // The reasons are the C library's, in the German of the locale the program runs in, but for a folder, which is
+    // named as the project file and the destination name it.
     const Case cases[] = {
-        {(dir / "ordner").string(), "Ist ein Verzeichnis"},
+        {(dir / "ordner").string(),
+         (dir / "ordner").string() + " ist keine gew\xC3\xB6hnliche Datei, sondern ein Ordner"},
         {(dir / "in.csv" / "x.csv").string(), "Ist kein Verzeichnis"},
         // A regular file whose read fails, for root as for everybody: the first page of memory is never mapped.
         {"/proc/self/mem", "Eingabe-/Ausgabefehler"},
@@ -263,23 +265,41 @@ TEST(CliUnattended, ASourceThatIsThereButCannotBeReadFailsAndLeavesTheDestinatio
     }
 }
 
-TEST(CliUnattended, ASourceWithAQuoteLeftOpenFailsWithItsLineAndLeavesTheDestination)
+// A quoted field that the source never closes, or one over lines closed by a quote that does not end it (a stray
+// quote at the start of a field in a file that quotes nothing), would shift or swallow the lines after it.
+TEST(CliUnattended, ASourceWithAQuoteLeftOpenOrAStrayQuoteFailsWithItsLinesAndLeavesTheDestination)
 {
-    qvtest::TempDir dir;
-    WriteProject(dir / "ok.quorv", {});
-    const fs::path source = dir / "offen.csv";
-    qvtest::WriteFile(source, "Nr;Name;Ort\r\n1;\"Meier\r\njun.\";Bonn\r\n2;Schulz;\"Kiel\r\n3;Huber;Ulm\r\n");
-    const std::string dest = (dir / "aus.csv").string();
-    qvtest::WriteFile(dest, "alt\n");
-    auto result = RunHeadless(dir, {(dir / "ok.quorv").string(), "-s", source.string(), "-d", dest, "-r"});
-    EXPECT_EQ(result.exitCode, 3) << Describe(result);
-    EXPECT_EQ(result.out, "") << Describe(result);
-    EXPECT_EQ(result.err, "Die Quelldatei " + source.string() +
-                              " konnte nicht gelesen werden: Das in Zeile 4 mit einem Anf\xC3\xBChrungszeichen "
-                              "ge\xC3\xB6"
-                              "ffnete Feld wird bis zum Dateiende nicht geschlossen.\n")
-        << Describe(result);
-    EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
+    const std::string quoteOpened =
+        " mit einem Anf\xC3\xBChrungszeichen ge\xC3\xB6"
+        "ffnete Feld wird ";
+    struct Case
+    {
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"Nr;Name;Ort\r\n1;\"Meier\r\njun.\";Bonn\r\n2;Schulz;\"Kiel\r\n3;Huber;Ulm\r\n",
+         "Das in Zeile 4" + quoteOpened + "bis zum Dateiende nicht geschlossen."},
+        {"Nr;Name;Alternativ\n1;Aksu;\"ksbridzh,aksabrija\n2;Bonn;Bonna\n3;Ulm;\"Ulma\" am See\n4;Kiel;\n",
+         "Das in Zeile 2" + quoteOpened +
+             "in Zeile 4 von einem Anf\xC3\xBChrungszeichen geschlossen, auf das weder ein Trennzeichen noch ein "
+             "Zeilenende folgt."},
+    };
+    for (const Case& c : cases)
+    {
+        qvtest::TempDir dir;
+        WriteProject(dir / "ok.quorv", {});
+        const fs::path source = dir / "quelle.csv";
+        qvtest::WriteFile(source, c.text);
+        const std::string dest = (dir / "aus.csv").string();
+        qvtest::WriteFile(dest, "alt\n");
+        auto result = RunHeadless(dir, {(dir / "ok.quorv").string(), "-s", source.string(), "-d", dest, "-r"});
+        EXPECT_EQ(result.exitCode, 3) << Describe(result);
+        EXPECT_EQ(result.out, "") << Describe(result);
+        EXPECT_EQ(result.err, "Die Quelldatei " + source.string() + " konnte nicht gelesen werden: " + c.reason + "\n")
+            << Describe(result);
+        EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
+    }
 }
 
 TEST(CliUnattended, ADestinationThatIsNoRegularFileIsRefusedAndALinkIsWrittenThrough)
@@ -438,6 +458,10 @@ TEST(CliUnattended, AFileOfTheWrongKindIsNamedForWhatItIs)
          5,
          "Die Zieldatei " + slash + " konnte nicht geschrieben werden: " + slash +
              " bezeichnet einen Ordner, keine Datei."},
+        {{ok, "-s", in, "-d", slash + "aus.csv", "-r"},
+         5,
+         "Die Zieldatei " + slash + "aus.csv konnte nicht geschrieben werden: Der Ordner " +
+             slash.substr(0, slash.size() - 1) + " ist nicht vorhanden."},
         {{noName, "-s", in, "-r"},
          5,
          "Die Exporttabelle des Projekts " + noName +
@@ -529,8 +553,7 @@ TEST(CliUnattended, AFileSizeLimitFailsTheWriteWithAMessageAndKeepsTheOldFile)
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << Describe(result);
     // The limit is named as what it is, not as a full disk.
     EXPECT_EQ(result.err, "Die Zieldatei " + dest.string() +
-                              " konnte nicht geschrieben werden: Die Größenbeschränkung für Dateien ist erreicht; " +
-                              dest.string() + " konnte nicht geschrieben werden.\n")
+                              " konnte nicht geschrieben werden: Die Größenbeschränkung für Dateien ist erreicht.\n")
         << Describe(result);
     EXPECT_EQ(qvtest::ReadFile(dest), "alt\n");
     EXPECT_TRUE(HiddenEntries(dir / "ziel").empty());

@@ -624,18 +624,23 @@ TEST(ImportExportImportRun, FailuresAreReportedAndTheRequestsStayPaired)
     }
 }
 
-TEST(ImportExportImportRun, AQuoteOpenAtTheEndFailsTheRunWithItsLineAndKeepsTheFile)
+// A record whose quoted field the file never closes, or whose field quoted over lines is closed by a quote that does
+// not end it (a stray quote at the start of a field swallowed the lines after it), is not imported.
+TEST(ImportExportImportRun, AQuoteOpenAtTheEndOrAStrayQuoteFailsTheRunWithItsLinesAndKeepsTheFile)
 {
     struct Case
     {
         const char* text;
         std::vector<std::string> imported;
-        const char* line;  // where the refused record began
+        const char* line;   // where the refused record began
+        const char* cause;  // and what the log says of its quote
     };
     const Case cases[] = {
-        {"1;a\n2;\"offen\n3;c\n", {"1"}, "Zeile 2 "},
-        {"1;\"a\r\nb\";x\r\n2;c\r\n3;\"offen\r\nx;y\r\n", {"1", "2"}, "Zeile 4 "},
-        {"\"", {}, "Zeile 1 "},
+        {"1;a\n2;\"offen\n3;c\n", {"1"}, "Zeile 2 ", "bis zum Ende der Datei"},
+        {"1;\"a\r\nb\";x\r\n2;c\r\n3;\"offen\r\nx;y\r\n", {"1", "2"}, "Zeile 4 ", "bis zum Ende der Datei"},
+        {"\"", {}, "Zeile 1 ", "bis zum Ende der Datei"},
+        {"1;\"Bonn;x\n2;y;z\n3;\"Koeln\" Sued;w\n4;a;b\n", {}, "Zeile 1 ", "erst in Zeile 3 geschlossen"},
+        {"0;ok\r\n1;\"Bonn;x\r\n2;y\r\n3;\"Koeln\"\"\r\n4;a\r\n", {"0"}, "Zeile 2 ", "erst in Zeile 4 geschlossen"},
     };
     for (const Case& c : cases)
     {
@@ -650,6 +655,7 @@ TEST(ImportExportImportRun, AQuoteOpenAtTheEndFailsTheRunWithItsLineAndKeepsTheF
         ASSERT_EQ(log.lines.size(), 1u) << c.text;
         EXPECT_NE(log.lines[0].find((dir / "in.csv").string()), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find(c.cause), std::string::npos) << log.lines[0];
         EXPECT_EQ(qvtest::ReadFile(dir / "in.csv"), c.text);
     }
 }

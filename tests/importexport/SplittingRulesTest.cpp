@@ -42,10 +42,13 @@ std::string ByImportSplit(const std::string& text)
 }
 
 // Rows as groups joined by " / "; a text whose quote stays open at the end gives no rows but " offen" and the line
-// where the quote opened.
+// where the quote opened, one whose quotes over lines close without ending the field " streu" and both lines.
 std::string ByTableReader(const std::string& text, int maximum)
 {
     const TableReadResult result = SplitTableText(text, ';', maximum);
+    if (result.failure.strayCloseLine != 0)
+        return " streu@" + std::to_string(result.failure.openQuoteLine) + "-" +
+               std::to_string(result.failure.strayCloseLine);
     if (!result.cells)
         return " offen@" + std::to_string(result.failure.openQuoteLine);
     const auto& cells = result.cells;
@@ -85,6 +88,8 @@ std::string ByImportRecords(const std::string& text)
         out += "[" + record.str() + "]@" + std::to_string(reader.RecordLine());
     if (reader.EndedInOpenQuote())
         out += " offen@" + std::to_string(reader.RecordLine());
+    if (reader.StrayCloseLine() != 0)
+        out += " streu@" + std::to_string(reader.RecordLine()) + "-" + std::to_string(reader.StrayCloseLine());
     return out;
 }
 
@@ -110,14 +115,15 @@ TEST(SplittingRules, EveryReaderKeepsItsOwnRules)
         // line feed after it does not end the record there.
         {"ab\"c;d\ne\"\nf", "[ab\"c][d\ne\"\nf]", "[ab\"c][d\ne\"\nf]", "[ab\"c][d] / [e\"] / [f]", "[ab\"c;d\ne\"][f]",
          "[ab\"c;d]@1[e\"]@2[f]@3"},
-        // Only the import reads a doubled quote inside quotes as one quote.
-        {"\"a\"\"b\";c", "[a\"b\"][c]", "[a\"b][c]", "[a\"b\"][c]", "[\"a\"\"b\";c]", "[\"a\"\"b\";c]@1"},
-        {"a;\"b\"\"\"c\";d", "[a][b\"\"c\"][d]", "[a][b\"c\"][d]", "[a][b\"\"c\"][d]", "", "[a;\"b\"\"\"c\";d]@1"},
-        {"\"a\"\"", "[a\"]", "[a\"]", "[a\"]", "", " offen@1"},
+        // The import and the table read a doubled quote inside quotes as one quote; the field splitter does not.
+        {"\"a\"\"b\";c", "[a\"b\"][c]", "[a\"b][c]", "[a\"b][c]", "[\"a\"\"b\";c]", "[\"a\"\"b\";c]@1"},
+        {"a;\"b\"\"\"c\";d", "[a][b\"\"c\"][d]", "[a][b\"c\"][d]", "[a][b\"c\"][d]", "", "[a;\"b\"\"\"c\";d]@1"},
+        {"\"a\"\"", "[a\"]", "[a\"]", " offen@1", "", " offen@1"},
         {"\"ab\"cd;e", "[abcd][e]", "[abcd][e]", "[abcd][e]", "[\"ab\"cd;e]", "[\"ab\"cd;e]@1"},
         // An empty quoted part leaves the field empty, so the next quote opens again.
-        {"\"\"\"x;y\"", "[x;y]", "[\"x;y]", "[x;y]", "[\"\"\"x;y\"]", "[\"\"\"x;y\"]@1"},
-        {"\"\"", "[]", "[]", "", "[\"\"]", "[\"\"]@1"},
+        {"\"\"\"x;y\"", "[x;y]", "[\"x;y]", "[\"x;y]", "[\"\"\"x;y\"]", "[\"\"\"x;y\"]@1"},
+        // A quoted empty value is a row of the table, as a line with nothing on it is not.
+        {"\"\"", "[]", "[]", "[]", "[\"\"]", "[\"\"]@1"},
         // A byte that continues a character is no character: only the import sees a field that is not empty.
         {"\x80\"a;b\"",
          "[\x80"
@@ -134,6 +140,13 @@ TEST(SplittingRules, EveryReaderKeepsItsOwnRules)
         {"a;\"b\nc\";d\ne", "[a][b\nc][d\ne]", "[a][b\nc][d\ne]", "[a][b\nc][d] / [e]", "[a;\"b\nc\";d][e]",
          "[a;\"b\nc\";d]@1[e]@3"},
         {"\"a\r\nb\"\r\n", "[a\r\nb\r\n]", "[a\r\nb\r\n]", "[a\nb]", "[\"a\nb\"]", "[\"a\nb\"]@1"},
+        // Quotes over lines that close without ending the field: a stray quote swallowed the lines after it, and
+        // the table and the import refuse it; within one line the field goes on after the closing quote.
+        {"\"a\nb\"c;d", "[a\nbc][d]", "[a\nbc][d]", " streu@1-2", "[\"a\nb\"c;d]", " streu@1-2"},
+        {"x\n1;\"a\n\n\"\"b\" c", "[x\n1][a\n\n\"b\" c]", "[x\n1][a\n\n\"b c]", " streu@2-4", "[x][1;\"a\n\n\"\"b\" c]",
+         "[x]@1 streu@2-4"},
+        {"\"a\nb\"\n\"c\"d", "[a\nb\n\"c\"d]", "[a\nb\n\"c\"d]", "[a\nb] / [cd]", "[\"a\nb\"][\"c\"d]",
+         "[\"a\nb\"]@1[\"c\"d]@3"},
         // Line ends: the table drops every carriage return and every empty line; the record readers drop a carriage
         // return before a line feed, and the import also one at the end of the file.
         {"a\r\nb\r\n", "[a\r\nb\r\n]", "[a\r\nb\r\n]", "[a] / [b]", "[a][b]", "[a]@1[b]@2"},

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/File.h"
 #include "support/TestProcess.h"
 #include "support/TestSupport.h"
 
@@ -191,6 +192,52 @@ TEST(FileReplacementTest, AFolderThatTakesNoNewFileFailsTheReplacement)
     fs::permissions(dir / "ro", fs::perms::owner_all);
     EXPECT_EQ(status.osError, EACCES);
     EXPECT_EQ(qvtest::ReadFile(dir / "ro" / "a.txt"), "old");
+}
+
+// A failed write's message names the file once, whether it stands alone or follows a sentence of the caller's that
+// names the file already ("Die Zieldatei X konnte nicht geschrieben werden: ..."); a missing folder is named.
+TEST(FileReplacementTest, AFailedWriteIsNamedOnceAloneAndAfterTheCallersSentence)
+{
+    qvtest::TempDir dir;
+    const std::string inMissing = (dir / "fehlt" / "aus.csv").string();
+    const ReplaceStatus missing = ReplaceFileContent(inMissing, "new");
+    EXPECT_EQ(missing.osError, ENOENT);
+    struct Case
+    {
+        std::string alone;
+        std::string afterSentence;
+    };
+    auto texts = [](auto&& raise) -> Case
+    {
+        try
+        {
+            raise();
+        }
+        catch (const CFileException& error)
+        {
+            return {error.GetErrorText().str(), WriteFailureText(error).str()};
+        }
+        return {};
+    };
+    const std::pair<Case, Case> cases[] = {
+        {texts([&] { missing.Throw(CString(inMissing)); }),
+         {"Der Ordner " + (dir / "fehlt").string() + " ist nicht vorhanden; " + inMissing +
+              " konnte nicht geschrieben werden.",
+          "Der Ordner " + (dir / "fehlt").string() + " ist nicht vorhanden."}},
+        {texts([] { CFileException::ThrowOsError(ENOSPC, "x.csv"); }),
+         {"Der Datenträger ist voll; x.csv konnte nicht geschrieben werden.", "Der Datenträger ist voll."}},
+        {texts([] { CFileException::ThrowOsError(EFBIG, "x.csv"); }),
+         {"Die Größenbeschränkung für Dateien ist erreicht; x.csv konnte nicht geschrieben werden.",
+          "Die Größenbeschränkung für Dateien ist erreicht."}},
+        // Every other failure keeps its whole sentence.
+        {texts([] { CFileException::ThrowOsError(EACCES, "x.csv"); }),
+         {"Der Zugriff auf x.csv wurde verweigert.", "Der Zugriff auf x.csv wurde verweigert."}},
+    };
+    for (const auto& [got, expected] : cases)
+    {
+        EXPECT_EQ(got.alone, expected.alone);
+        EXPECT_EQ(got.afterSentence, expected.afterSentence);
+    }
 }
 
 // A child process begins a replacement, writes part of it and waits; the signal must remove the temporary

@@ -34,6 +34,7 @@
 #include "tables/ColumnFormatText.h"
 #include "tables/ColumnTestFormats.h"
 #include "tables/JobCheckToExport.h"
+#include "tables/TableFileReader.h"
 #include "tables/TableReadError.h"
 
 namespace
@@ -317,10 +318,11 @@ TEST(AsciiExportTableTest, AnInputThatIsThereButCannotBeReadFailsTheExportAndKee
     {
         std::string input;  // relative to the fixture's folder
         int error;
+        std::string reason;  // after the file's name; empty: the system's text for the error
     };
     const Case cases[] = {
-        {"folder", EISDIR},
-        {"plain.csv/in.csv", ENOTDIR},
+        {"folder", EISDIR, " ist keine gewöhnliche Datei, sondern ein Ordner"},
+        {"plain.csv/in.csv", ENOTDIR, ""},
     };
     for (const Case& c : cases)
     {
@@ -332,8 +334,8 @@ TEST(AsciiExportTableTest, AnInputThatIsThereButCannotBeReadFailsTheExportAndKee
         qvtest::WriteFile(f.dir / "plain.csv", "A\n2\n");
         const std::string input = (f.dir / c.input).string();
         f.input->SetFilename(CFilename(input));
-        const std::string sentence =
-            "Die Quelldatei " + input + " konnte nicht gelesen werden: " + SystemErrorText(c.error) + ".";
+        const std::string sentence = "Die Quelldatei " + input + " konnte nicht gelesen werden: " +
+                                     (c.reason.empty() ? SystemErrorText(c.error) : input + c.reason) + ".";
         try
         {
             f.output->WriteExportFile();
@@ -425,6 +427,21 @@ TEST(AsciiExportTableTest, ValuesThatWouldSplitTheRowAreQuotedAndReadBackWhole)
     }
 }
 
+// A row whose only value is empty would be an empty line, which every reader skips: it is written as "".
+TEST(AsciiExportTableTest, AOneColumnRowWithAnEmptyValueIsWrittenAsAQuotedEmptyValue)
+{
+    ExportFixture f;
+    f.Input("V;Nr\na;1\n;2\nc;3\n");
+    f.Column("", "In.V");
+    f.output->WriteExportFile();
+    EXPECT_EQ(f.Written(), "\"\"\na\n\"\"\nc\n");
+    const TableReadResult read = ReadTableFile(CString((f.dir / "out.csv").string()), 1252, ';');
+    ASSERT_TRUE(read.cells);
+    ASSERT_EQ(read.cells->GetRowCount(), 4);
+    EXPECT_EQ(read.cells->Cell(0, 2), "");
+    EXPECT_EQ(read.cells->Cell(0, 3), "c");
+}
+
 // A quoted field that the input never closes would take the rest of the file as one value: the read fails instead,
 // naming the file and the line where that field began, the table holds no cells and the previous output stays.
 TEST(AsciiExportTableTest, AQuoteLeftOpenInTheInputFailsTheExportWithItsLine)
@@ -443,7 +460,7 @@ TEST(AsciiExportTableTest, AQuoteLeftOpenInTheInputFailsTheExportWithItsLine)
         // An empty quoted part leaves the field empty, so the next quote opens another one.
         {"A;B\n\"\"\"z;1\n", 2},
         // Closed quotes and quotes inside a field read as always.
-        {"A;B\n\"x\ny\";\"\"\na\"b;\"c\"\"\n", 0},
+        {"A;B\n\"x\ny\";\"\"\na\"b;\"c\"\"d\"\n", 0},
     };
     for (const Case& c : cases)
     {

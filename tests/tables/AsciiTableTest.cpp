@@ -77,9 +77,9 @@ TEST(TableFileReaderTest, SplitsQuotesSeparatorsAndLines)
         {"a;\"b;c\"\n", {{"a", "b;c"}}},
         // A quoted field may span lines; carriage returns go everywhere.
         {"\"x\r\ny\";z\r\nnext\r\n", {{"x\ny", "z"}, {"next"}}},
-        // A quote inside a field is an ordinary character; a doubled quote closes and reopens nothing.
-        {"ab\"c;\"d\"\"e\"\n", {{"ab\"c", "d\"e\""}}},
-        {"\"\"\n\n", {}},
+        // A quote inside a field is an ordinary character; inside quotes a doubled quote is one quote.
+        {"ab\"c;\"d\"\"e\"\n", {{"ab\"c", "d\"e"}}},
+        {"\"\"\n\n", {{""}}},
         {"no line feed at the end", {{"no line feed at the end"}}},
     };
     for (const Case& c : cases)
@@ -186,6 +186,112 @@ TEST(TableFileReaderTest, AQuoteLeftOpenGivesNoCellsAndTheLineWhereItOpened)
         EXPECT_EQ(result.failure.osError, 0) << c.file;
         EXPECT_EQ(result.failure.openQuoteLine, c.line) << c.file;
     }
+}
+
+// Spreadsheets and our own output write a double quote inside a quoted value as two.
+TEST(TableFileReaderTest, ADoubledQuoteInsideQuotesIsOneQuote)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> row;
+    };
+    const Case cases[] = {
+        {"\"a\"\"b\"\n", {"a\"b"}},
+        {"\"\"\"\"\n", {"\""}},
+        {"\"\"\n", {""}},
+        {"\"a\"\"\"\n", {"a\""}},
+        {"1;\"5\"\" Rohr; lang\";Bonn\n", {"1", "5\" Rohr; lang", "Bonn"}},
+        {"2;\"12\"\" Pizza\";Ulm\n", {"2", "12\" Pizza", "Ulm"}},
+        // The rest stays: a quote inside a field is a character, and the field goes on after a closing quote.
+        {"\"xy\"z;a\"\"b\"\n", {"xyz", "a\"\"b\""}},
+        {"a;\"b\"\"\r\nc\"\"\";d\n", {"a", "b\"\nc\"", "d"}},
+    };
+    for (const Case& c : cases)
+    {
+        const auto cells = SplitTableText(c.text, ';').cells;
+        ASSERT_TRUE(cells) << c.text;
+        ASSERT_EQ(cells->GetRowCount(), 1) << c.text;
+        EXPECT_EQ(Row(*cells, 0), c.row) << c.text;
+    }
+
+    // A doubled quote cut between two blocks of the file, and the code pages converted around it.
+    qvtest::TempDir dir;
+    const std::size_t firstQuote = (4u << 20) - 1;  // the last byte of the first block
+    std::string text;
+    while (text.size() + 20 < firstQuote)
+        text += "M\xFCller;Bonn\r\n";
+    text += std::string(firstQuote - 4 - text.size() - 1, 'z') + "\n";
+    text += "a;\"p\"\"q\"\r\n";
+    ASSERT_EQ(text.find("\"\"", firstQuote - 8), firstQuote);
+    qvtest::WriteFile(dir / "cut.csv", text);
+    qvtest::WriteFile(dir / "utf8.csv", "\"M\xC3\xBCller \"\"x\"\"\";\xC3\xA4\n");
+    qvtest::WriteFile(dir / "utf16.csv", std::string("\xFF\xFE\"\0a\0\"\0\"\0b\0\"\0;\0\xE4\0\n\0", 20));
+    struct FileCase
+    {
+        const char* file;
+        int codePage;
+        std::vector<std::string> lastRow;
+    };
+    const FileCase files[] = {
+        {"cut.csv", 1252, {"a", "p\"q"}},
+        {"utf8.csv", 65001, {"Müller \"x\"", "ä"}},
+        {"utf16.csv", 1252, {"a\"b", "ä"}},
+    };
+    for (const FileCase& f : files)
+    {
+        const TableReadResult result = ReadTableFile((dir / f.file).string(), f.codePage, ';');
+        ASSERT_TRUE(result.cells) << f.file;
+        EXPECT_EQ(Row(*result.cells, result.cells->GetRowCount() - 1), f.lastRow) << f.file;
+    }
+}
+
+// A quoted part over lines must end its field. Files that quote nothing can hold a quote at the start of a field
+// (a list of alternative names); the part it opens would run over the following lines up to a later quote.
+TEST(TableFileReaderTest, QuotesOverLinesThatCloseInsideAFieldGiveNoCellsAndBothLines)
+{
+    struct Case
+    {
+        const char* text;
+        long long opened;
+        long long closed;  // 0: the text reads
+        std::vector<std::vector<std::string>> rows;
+    };
+    const Case cases[] = {
+        {"1\tAksu\t\"ksbridzh,aksabrija\t41\n2\tBonn\tBonna\t50\n3\tUlm\t\"Ulma\" am See\t48\n4\tKiel\t\t54\n",
+         1,
+         3,
+         {}},
+        {"x\ty\n\"a\r\n\r\nb\"\"\"c\n", 2, 4, {}},
+        // Well-formed values over lines in the first, a middle and the last column, as in RFC 4180's examples.
+        {"\"An der\nKirche 1\"\tBonn\tx\ny\t\"Am\r\nMarkt\"\tz\nw\tv\t\"Hof\n2\"\n1\t2\t\"3\n4\"",
+         0,
+         0,
+         {{"An der\nKirche 1", "Bonn", "x"}, {"y", "Am\nMarkt", "z"}, {"w", "v", "Hof\n2"}, {"1", "2", "3\n4"}}},
+        // Within one line the field goes on after the closing quote.
+        {"\"Ulma\" am See\t\"x\"y\n", 0, 0, {{"Ulma am See", "xy"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const TableReadResult result = SplitTableText(c.text, '\t');
+        EXPECT_EQ(result.failure.strayCloseLine, c.closed);
+        if (c.closed != 0)
+        {
+            EXPECT_FALSE(result.cells);
+            EXPECT_EQ(result.failure.openQuoteLine, c.opened);
+            continue;
+        }
+        ASSERT_TRUE(result.cells);
+        ASSERT_EQ(result.cells->GetRowCount(), static_cast<int>(c.rows.size()));
+        for (int r = 0; r < result.cells->GetRowCount(); ++r)
+            EXPECT_EQ(Row(*result.cells, r), c.rows[r]);
+    }
+    // RFC 4180's example with a comma as the separator.
+    const auto cells = SplitTableText("\"aaa\",\"b\r\nbb\",\"ccc\"\r\nzzz,yyy,xxx\r\n", ',').cells;
+    ASSERT_TRUE(cells);
+    ASSERT_EQ(cells->GetRowCount(), 2);
+    EXPECT_EQ(Row(*cells, 0), (std::vector<std::string>{"aaa", "b\nbb", "ccc"}));
 }
 
 TEST(AsciiTableTest, NamesAndValuesWithAndWithoutHeader)

@@ -9,13 +9,17 @@
 
 #include "support/TestSupport.h"
 #include "tables/OutputTextFile.h"
+#include "tables/TableFileReader.h"
 
 namespace
 {
-// The rule written plainly: quotes around a field that holds the separator, a carriage return or a line feed, or
-// that begins with a double quote, its double quotes doubled.
+// The rule written plainly (and a sole empty field as ""): quotes around a field that holds the separator, a carriage
+// return or a line feed, or that begins with a double quote, its double quotes doubled.
 std::string Expected(const std::vector<std::string>& fields, char separator)
 {
+    // A row of one empty value would be an empty line, which readers skip.
+    if (fields.size() == 1 && fields[0].empty())
+        return "\"\"\n";
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
     {
@@ -73,4 +77,55 @@ TEST(OutputTextFileTest, EveryFieldLengthAndPositionIsCopiedAndQuotedByTheRule)
         }
         EXPECT_EQ(qvtest::ReadFile(dir / "out.csv"), "\xEF\xBB\xBF" + expected);
     }
+}
+
+// What the program writes, its input tables read back the same: values made of the separators, a double quote, a line
+// feed, an umlaut and plain text, in rows of three and of one value, for each separator and code page.
+TEST(OutputTextFileTest, WhatTheProgramWritesItsInputTablesReadBackTheSame)
+{
+    const std::vector<std::string> pieces = {"a", ";", ",", "\t", "\"", "\n", "\xC3\xA4", " "};
+    std::vector<std::string> values = {""};
+    for (const std::string& first : pieces)
+    {
+        values.push_back(first);
+        for (const std::string& second : pieces)
+        {
+            values.push_back(first + second);
+            for (const std::string& third : pieces)
+                values.push_back(first + second + third);
+        }
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 0; i < values.size(); ++i)
+    {
+        rows.push_back({values[i], values[(i * 7 + 3) % values.size()], values[(i * 13 + 5) % values.size()]});
+        rows.push_back({values[i]});
+        rows.push_back({"", values[i], ""});
+    }
+    qvtest::TempDir dir;
+    for (const int codePage : {1252, 65001})
+        for (const char separator : {';', ',', '\t'})
+        {
+            SCOPED_TRACE(std::to_string(codePage) + " " + std::string(1, separator));
+            const std::string path = (dir / "out.csv").string();
+            {
+                COutputTextFile file{CString(path), codePage};
+                for (const std::vector<std::string>& row : rows)
+                {
+                    const std::vector<std::string_view> views(row.begin(), row.end());
+                    file.WriteLine(views, separator);
+                }
+                file.Commit();
+            }
+            const TableReadResult read = ReadTableFile(CString(path), codePage, separator);
+            ASSERT_TRUE(read.cells) << read.failure.Reason().str();
+            ASSERT_EQ(read.cells->GetRowCount(), static_cast<int>(rows.size()));
+            for (int r = 0; r < read.cells->GetRowCount(); ++r)
+            {
+                std::vector<std::string> row;
+                for (int c = 0; c < read.cells->GetCellCount(r); ++c)
+                    row.emplace_back(read.cells->Cell(c, r));
+                ASSERT_EQ(row, rows[static_cast<std::size_t>(r)]) << "row " << r;
+            }
+        }
 }

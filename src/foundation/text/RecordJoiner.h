@@ -47,13 +47,17 @@ public:
     CRecordJoiner(const CRecordJoiner&) = delete;
     CRecordJoiner& operator=(const CRecordJoiner&) = delete;
 
-    // Adds the next line, without its line end; true when it completes a record, which TakeRecord then hands out.
+    // Adds the next line, without its line end; true when it completes a record, which TakeRecord then hands out,
+    // or when the record failed (Failed).
     bool AddLine(std::string_view line)
     {
         m_loop.Feed(line);
         m_loop.Feed("\n");
-        return m_record.complete;
+        return m_record.complete || m_loop.Failed();
     }
+    // Whether the rules refused the record in the line added last: a quoted part that ran over lines was closed
+    // there by a quote that does not end its field (multilineQuoteEndsField). Nothing more is joined.
+    bool Failed() const { return m_loop.Failed(); }
     // The file has ended: false when a record is still waiting for its quote to close. Such a record is dropped,
     // since where its field ends is unknown.
     bool Finish()

@@ -16,8 +16,8 @@
 //    where a record ends) instead of the quoted part above;
 //  - whether a quote opens only on a field without any byte (the import) rather than one without a character; a
 //    byte that continues a UTF-8 sequence is no character;
-//  - whether a doubled quote inside quotes stands for one quote (the import, as its export writes it) rather than
-//    closing the quoted part;
+//  - whether a doubled quote inside quotes stands for one quote (the import, as its export writes it, and the input
+//    table, as spreadsheets and the conversion write it) rather than closing the quoted part;
 //  - the line ends: none (a line feed is an ordinary character unless it is the separator), rows (a line feed
 //    outside quotes ends a row, every carriage return is dropped, a line with nothing on it gives no row) or
 //    records (a line feed outside quotes ends a record; an empty line is an empty record);
@@ -25,7 +25,12 @@
 //    separator nor a blank ends anything there, while the import's record reader splits as its record splitter
 //    does, so that only a field opened in quotes holds a record open;
 //  - whether a quote still open at the end of the text refuses the last record (where its field ends is unknown)
-//    rather than ending the field there.
+//    rather than ending the field there;
+//  - whether a quoted part that ran over a line feed must end its field: its closing quote followed by the
+//    separator, a line end or the end of the text. A stray quote at the start of a field in a file that quotes
+//    nothing opens a quoted part that swallows the lines after it up to some later quote, which in such a file
+//    mostly stands inside a field; the text is then refused (Failed) rather than read into cells that hold whole
+//    lines. Needs doubledQuoteIsQuote, since the byte after the closing quote decides.
 //
 // The target, the policy type, says which rules apply (a `static constexpr SplitRules kRules`) and writes and
 // counts. It passes its write position `Out` by value through every call, so that the position stays in a
@@ -65,6 +70,7 @@ struct SplitRules
     Lines lines = Lines::None;
     bool fields = true;
     bool refuseOpenQuoteAtEnd = false;
+    bool multilineQuoteEndsField = false;
 };
 
 // What a blank past the limit ends.
@@ -80,6 +86,9 @@ class CSplitLoop
 {
 public:
     static constexpr SplitRules kRules = Target::kRules;
+    static_assert(!kRules.multilineQuoteEndsField ||
+                      (kRules.doubledQuoteIsQuote && kRules.quotes == SplitRules::Quotes::QuotedParts),
+                  "the byte after a closing quote is looked at only where a doubled quote stands for one");
 
     // Without a separator nothing but the line ends and the limit ends a field.
     CSplitLoop(Target& target, std::optional<char> separator) : m_target(target), m_separator(separator)
@@ -98,14 +107,20 @@ public:
             mark(Inside, '\r');
             mark(Outside, '\r');
         }
+        // Inside quotes a line feed is noted, so that the closing quote knows the part ran over a line.
+        if (kRules.multilineQuoteEndsField)
+            mark(Inside, '\n');
         // After a quote that may be the first of a doubled one, the next byte decides.
         for (bool& special : m_special[Closing])
             special = true;
     }
 
-    // Splits the next piece of the text; the state carries over to the next piece.
+    // Splits the next piece of the text; the state carries over to the next piece. Once the text has failed
+    // (Failed) nothing more is split: the target's text ends with the quote that closed the part.
     void Feed(std::string_view text)
     {
+        if (m_state == Stray)
+            return;
         // Through locals: what the target writes could alias any member, which would make the compiler load them
         // again for every byte.
         Target& target = m_target;
@@ -121,15 +136,22 @@ public:
                 continue;
             }
             out = Step(out, p);
+            if constexpr (kRules.multilineQuoteEndsField)
+            {
+                if (m_state == Stray) [[unlikely]]
+                    break;
+            }
             special = m_special[m_state];
         }
         target.EndBlock(out);
     }
 
-    // Ends the text. False when a quote is still open and the rules refuse such a last record; otherwise the
-    // target has been given the end of its last field, row or record.
+    // Ends the text. False when a quote is still open and the rules refuse such a last record, or when the text
+    // has failed; otherwise the target has been given the end of its last field, row or record.
     bool Finish()
     {
+        if (m_state == Stray)
+            return false;
         if (m_state == Closing)
             m_state = Outside;
         if (kRules.refuseOpenQuoteAtEnd && m_state == Inside)
@@ -139,12 +161,17 @@ public:
         return true;
     }
 
+    // Whether a quoted part that ran over a line feed was closed by a quote that something other than the
+    // separator or a line end follows (multilineQuoteEndsField). The text is then split no further.
+    bool Failed() const { return m_state == Stray; }
+
 private:
     enum State : unsigned char
     {
         Outside,
         Inside,
         Closing,  // a quote inside quotes was dropped; a second one right after it stands for a quote
+        Stray,    // a quoted part over lines was closed by a quote that does not end its field: the text failed
     };
 
     // A byte that leaves the plain copy: ends a field or a line, opens or closes quotes, or is kept after all.
@@ -166,11 +193,27 @@ private:
                 m_state = Inside;
                 return target.Keep(out, p);
             }
+            if constexpr (kRules.multilineQuoteEndsField)
+            {
+                if (m_quoteOverLines && c != '\n' && !(kRules.fields && m_separator && c == *m_separator))
+                {
+                    m_state = Stray;
+                    return out;
+                }
+            }
             if (!m_special[Outside][static_cast<unsigned char>(c)])
                 return target.Keep(out, p);
         }
         else if (m_state == Inside)
         {
+            if constexpr (kRules.multilineQuoteEndsField)
+            {
+                if (c == '\n')
+                {
+                    m_quoteOverLines = true;
+                    return target.Keep(out, p);
+                }
+            }
             // Inside quotes nothing but the quote (and a carriage return, above) leaves the plain copy.
             if constexpr (kRules.quotes == SplitRules::Quotes::Toggle)
             {
@@ -203,6 +246,7 @@ private:
             else if (target.FieldIsEmpty(out, p))
             {
                 m_state = Inside;
+                m_quoteOverLines = false;
                 return target.Drop(out, p);
             }
             return target.Keep(out, p);
@@ -227,5 +271,6 @@ private:
     Target& m_target;
     std::optional<char> m_separator;
     State m_state = Outside;
-    bool m_special[3][256] = {};  // the bytes that leave the plain copy, per state
+    bool m_quoteOverLines = false;  // the quoted part open or just closed holds a line feed
+    bool m_special[3][256] = {};    // the bytes that leave the plain copy, per state
 };

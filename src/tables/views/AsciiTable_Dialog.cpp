@@ -20,12 +20,12 @@
 #include "controls/TransparentStatic.h"
 #include "controls/WxConvert.h"
 #include "foundation/numbers/NumberFormat.h"
-#include "foundation/text/Placeholders.h"
 #include "layout/LayoutLayout.h"
 #include "model/ModelLog.h"
 #include "model/views/EditorViewList.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
+#include "tables/TableReadError.h"
 #include "tables/TextCells.h"
 #include "tables/views/TableViewControls.h"
 
@@ -264,9 +264,9 @@ void CAsciiTable_Dialog::ReportUnreadableFile(const TableReadFailure& readFailur
 {
     // A name that names nothing yet, as while the user types it, reads as an empty table and is no error. A file
     // that is there but gives no cells leaves the preview just as empty; only the message says why.
-    const CString failure = !readFailure ? CString()
-                                         : FormatStr2("Die Eingabedatei %1 konnte nicht gelesen werden: %2.",
-                                                      CString(GetEntry()->GetFilename()), readFailure.Reason());
+    // The same sentence as the conversion's, which names a folder, pipe or device for what it is.
+    const CString failure =
+        !readFailure ? CString() : CTableReadError(GetEntry()->GetFilename(), readFailure).GetErrorText();
     // Each fill of the preview would say it again; the log gets it once per file and reason.
     if (failure == m_strReportedFailure)
         return;

@@ -23,7 +23,6 @@
 #include "model/Projekt.h"
 #include "model/XML_Quorvel_Dokument.h"
 #include "model/views/TreeFormView.h"
-#include "platform/SystemErrorText.h"
 #include "shell/ProfileSettings.h"
 #include "shell/views/MainFrame.h"
 #include "shell/views/MainFrameFixture.h"
@@ -182,10 +181,10 @@ TEST_F(ExampleProjectsWindowTest, TypingANewFileNameSaysNothingOfNamesNotThereYe
         // A folder on the way is there but cannot be read as a table; a name that names nothing yet is no error.
         const std::string status = m_frame->GetStatusBar()->GetStatusText().utf8_string();
         if (fs::is_directory(name))
-            EXPECT_EQ(status,
-                      "Die Eingabedatei " + name + " konnte nicht gelesen werden: " + SystemErrorText(EISDIR) + ".");
+            EXPECT_EQ(status, "Die Quelldatei " + name + " konnte nicht gelesen werden: " + name +
+                                  " ist keine gew\xC3\xB6hnliche Datei, sondern ein Ordner.");
         else
-            EXPECT_EQ(status.find("Eingabedatei"), std::string::npos) << status;
+            EXPECT_EQ(status.find("Quelldatei"), std::string::npos) << status;
     }
     // The whole name reads: the preview shows the file, and what a folder on the way said is gone from the bar.
     EXPECT_EQ(CString(table->GetFilename()), CString(path));

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/image.h>
@@ -571,29 +573,50 @@ TEST_F(MainFrameTest, AFileThatHoldsNoProjectSaysWhyItCannotBeOpened)
 TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTheLog)
 {
     // A file that is not there yet is no error; one that is there but cannot be read is, and so is one that never
-    // closes a quoted field.
+    // closes a quoted field or closes one over lines inside a field. The view says it as the conversion does, and
+    // names what stands where the file should ("%1" stands for the file's name).
     enum class Input
     {
         Missing,
         Folder,
+        Pipe,
+        Device,
         OpenQuote,
+        StrayQuote,
     };
-    const std::pair<Input, CString> cases[] = {
+    const std::string notRegular = "%1 ist keine gew\xC3\xB6hnliche Datei, sondern ";
+    const std::pair<Input, std::string> cases[] = {
         {Input::Missing, ""},
-        {Input::Folder, CString(SystemErrorText(EISDIR))},
+        {Input::Folder, notRegular + "ein Ordner"},
+        {Input::Pipe, notRegular + "eine Pipe"},
+        {Input::Device, notRegular + "ein Ger\xC3\xA4t"},
         {Input::OpenQuote,
          "Das in Zeile 3 mit einem Anf\xC3\xBChrungszeichen ge\xC3\xB6"
          "ffnete Feld wird bis zum Dateiende nicht geschlossen"},
+        {Input::StrayQuote,
+         "Das in Zeile 2 mit einem Anf\xC3\xBChrungszeichen ge\xC3\xB6"
+         "ffnete Feld wird in Zeile 3 von einem Anf\xC3\xBChrungszeichen geschlossen, auf das weder ein "
+         "Trennzeichen noch ein Zeilenende folgt"},
     };
-    for (const auto& [kind, reason] : cases)
+    for (const auto& [kind, pattern] : cases)
     {
         const fs::path project = WriteProject(m_dir.Path());
         const fs::path input = m_dir / "kunden.csv";
         fs::remove(input);
         if (kind == Input::Folder)
             fs::create_directory(input);
+        if (kind == Input::Pipe)
+        {
+            ASSERT_EQ(::mkfifo(input.c_str(), 0600), 0);
+        }
+        if (kind == Input::Device)
+            fs::create_symlink("/dev/null", input);
         if (kind == Input::OpenQuote)
             qvtest::WriteFile(input, "Nr;Name;Ort\n1;Meier;Bonn\n2;\"Schulz;K\xC3\xB6ln\n");
+        if (kind == Input::StrayQuote)
+            qvtest::WriteFile(input, "Nr;Name;Ort\n1;\"Meier;Bonn\n2;\"Schulz\" jun.;K\xC3\xB6ln\n");
+        CString reason(pattern);
+        reason.Replace("%1", CString(input.string().c_str()));
         const bool said = !reason.IsEmpty();
         NewFrame();
         if (!m_frame->IsHistoryVisible())
@@ -609,7 +632,7 @@ TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTh
         ASSERT_NE(view, nullptr);
 
         const CString expected =
-            "Die Eingabedatei " + CString(input.string().c_str()) + " konnte nicht gelesen werden: " + reason + ".";
+            "Die Quelldatei " + CString(input.string().c_str()) + " konnte nicht gelesen werden: " + reason + ".";
         const CString status = CStringFromWx(m_frame->GetStatusBar()->GetStatusText());
         const long last = log->GetList()->GetItemCount() - 1;
         if (said)
@@ -621,7 +644,7 @@ TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTh
         }
         else
         {
-            EXPECT_EQ(status.Find("Eingabedatei"), -1) << status.str();
+            EXPECT_EQ(status.Find("Quelldatei"), -1) << status.str();
             for (long row = before; row <= last; ++row)
                 EXPECT_NE(log->GetList()->GetItemText(row, 1), "Fehler") << log->GetList()->GetItemText(row, 2);
         }
