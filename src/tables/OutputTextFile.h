@@ -34,12 +34,13 @@ public:
     // separator, a carriage return or a line feed, or that begins with a double quote, is written between double
     // quotes with each of its double quotes doubled, so that a reader finds the line's fields again; every other
     // field is written as it is, double quotes inside it too. A line whose only field is empty is written as "",
-    // since every reader skips an empty line and the row would be lost.
-    void WriteLine(std::span<const std::string_view> fields, char separator)
+    // since every reader skips an empty line and the row would be lost. Kept inline in the conversion's row loop,
+    // where a call for each line costs about as much as copying a short one.
+    [[gnu::always_inline]] void WriteLine(std::span<const std::string_view> fields, char separator)
     {
         if (fields.size() == 1 && fields[0].empty()) [[unlikely]]
         {
-            m_pending += "\"\"\n";
+            WriteQuotedFrom(m_pending.size(), 0, fields, separator);
             FlushWhenFull();
             return;
         }
