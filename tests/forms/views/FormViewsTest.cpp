@@ -19,6 +19,7 @@
 #include "forms/views/Formular_Bitmap_Dialog.h"
 #include "forms/views/Formular_Linie_Dialog.h"
 #include "forms/views/Formular_Text_Dialog.h"
+#include "forms/views/Formular_Zeichenelementgruppe_Dialog.h"
 #include "forms/views/Formularbedingung_Dialog.h"
 #include "forms/views/Formularlayout_Dialog.h"
 #include "forms/views/Layouteinstellungen_Dialog.h"
@@ -203,6 +204,44 @@ TEST_F(FormViewsTest, NichtIsometrischSwitchesBreiteOnAndOffThroughAClickAndKeep
             EXPECT_LT(width.ground.GetLuminance(), height.ground.GetLuminance());
             EXPECT_GT(width.darkest, height.darkest + 40) << "its text is as dark as that of a field in use";
         }
+    }
+}
+
+// The fields with decimals stand right-aligned; names, texts and whole numbers start at the left.
+TEST_F(FormViewsTest, DecimalFieldsAreRightAligned)
+{
+    auto* group = AddElement<CFormular_Zeichenelementgruppe>();
+    auto* condition = new CFormularbedingung;
+    CObArray* conditions = group->GetChildList("Formularbedingung");
+    condition->AddToList(&conditions, group, FALSE);
+    const struct
+    {
+        CTreeEntry* entry;
+        std::vector<int> right;
+        std::vector<int> left;
+    } cases[] = {
+        {layout, {5505, 5503, 5501}, {5508}},
+        {AddElement<CLayouteinstellungen>(), {5513, 5511, 5509, 5507, 5505, 5503, 5501}, {}},
+        {AddElement<CFormular_Text>(), {5511, 5509}, {5515, 5513, 5507, 5505}},
+        {AddElement<CFormular_Linie>(), {5510, 5508, 5504, 5502}, {5512, 5506}},
+        {AddElement<CFormular_Bitmap>(), {5508, 5506, 5504, 5501}, {5512, 5510}},
+        {group, {}, {5501}},
+        {condition, {}, {5505, 5503}},
+    };
+    for (const auto& c : cases)
+    {
+        auto* view = OpenView<CTreeFormView>(c.entry, wxSize(680, 440));
+        ASSERT_NE(view, nullptr);
+        for (const auto& [ids, right] : {std::pair(c.right, true), std::pair(c.left, false)})
+        {
+            for (int id : ids)
+            {
+                wxTextCtrl* edit = Edit(view, id);
+                ASSERT_NE(edit, nullptr) << view->GetTitle() << " " << id;
+                EXPECT_EQ(edit->HasFlag(wxTE_RIGHT), right) << view->GetTitle() << " " << id;
+            }
+        }
+        CloseView(view);
     }
 }
 
