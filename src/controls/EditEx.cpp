@@ -79,10 +79,25 @@ void CEditEx::CreateBackgroundBrush()
 
 void CEditEx::ApplyColors()
 {
-    if (!GetHandle())
+    if (!GetHandle() || ApplyDisabledColors())
         return;
     SetBackgroundColour(m_backgroundBrush.GetColour());
     SetForegroundColour(ToWxColour(m_textColor));
+}
+
+bool CEditEx::ApplyDisabledColors()
+{
+    if (IsEnabled())
+        return false;
+    SetBackgroundColour(ToWxColour(kInactiveBackColor));
+    SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    return true;
+}
+
+void CEditEx::DoEnable(bool enable)
+{
+    wxTextCtrl::DoEnable(enable);
+    ApplyColors();
 }
 
 LRESULT CEditEx::SetFontByName(int height, int weight, int pitchAndFamily, const char* face)

@@ -41,7 +41,10 @@ public:
     // The filter stays the caller's; null switches filtering off.
     void SetCharFilter(CCharFilter* filter) { m_pCharFilter = filter; }
 
-    // Each returns the colour it replaces.
+    // The ground of a field that takes no typing: a read-only one, or one that is switched off.
+    static constexpr COLORREF kInactiveBackColor = 0xF0F0F0;
+
+    // Each returns the colour it replaces. They apply while the field is enabled.
     COLORREF SetBackgroundColor(COLORREF color);
     COLORREF SetTextColor(COLORREF color);
     COLORREF GetBackgroundColor() const { return m_backgroundColor; }
@@ -75,6 +78,12 @@ protected:
     virtual void CreateBackgroundBrush();
     // Shows the colours that currently apply.
     virtual void ApplyColors();
+    // A field that is switched off is drawn grey with grey text, whatever colours it was given: the toolkit keeps
+    // colours set on the field in every state, so without this a disabled field looks as if it took typing. True
+    // when the field is switched off and drawn so.
+    bool ApplyDisabledColors();
+    // Enabling or disabling the field changes its colours.
+    void DoEnable(bool enable) override;
 
     virtual void OnChar(wxKeyEvent& event);
     virtual void OnKeyDown(wxKeyEvent& event);

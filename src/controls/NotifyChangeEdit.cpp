@@ -22,7 +22,6 @@ wxIMPLEMENT_CLASS(CNotifyChangeEdit, CEditEx);
 namespace
 {
 constexpr UINT kMaxCharsText = 19010;
-constexpr COLORREF kReadOnlyBackColor = 0xF0F0F0;
 // Raw key codes (X key symbols) that tell the number-pad plus and the main Enter key from their twins.
 constexpr long kRawKeypadAdd = 0xFFAB;
 constexpr long kRawReturn = 0xFF0D;
@@ -136,12 +135,12 @@ void CNotifyChangeEdit::SetEditable(bool editable)
 
 void CNotifyChangeEdit::ApplyColors()
 {
-    if (!GetHandle())
+    if (!GetHandle() || ApplyDisabledColors())
         return;
     // Read-only fields look flat grey; the field colours are for fields the user can type into.
     if (!IsEditable())
     {
-        SetBackgroundColour(ToWxColour(kReadOnlyBackColor));
+        SetBackgroundColour(ToWxColour(kInactiveBackColor));
         SetForegroundColour(*wxBLACK);
         return;
     }

@@ -3,7 +3,7 @@
 // text-changed signal, "KESTOMODIFIED" posted to the parent, the change callback, in that order), validates
 // its text through ValidateText (overridden by the date, time and number fields), limits the length of the
 // text in characters, reports Enter, Ctrl+Enter, the Down arrow and the number-pad plus, shows a hint just
-// above itself while it has the focus, and looks flat grey when read-only.
+// above itself while it has the focus, and looks flat grey when read-only (and greyed out when switched off).
 //
 // Only typed characters are announced: Delete, menu commands and text set by the program are not, except
 // through SetTextAndNotify, which emits the text-changed signal alone.

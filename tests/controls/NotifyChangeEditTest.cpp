@@ -2,11 +2,13 @@
 
 #include <wx/clipbrd.h>
 #include <wx/evtloop.h>
+#include <wx/settings.h>
 
 #include "controls/EditHint.h"
 #include "controls/EditTestSupport.h"
 #include "controls/MemoEdit.h"
 #include "controls/NotifyChangeEdit.h"
+#include "support/ScreenShot.h"
 
 using namespace edittest;
 
@@ -302,4 +304,38 @@ TEST_F(NotifyChangeEditTest, ReadOnlyFieldIsFlatGreyAndTakesNoTyping)
     edit->SetEditable(true);
     edit->SetFieldBackColor(0x00FFFF);  // yellow
     EXPECT_EQ(edit->GetBackgroundColour(), wxColour(0xFF, 0xFF, 0x00));
+}
+
+// A switched-off field is drawn grey with grey text, whatever colours it was given and whether it is read-only;
+// switched on again, it shows the colours that apply to it.
+TEST_F(NotifyChangeEditTest, SwitchedOffFieldIsGreyWithGreyTextWhateverItsColours)
+{
+    auto* plain = new CEditEx();
+    ASSERT_TRUE(plain->Create(panel, 1001));
+    plain->SetBackgroundColor(0x00FF00);
+    plain->SetTextColor(0xFF0000);
+    edit->SetFieldBackColor(0x00FFFF);
+    auto* readOnly = new CNotifyChangeEdit();
+    ASSERT_TRUE(readOnly->Create(panel, 1002));
+    readOnly->SetEditable(false);
+    const struct
+    {
+        wxTextCtrl* field;
+        wxColour ground;
+        wxColour text;
+    } cases[] = {
+        {plain, wxColour(0, 0xFF, 0), wxColour(0, 0, 0xFF)},
+        {edit, wxColour(0xFF, 0xFF, 0), *wxBLACK},
+        {readOnly, wxColour(0xF0, 0xF0, 0xF0), *wxBLACK},
+    };
+    for (const auto& c : cases)
+    {
+        c.field->Disable();
+        EXPECT_EQ(c.field->GetBackgroundColour(), wxColour(0xF0, 0xF0, 0xF0)) << c.field->GetId();
+        EXPECT_EQ(c.field->GetForegroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT))
+            << c.field->GetId();
+        c.field->Enable();
+        EXPECT_EQ(c.field->GetBackgroundColour(), c.ground) << c.field->GetId();
+        EXPECT_EQ(c.field->GetForegroundColour(), c.text) << c.field->GetId();
+    }
 }

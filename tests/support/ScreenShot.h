@@ -3,6 +3,7 @@
 // at, and the pixels of drawn pictures.
 
 #include <wx/app.h>
+#include <wx/colour.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -17,8 +18,15 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Colours in the messages of failed tests as #RRGGBB rather than as their bytes.
+inline void PrintTo(const wxColour& colour, std::ostream* out)
+{
+    *out << colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
+}
 
 namespace qvtest
 {

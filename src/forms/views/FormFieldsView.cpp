@@ -83,7 +83,9 @@ void CFormFieldsViewBase::CreateControls()
             case FormViewField::Kind::WholeNumber:
             {
                 auto* edit = new CNumEdit;
-                edit->Create(this, id);
+                // Numbers with decimals stand right-aligned, so that their decimal commas line up down the rows;
+                // the whole numbers (a font size, a line width) start at the left like the texts.
+                edit->Create(this, id, field.kind == FormViewField::Kind::Number ? wxTE_RIGHT : 0);
                 edit->SetFieldKey(field.fieldKey);
                 // A whole number shown with decimals would come back as text the integer exchange refuses.
                 if (field.kind == FormViewField::Kind::WholeNumber)

@@ -1,12 +1,12 @@
 #pragma once
 // CFormFieldsView: the editor view of a form entry, built from a list of its fields. Each field is a row of a
-// label and a control: a text edit, a number edit (two decimals; an empty field stores the field's empty value,
-// and a reload leaves the field that has the keyboard focus as the user is typing it), a whole-number edit (no
-// decimals, so that leaving it keeps the number whole for the integer exchange), a drop-down list (the entry keeps
-// the index) or a check box. A check box writes its flag into the entry at once, marks the view modified, tells
-// the document (KESTOUPDATEDOCUMENT, hint 1) and may enable another control while it is ticked. The store writes a
-// field only when it differs: texts as they are, numbers when their two-decimal values differ (the value itself is
-// written), whole numbers and indices when unequal.
+// label and a control: a text edit, a number edit (two decimals, right-aligned; an empty field stores the field's
+// empty value, and a reload leaves the field that has the keyboard focus as the user is typing it), a whole-number
+// edit (no decimals, so that leaving it keeps the number whole for the integer exchange), a drop-down list (the
+// entry keeps the index) or a check box. A check box writes its flag into the entry at once, marks the view
+// modified, tells the document (KESTOUPDATEDOCUMENT, hint 1) and may enable another control while it is ticked.
+// The store writes a field only when it differs: texts as they are, numbers when their two-decimal values differ
+// (the value itself is written), whole numbers and indices when unequal.
 
 #include <functional>
 #include <variant>

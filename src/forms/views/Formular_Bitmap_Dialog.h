@@ -8,6 +8,7 @@
 class CFormular_Bitmap_Dialog : public CFormFieldsView<CFormular_Bitmap>
 {
 public:
+    static constexpr int kHohe = 5504;
     static constexpr int kNichtIsometrisch = 5502;
     static constexpr int kBreite = 5501;
     UINT GetTitleId() const override { return 10501; }

@@ -2,11 +2,14 @@
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 
 #include "controls/ControlIds.h"
 #include "controls/LayoutWindows.h"
+#include "controls/TransparentStatic.h"
+#include "controls/WxDC.h"
 #include "foundation/text/ResourceText.h"
 #include "layout/GridLayout.h"
 #include "layout/LayoutLayout.h"
@@ -85,8 +88,15 @@ void CFormularlayout_Dialog::CreateControls()
     // holds its tabs: GTK complains about a notebook smaller than they are.
     m_pPages =
         new wxNotebook(this, WxIdFromControlId(kPages), wxDefaultPosition, wxSize(400, 60), 0, ControlIdName(kPages));
-    m_pPages->AddPage(new wxPanel(m_pPages), wxString::FromUTF8(LoadStr(kStrFontSizesPage).GetString()));
+    auto* page = new wxPanel(m_pPages);
+    // Left to the toolkit, the page shows the view's grey until the tab control is first clicked and the theme's page
+    // colour after that. It gets the window colour from the start, and its labels, which paint their own ground,
+    // paint the page's colour rather than the view's.
+    page->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    m_pPages->AddPage(page, wxString::FromUTF8(LoadStr(kStrFontSizesPage).GetString()));
     CFormFieldsView<CFormularlayout>::CreateControls();
+    for (int id : {kSchriftgrose, kSchriftgroseUberschrift, kSchriftgroseTabelle})
+        static_cast<CTransparentStatic*>(GetFieldLabel(id))->m_background = FromWxColour(page->GetBackgroundColour());
     // The keyboard still goes from the name to the tabs and on to the page's fields.
     m_pPages->MoveAfterInTabOrder(GetFieldControl(kBezeichnung));
     m_pPages->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED,

@@ -280,13 +280,14 @@ void CImportExportFields::Pick(const Control& picker, CNotifyChangeEdit* edit)
 
 namespace
 {
-// A locked text edit stays readable and selectable; a locked number edit is switched off as well. Both look
-// read-only.
+// A locked text edit is read-only, so its text stays readable and selectable; a locked number edit is switched off
+// and looks it.
 void LockEdit(CNotifyChangeEdit& edit, const EntryField& field, bool locked)
 {
-    edit.SetEditable(!locked);
     if (field.GetKind() == EntryField::Kind::Int)
         edit.Enable(!locked);
+    else
+        edit.SetEditable(!locked);
 }
 
 // One row of the form: its controls side by side, the row indented by the first control's distance from the

@@ -68,8 +68,11 @@ CTransparentStatic* CColumnFormatView::NewFormatLabel(int controlId, const CStri
 
 void CColumnFormatView::AddRow(CGridLayout& grid, wxWindow* label, wxWindow* field, int minWidth, int maxWidth)
 {
-    grid.AddItem(NewLayoutWnd(label, kLabelWidth, kLabelWidth, kRowHeight, kRowHeight));
-    grid.AddItem(NewLayoutWnd(field, minWidth, maxWidth, kRowHeight, kRowHeight));
+    // A row of kRowHeight holds a field in the view's own font. A field in a taller font (the fixed-pitch one of the
+    // patterns) gets as many pixels more as its lines are taller, or the toolkit cuts off the descenders of its text.
+    const int height = std::max(kRowHeight, kRowHeight + field->GetCharHeight() - field->GetParent()->GetCharHeight());
+    grid.AddItem(NewLayoutWnd(label, kLabelWidth, kLabelWidth, height, height));
+    grid.AddItem(NewLayoutWnd(field, minWidth, maxWidth, height, height));
     grid.NextRow();
 }
 

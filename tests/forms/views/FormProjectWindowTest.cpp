@@ -4,6 +4,8 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+
 #include "forms/Formular_Text.h"
 #include "forms/Formular_Zeichenelementgruppe.h"
 #include "forms/Formularbedingung.h"
@@ -112,6 +114,8 @@ TEST_F(FormProjectWindowTest, ElementsAndConditionsAreAddedThroughTheMenusAndEdi
     qvtest::SaveWindowShot(frame, "form_project_window");
 }
 
+// After a click on the tab, the font sizes stand on their page right-aligned, and their labels show the page's
+// ground behind their text, not a band of the view's grey.
 TEST_F(FormProjectWindowTest, TheFontSizesStandOnTheirPageOfTheTabControl)
 {
     tree->SelectItem(Item(layout));
@@ -148,6 +152,33 @@ TEST_F(FormProjectWindowTest, TheFontSizesStandOnTheirPageOfTheTabControl)
                 << " outside the page " << page.x << "," << page.y << " " << page.width << "x" << page.height;
         }
     }
-    qvtest::SaveWindowShot(frame, "form_layout_window");
+    const wxImage shot = qvtest::SaveWindowShot(frame, "form_layout_window");
+    const wxPoint frameOrigin = frame->GetScreenPosition();
+    for (int id : {CFormularlayout_Dialog::kSchriftgrose, CFormularlayout_Dialog::kSchriftgroseUberschrift,
+                   CFormularlayout_Dialog::kSchriftgroseTabelle})
+    {
+        wxWindow* field = view->GetFieldControl(id);
+        EXPECT_TRUE(field->HasFlag(wxTE_RIGHT)) << id;
+        // The number's text is drawn in the right half of the field.
+        const wxRect drawn(field->GetScreenPosition() - frameOrigin, field->GetSize());
+        int leftmostInk = drawn.GetRight();
+        for (int y = drawn.GetTop() + 4; y < drawn.GetBottom() - 3; ++y)
+            for (int x = drawn.GetLeft() + 4; x < drawn.GetRight() - 3; ++x)
+                if (qvtest::PixelAt(shot, x, y).GetLuminance() < 0.5)
+                    leftmostInk = std::min(leftmostInk, x);
+        EXPECT_GT(leftmostInk, drawn.GetLeft() + drawn.GetWidth() / 2) << id;
+
+        // The label's top row lies above its text; the page shows itself left of the label.
+        const wxRect label(view->GetFieldLabel(id)->GetScreenPosition() - frameOrigin,
+                           view->GetFieldLabel(id)->GetSize());
+        const wxColour pageGround =
+            qvtest::PixelAt(shot, page.GetLeft() - frameOrigin.x + 3, label.GetTop() + label.GetHeight() / 2);
+        int differing = 0;
+        for (int x = label.GetLeft(); x <= label.GetRight(); ++x)
+            differing += qvtest::PixelAt(shot, x, label.GetTop()) != pageGround;
+        EXPECT_EQ(differing, 0) << id << ": the label shows "
+                                << ::testing::PrintToString(qvtest::PixelAt(shot, label.GetLeft(), label.GetTop()))
+                                << " on the page's " << ::testing::PrintToString(pageGround);
+    }
 }
 }  // namespace

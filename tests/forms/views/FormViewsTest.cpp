@@ -3,6 +3,9 @@
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <map>
 
 #include "controls/CheckBox.h"
 #include "controls/NumEdit.h"
@@ -16,6 +19,7 @@
 #include "forms/views/Formular_Bitmap_Dialog.h"
 #include "forms/views/Formular_Linie_Dialog.h"
 #include "forms/views/Formular_Text_Dialog.h"
+#include "forms/views/Formular_Zeichenelementgruppe_Dialog.h"
 #include "forms/views/Formularbedingung_Dialog.h"
 #include "forms/views/Formularlayout_Dialog.h"
 #include "forms/views/Layouteinstellungen_Dialog.h"
@@ -58,6 +62,51 @@ protected:
         wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
         event.SetEventObject(check);
         check->ProcessWindowEvent(event);
+    }
+
+    // Clicks the check box with the mouse, as the person does, and waits until the box has taken the click.
+    void ClickWithMouse(CTreeFormView* view, int id)
+    {
+        auto* check = dynamic_cast<CCheckBox*>(view->GetDlgItem(id));
+        ASSERT_NE(check, nullptr);
+        qvtest::LetDraw(frame);
+        const int before = check->GetCheck();
+        wxUIActionSimulator user;
+        user.MouseMove(check->GetScreenPosition() + wxPoint(6, check->GetSize().GetHeight() / 2));
+        user.MouseClick();
+        for (int round = 0; round < 200 && check->GetCheck() == before; ++round)
+            wxTheApp->Yield(true);
+        ASSERT_NE(check->GetCheck(), before) << "the click did not reach the box";
+    }
+
+    // How a field is drawn in the picture of the frame: the colour most of its inside shows, and the darkest grey
+    // of its text (0 black, 255 white).
+    struct DrawnField
+    {
+        wxColour ground;
+        int darkest = 255;
+    };
+    DrawnField Drawn(const wxImage& shot, wxWindow* field) const
+    {
+        const wxPoint origin = field->GetScreenPosition() - frame->GetScreenPosition();
+        const wxSize size = field->GetSize();
+        std::map<unsigned long, int> counts;
+        DrawnField drawn;
+        // Inside the frame the toolkit draws around the field.
+        for (int y = origin.y + 4; y < origin.y + size.GetHeight() - 4; ++y)
+        {
+            for (int x = origin.x + 4; x < origin.x + size.GetWidth() - 4; ++x)
+            {
+                const wxColour colour = qvtest::PixelAt(shot, x, y);
+                ++counts[colour.GetRGB()];
+                drawn.darkest = std::min<int>(drawn.darkest, colour.GetLuminance() * 255);
+            }
+        }
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (most != counts.end())
+            drawn.ground.SetRGB(static_cast<wxUint32>(most->first));
+        return drawn;
     }
 
     CFormularlayout* layout = nullptr;
@@ -119,22 +168,81 @@ TEST_F(FormViewsTest, NumbersStoreTheirEmptyValueAndReadBothSeparators)
     qvtest::SaveWindowShot(frame, "form_layout_view");
 }
 
-TEST_F(FormViewsTest, ClearingNichtIsometrischDisablesBreiteAndKeepsItsValue)
+// "Breite" follows "nicht isometrisch" as the mouse clicks it: switched off, and drawn so (grey ground, grey text,
+// unlike the fields that take typing), while the box is clear; back on when it is ticked again.
+TEST_F(FormViewsTest, NichtIsometrischSwitchesBreiteOnAndOffThroughAClickAndKeepsItsValue)
 {
     auto* bitmap = AddElement<CFormular_Bitmap>();
     bitmap->SetNichtIsometrisch(1);
     bitmap->SetBreite(4.5);
+    bitmap->SetHohe(4.5);
     auto* view = OpenView<CFormular_Bitmap_Dialog>(bitmap, wxSize(680, 440));
     ASSERT_NE(view, nullptr);
     wxWindow* breite = view->GetDlgItem(CFormular_Bitmap_Dialog::kBreite);
+    wxWindow* hohe = view->GetDlgItem(CFormular_Bitmap_Dialog::kHohe);
     ASSERT_NE(breite, nullptr);
+    ASSERT_NE(hohe, nullptr);
     EXPECT_TRUE(breite->IsEnabled());
-    Click(view, CFormular_Bitmap_Dialog::kNichtIsometrisch);
-    EXPECT_FALSE(breite->IsEnabled());
-    EXPECT_EQ(bitmap->GetNichtIsometrisch(), 0);
-    EXPECT_EQ(bitmap->GetBreite(), 4.5);
-    EXPECT_TRUE(view->IsModified());
-    qvtest::SaveWindowShot(frame, "form_bitmap_view");
+    for (int ticked : {0, 1})
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickWithMouse(view, CFormular_Bitmap_Dialog::kNichtIsometrisch));
+        EXPECT_EQ(bitmap->GetNichtIsometrisch(), ticked);
+        EXPECT_EQ(breite->IsEnabled(), ticked == 1);
+        EXPECT_EQ(bitmap->GetBreite(), 4.5);
+        EXPECT_TRUE(view->IsModified());
+        const wxImage shot = qvtest::SaveWindowShot(frame, ticked ? "form_bitmap_view" : "form_bitmap_view_breite_off");
+        const DrawnField width = Drawn(shot, breite);
+        const DrawnField height = Drawn(shot, hohe);
+        if (ticked)
+        {
+            EXPECT_EQ(width.ground, height.ground);
+            EXPECT_EQ(width.darkest, height.darkest);
+        }
+        else
+        {
+            EXPECT_NE(width.ground, height.ground) << "a switched-off field is drawn like one that takes typing";
+            EXPECT_LT(width.ground.GetLuminance(), height.ground.GetLuminance());
+            EXPECT_GT(width.darkest, height.darkest + 40) << "its text is as dark as that of a field in use";
+        }
+    }
+}
+
+// The fields with decimals stand right-aligned; names, texts and whole numbers start at the left.
+TEST_F(FormViewsTest, DecimalFieldsAreRightAligned)
+{
+    auto* group = AddElement<CFormular_Zeichenelementgruppe>();
+    auto* condition = new CFormularbedingung;
+    CObArray* conditions = group->GetChildList("Formularbedingung");
+    condition->AddToList(&conditions, group, FALSE);
+    const struct
+    {
+        CTreeEntry* entry;
+        std::vector<int> right;
+        std::vector<int> left;
+    } cases[] = {
+        {layout, {5505, 5503, 5501}, {5508}},
+        {AddElement<CLayouteinstellungen>(), {5513, 5511, 5509, 5507, 5505, 5503, 5501}, {}},
+        {AddElement<CFormular_Text>(), {5511, 5509}, {5515, 5513, 5507, 5505}},
+        {AddElement<CFormular_Linie>(), {5510, 5508, 5504, 5502}, {5512, 5506}},
+        {AddElement<CFormular_Bitmap>(), {5508, 5506, 5504, 5501}, {5512, 5510}},
+        {group, {}, {5501}},
+        {condition, {}, {5505, 5503}},
+    };
+    for (const auto& c : cases)
+    {
+        auto* view = OpenView<CTreeFormView>(c.entry, wxSize(680, 440));
+        ASSERT_NE(view, nullptr);
+        for (const auto& [ids, right] : {std::pair(c.right, true), std::pair(c.left, false)})
+        {
+            for (int id : ids)
+            {
+                wxTextCtrl* edit = Edit(view, id);
+                ASSERT_NE(edit, nullptr) << view->GetTitle() << " " << id;
+                EXPECT_EQ(edit->HasFlag(wxTE_RIGHT), right) << view->GetTitle() << " " << id;
+            }
+        }
+        CloseView(view);
+    }
 }
 
 TEST_F(FormViewsTest, ConditionAndLineViews)

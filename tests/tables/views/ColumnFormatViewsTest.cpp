@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
 #include "../../controls/EditTestSupport.h"
@@ -26,7 +27,9 @@
 #include "tables/ColumnFormatSingleChar.h"
 #include "tables/ColumnFormatText.h"
 #include "tables/views/ColumnFormatNumber_Dialog.h"
+#include "tables/views/ColumnFormatRegularExpression_Dialog.h"
 #include "tables/views/ColumnFormatReplace_Dialog.h"
+#include "tables/views/ColumnFormatSingleChar_Dialog.h"
 #include "tables/views/ColumnFormatText_Dialog.h"
 #include "tables/views/ColumnFormatView.h"
 
@@ -378,5 +381,82 @@ TEST_F(ColumnFormatViewTest, TextViewShowsOnlyTheFieldOfItsOption)
     EXPECT_FALSE(width->IsShown());
     EXPECT_FALSE(ersatztext->IsShown());
     EXPECT_LT(view->GetPreviewGrid()->GetPosition().y, gridTop);
+}
+// The first and the last row of the picture that hold a dark pixel (the text's ink), in the rectangle.
+std::pair<int, int> InkRows(const wxImage& picture, const wxRect& rect)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
+    {
+        for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x)
+        {
+            if (qvtest::PixelAt(picture, x, y).GetLuminance() < 0.5)
+            {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+// The fields of patterns and replacements show their fixed-pitch font whole: the text "gyj" in a field is drawn as
+// tall as the font draws it, descenders included.
+TEST_F(ColumnFormatViewTest, FixedPitchFieldsAreTallEnoughForTheirFont)
+{
+    const struct
+    {
+        const char* name;
+        std::function<CAbstractColumnFormat*()> make;
+        std::vector<int> fields;
+    } cases[] = {
+        {"replace",
+         [] { return new CColumnFormatReplace; },
+         {CColumnFormatReplace_Dialog::kTextEdit, CColumnFormatReplace_Dialog::kReplaceWithEdit}},
+        {"single_char", [] { return new CColumnFormatSingleChar; }, {CColumnFormatSingleChar_Dialog::kReplaceWithEdit}},
+        {"regular_expression",
+         [] { return new CColumnFormatRegularExpression; },
+         {CColumnFormatRegularExpression_Dialog::kExpressionEdit,
+          CColumnFormatRegularExpression_Dialog::kNewExpressionEdit}},
+    };
+    const wxString text = "gyj";
+    for (const auto& c : cases)
+    {
+        CAbstractColumnFormat* format = c.make();
+        AddToColumn(format);
+        OpenView(format);
+        for (int id : c.fields)
+            Control<CNotifyChangeEdit>(id)->ChangeValue(text);
+        // Without the keyboard focus no field shows a caret beside its text.
+        view->GetPreviewGrid()->SetFocus();
+        const wxImage shot = qvtest::SaveWindowShot(frame, std::string("column_format_") + c.name + "_view");
+        for (int id : c.fields)
+        {
+            auto* field = Control<CNotifyChangeEdit>(id);
+            // The same text in the field's font, drawn on a picture of its own.
+            const wxSize extent = field->GetTextExtent(text);
+            wxBitmap alone(extent.GetWidth() + 8, extent.GetHeight() + 8, 24);
+            {
+                wxMemoryDC dc(alone);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                dc.SetFont(field->GetFont());
+                dc.SetTextForeground(*wxBLACK);
+                dc.DrawText(text, 4, 4);
+            }
+            const auto [aloneTop, aloneBottom] =
+                InkRows(alone.ConvertToImage(), wxRect(0, 0, alone.GetWidth(), alone.GetHeight()));
+            const wxRect inside(field->GetScreenPosition() - frame->GetScreenPosition() + wxPoint(3, 2),
+                                field->GetSize() - wxSize(6, 4));
+            const auto [top, bottom] = InkRows(shot, inside);
+            ASSERT_GE(top, 0) << view->GetTitle() << " " << id << ": no text drawn";
+            EXPECT_NEAR(bottom - top, aloneBottom - aloneTop, 1)
+                << view->GetTitle() << " " << id << ": the text is cut off in a field " << field->GetSize().GetHeight()
+                << " pixels high";
+        }
+        CloseView();
+    }
 }
 }  // namespace
