@@ -131,6 +131,19 @@ CMainFrame::CMainFrame()
     Bind(wxEVT_RIBBONBAR_HELP_CLICK, [](wxRibbonBarEvent&) {});
     m_pNotebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
     m_pEmptyArea->Bind(wxEVT_PAINT, &CMainFrame::OnPaintEmptyArea, this);
+    Bind(wxEVT_SHOW,
+         [this](wxShowEvent& event)
+         {
+             m_bOnScreen = event.IsShown();
+             MaximizeWhenPlaced();
+             event.Skip();
+         });
+    Bind(wxEVT_SIZE,
+         [this](wxSizeEvent& event)
+         {
+             MaximizeWhenPlaced();
+             event.Skip();
+         });
     m_pEmptyArea->Bind(wxEVT_SIZE,
                        [this](wxSizeEvent& event)
                        {
@@ -332,9 +345,20 @@ void CMainFrame::LoadPlacement()
         SetSize(FirstPlacement(wxDisplay(this).GetClientArea()));
     else if (width >= 200 && height >= 150)
         SetSize(stored[0], stored[1], width, height);
-    // 3 is the show command of a maximised window.
-    if (GetProfileInt(m, "showCmd", 1) == 3)
-        Maximize();
+    // 3 is the show command of a maximised window. The window manager gives a window back on restoring the size
+    // it had when it was maximised, so the window is maximised only once it stands on the screen in its normal
+    // size. Under a window manager that tells its border sizes, wx first shows a placeholder of 2 x 1 pixels and
+    // gives the window its size only after that: maximised before then, the window restored to the placeholder.
+    m_bMaximizeWhenPlaced = GetProfileInt(m, "showCmd", 1) == 3;
+    m_normalSize = GetSize();
+}
+
+void CMainFrame::MaximizeWhenPlaced()
+{
+    if (!m_bMaximizeWhenPlaced || !m_bOnScreen || GetSize() != m_normalSize)
+        return;
+    m_bMaximizeWhenPlaced = false;
+    Maximize();
 }
 
 wxRect CMainFrame::FirstPlacement(const wxRect& workArea)
