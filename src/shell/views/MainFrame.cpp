@@ -27,6 +27,7 @@
 #include "shell/ProfileSettings.h"
 #include "shell/RegistryDefaults.h"
 #include "shell/views/ProjectTree.h"
+#include "shell/views/TreeViewEx.h"
 
 CMainFrame* theMainFrame = nullptr;
 
@@ -127,6 +128,7 @@ CMainFrame::CMainFrame()
     Bind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, wxID_FILE1, wxID_FILE1 + 7);
     Bind(wxEVT_MENU, &CMainFrame::OnRegisteredCommand, this, kFirstRegisteredMessage, kLastRegisteredMessage);
     Bind(wxEVT_MENU, &CMainFrame::OnMenuCommand, this);
+    Bind(EVT_DOCUMENT_TITLE_CHANGED, &CMainFrame::OnDocumentTitleChanged, this);
     // "Über" does nothing.
     Bind(wxEVT_RIBBONBAR_HELP_CLICK, [](wxRibbonBarEvent&) {});
     m_pNotebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
@@ -251,6 +253,13 @@ void CMainFrame::AddDocumentPage(CDocument* document)
     m_pages[document] = window;
     m_pNotebook->AddPage(window, wxString::FromUTF8(document->GetTitle().GetString()), true);
     UpdateEmptyArea();
+}
+
+void CMainFrame::OnDocumentTitleChanged(wxCommandEvent& event)
+{
+    auto* document = static_cast<CDocument*>(event.GetClientData());
+    if (wxWindow* page = FindDocumentWindow(document))
+        m_pNotebook->SetPageText(m_pNotebook->GetPageIndex(page), WxFromCString(document->GetTitle()));
 }
 
 void CMainFrame::CreateDockingPanes()

@@ -149,6 +149,8 @@ private:
     void SaveRecentFileList();
     void ApplyLookArt();
     void AddDocumentPage(CDocument* document);
+    // The tab of the document's page shows the document's title.
+    void OnDocumentTitleChanged(wxCommandEvent& event);
     void RemoveDocumentPage(CDocument* document);
     void CloseAllDocumentPages();
     void UpdateEmptyArea();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -9,6 +10,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
 
+#include "../../controls/EditTestSupport.h"
 #include "controls/DialogUtilities.h"
 #include "controls/PreviewGrid.h"
 #include "controls/WxConvert.h"
@@ -18,6 +20,7 @@
 #include "model/CurrentEntry.h"
 #include "model/Projekt.h"
 #include "model/XML_Quorvel_Dokument.h"
+#include "model/views/Projekt_Dialog.h"
 #include "platform/Exception.h"
 #include "platform/SystemErrorText.h"
 #include "platform/UserInterface.h"
@@ -630,5 +633,84 @@ TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTh
         EXPECT_LE(view->GetPreviewGrid()->GetNumberRows(), 1);
         CloseFrame();
         fs::remove_all(input);
+    }
+}
+
+TEST_F(MainFrameTest, TheTabShowsTheModifiedMarkUntilTheProjectIsSaved)
+{
+    // Context commands of a column and an export table, as the tree's menu delivers them to the project window.
+    constexpr int kColumnFormatText = 11020;
+    constexpr int kColumnCopy = 11017;
+    constexpr int kExportTablePaste = CAsciiExportTable::kCmdPaste;
+    struct Case
+    {
+        const char* change;
+        std::function<void(CProjekt*)> make;
+    };
+    auto contextCommand = [this](int commandId)
+    {
+        wxCommandEvent event(wxEVT_MENU, commandId);
+        event.SetEventObject(Window());
+        Window()->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    };
+    auto exportTable = [](CProjekt* project) { return static_cast<CTreeEntry*>(project->GetExportTables()->GetAt(0)); };
+    auto firstColumn = [&](CProjekt* project)
+    { return static_cast<CTreeEntry*>(static_cast<CAsciiExportTable*>(exportTable(project))->GetColumns()->GetAt(0)); };
+    const Case cases[] = {
+        {"a format added",
+         [&](CProjekt* project)
+         {
+             SelectInTree(firstColumn(project));
+             contextCommand(kColumnFormatText);
+         }},
+        {"a name typed, then another entry chosen",
+         [&](CProjekt* project)
+         {
+             SelectInTree(project);
+             wxWindow* name =
+                 Tree()->GetRightPane()
+                     ? dynamic_cast<CProjekt_Dialog*>(Tree()->GetRightPane())->GetDlgItem(CProjekt_Dialog::kNameEdit)
+                     : nullptr;
+             ASSERT_NE(name, nullptr);
+             name->SetFocus();
+             edittest::Type(name, "neu");
+             // What the view shows reaches the project when the selection moves on.
+             SelectInTree(exportTable(project));
+         }},
+        {"a column pasted",
+         [&](CProjekt* project)
+         {
+             SelectInTree(firstColumn(project));
+             contextCommand(kColumnCopy);
+             SelectInTree(exportTable(project));
+             contextCommand(kExportTablePaste);
+         }},
+    };
+    NewFrame();
+    bool shot = false;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        const fs::path file = WriteProject(m_dir.Path());
+        auto* document = dynamic_cast<CXML_Quorvel_Dokument*>(m_frame->OpenProject(CString(file.string().c_str())));
+        ASSERT_NE(document, nullptr);
+        wxAuiNotebook* tabs = m_frame->GetNotebook();
+        ASSERT_EQ(tabs->GetPageCount(), 1u);
+        EXPECT_EQ(tabs->GetPageText(0), "kunden.quorv");
+
+        c.make(document->GetProjekt());
+        EXPECT_TRUE(document->IsModified());
+        EXPECT_EQ(tabs->GetPageText(0), "kunden.quorv*");
+        if (!shot)
+            shot = !qvtest::SaveShot(m_frame, "MainFrame-modified-mark").empty();
+
+        Click(wxID_SAVE);
+        Pump();
+        EXPECT_FALSE(document->IsModified());
+        EXPECT_EQ(tabs->GetPageText(0), "kunden.quorv");
+        Click(wxID_CLOSE);
+        Pump();
+        ASSERT_EQ(tabs->GetPageCount(), 0u);
     }
 }
