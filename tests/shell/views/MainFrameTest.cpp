@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -38,10 +40,12 @@
 #include "shell/views/MainFrame.h"
 #include "shell/views/MainFrameFixture.h"
 #include "support/ScreenShot.h"
+#include "support/TestProcess.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
+#include "tables/JobCheckToExport.h"
 #include "tables/views/AsciiTable_Dialog.h"
 
 namespace fs = std::filesystem;
@@ -713,4 +717,76 @@ TEST_F(MainFrameTest, TheTabShowsTheModifiedMarkUntilTheProjectIsSaved)
         Pump();
         ASSERT_EQ(tabs->GetPageCount(), 0u);
     }
+}
+
+TEST_F(MainFrameTest, TheAutomaticConversionLogsALastingFailureOnce)
+{
+    const fs::path project = WriteProject(m_dir.Path());
+    const fs::path input = m_dir / "kunden.csv";
+    // What becomes of the input file before the runs, how often the job runs then, and how many failure lines the
+    // log holds afterwards.
+    enum class Input
+    {
+        Folder,
+        OpenQuote,
+        Readable,
+    };
+    struct Step
+    {
+        const char* what;
+        Input input;
+        // The output file is missing, and no file can be written larger than a few bytes.
+        bool outputTooLarge;
+        int runs;
+        int failureLines;
+    };
+    const Step steps[] = {
+        {"a folder in place of the file", Input::Folder, false, 3, 1},
+        {"a quoted field never closed: another sentence", Input::OpenQuote, false, 2, 2},
+        {"mended: the table converts", Input::Readable, false, 1, 2},
+        {"the same quoted field again after the conversion", Input::OpenQuote, false, 2, 3},
+        {"an output that cannot be written", Input::Readable, true, 3, 4},
+    };
+    NewFrame();
+    if (!m_frame->IsHistoryVisible())
+        Click(CMainFrame::idHistory);
+    ASSERT_NE(m_frame->OpenProject(CString(project.string().c_str())), nullptr);
+    auto* log = dynamic_cast<CDockLog*>(m_frame->GetLogPane());
+    ASSERT_NE(log, nullptr);
+    const long before = log->GetList()->GetItemCount();
+    auto linesOf = [&](const char* type)
+    {
+        int lines = 0;
+        for (long row = before; row < log->GetList()->GetItemCount(); ++row)
+            lines += log->GetList()->GetItemText(row, 1) == type ? 1 : 0;
+        return lines;
+    };
+    Click(CMainFrame::idAutoConversion);
+    ASSERT_TRUE(m_frame->IsRibbonButtonChecked(CMainFrame::idAutoConversion));
+    // The check that the frame queues, run here on request instead of every second.
+    CJobCheckToExport job([] { return theOptions.GetAutomatischStarten(); });
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        fs::remove_all(input);
+        if (step.outputTooLarge)
+            fs::remove(m_dir / "out.csv");
+        if (step.input == Input::Folder)
+            fs::create_directory(input);
+        else
+            qvtest::WriteFile(input, step.input == Input::OpenQuote ? "Nr;Name;Ort\n1;\"Meier;Bonn\n"
+                                                                    : "Nr;Name;Ort\n1;Meier;Bonn\n");
+        // Newer than any output written before.
+        fs::last_write_time(input, fs::file_time_type::clock::now() + std::chrono::hours(1));
+        {
+            std::optional<qvtest::ScopedFileSizeLimit> limit;
+            if (step.outputTooLarge)
+                limit.emplace(4);
+            for (int run = 0; run < step.runs; ++run)
+                job.Run();
+        }
+        EXPECT_EQ(linesOf("Fehler"), step.failureLines);
+    }
+    EXPECT_EQ(linesOf("Export"), 1) << "the mended table converted once";
+    Click(CMainFrame::idAutoConversion);
 }
