@@ -11,7 +11,7 @@ packages=(
   libtinyxml2-dev libpcre2-dev libutf8proc-dev libzip-dev
   libopenjp2-7-dev libmng-dev
   libgtest-dev libgmock-dev googletest
-  xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 tzdata locales
+  xvfb xauth openbox libx11-dev imagemagick fonts-dejavu-core fonts-liberation2 tzdata locales
 )
 
 if [ "${1:-}" = "--fuzz" ]; then

@@ -24,6 +24,7 @@
 #include "shell/views/MainFrame.h"
 #include "shell/views/Options_Dialog.h"
 #include "shell/views/ToolkitAssertions.h"
+#include "shell/views/ToolkitTranslations.h"
 
 namespace
 {
@@ -58,6 +59,7 @@ public:
         wxUILocale::UseDefault();
         // Number texts are written by our own code; keep the C library's numbers neutral.
         std::setlocale(LC_NUMERIC, "C");
+        LoadToolkitTranslations();
         wxInitAllImageHandlers();
         // Message boxes, the clipboard, progress windows and every wait now go through wx.
         InstallGuiPorts();

@@ -30,10 +30,16 @@ CDocument::~CDocument()
         m_pDocTemplate->RemoveDocument(this);
 }
 
+void CDocument::SetTitle(const CString& title)
+{
+    m_strTitle = title;
+    ForEachView([](IDocumentView* view) { view->OnDocumentTitleChanged(); });
+}
+
 void CDocument::SetPathName(const CString& path)
 {
     m_strPathName = path;
-    m_strTitle = CString(std::filesystem::path(path.str()).filename().string());
+    SetTitle(CString(std::filesystem::path(path.str()).filename().string()));
 }
 
 void CDocument::AddView(IDocumentView* view)
@@ -47,16 +53,25 @@ void CDocument::RemoveView(IDocumentView* view)
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
 }
 
-void CDocument::UpdateAllViews(IDocumentView* sender, LPARAM hint, CObject* hintObject)
+void CDocument::ForEachView(const std::function<void(IDocumentView*)>& action)
 {
-    // A view may remove itself or others while it handles the hint.
+    // A view may remove itself or others while it is told.
     const std::vector<IDocumentView*> views = m_views;
     for (IDocumentView* view : views)
     {
-        if (view == sender || std::find(m_views.begin(), m_views.end(), view) == m_views.end())
-            continue;
-        view->OnUpdate(sender, hint, hintObject);
+        if (std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+            action(view);
     }
+}
+
+void CDocument::UpdateAllViews(IDocumentView* sender, LPARAM hint, CObject* hintObject)
+{
+    ForEachView(
+        [&](IDocumentView* view)
+        {
+            if (view != sender)
+                view->OnUpdate(sender, hint, hintObject);
+        });
 }
 
 void CDocument::Serialize(CArchive&) {}

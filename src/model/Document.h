@@ -26,7 +26,8 @@ public:
     ~CDocument() override;
 
     const CString& GetTitle() const { return m_strTitle; }
-    virtual void SetTitle(const CString& title) { m_strTitle = title; }
+    // Every view hears of a new title.
+    virtual void SetTitle(const CString& title);
     const CString& GetPathName() const { return m_strPathName; }
     // Also takes the file name as title.
     virtual void SetPathName(const CString& path);
@@ -73,6 +74,9 @@ protected:
     void SetOpenFailure(const CString& reason) { m_strOpenFailure = reason; }
 
 private:
+    // Tells each view in turn, leaving out the views that left the document meanwhile.
+    void ForEachView(const std::function<void(IDocumentView*)>& action);
+
     friend class CDocTemplate;
 
     CString m_strTitle;

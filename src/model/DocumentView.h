@@ -19,6 +19,8 @@ public:
     virtual void OnUpdate(IDocumentView* sender, LPARAM hint, CObject* hintObject) = 0;
     // The document is closing: the view lets go of it. The document forgets the view afterwards.
     virtual void OnDocumentClosing() {}
+    // The document's title changed: a view whose window names the document shows the new title.
+    virtual void OnDocumentTitleChanged() {}
     // The entry the view edits; null for views that edit none.
     virtual CTreeEntry* GetEditedEntry() const { return nullptr; }
     virtual BOOL HasKeyboardFocus() const { return FALSE; }

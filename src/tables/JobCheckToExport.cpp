@@ -1,11 +1,21 @@
 #include "tables/JobCheckToExport.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "foundation/runtime/JobList.h"
+#include "foundation/runtime/Lock.h"
 #include "model/DocTemplate.h"
+#include "model/ModelLog.h"
 #include "model/TreeDocument.h"
 #include "tables/ExportCheckAsciiTable.h"
+
+namespace
+{
+// The type of the log line of a failed conversion.
+const char* const kFailureType = "Fehler";
+}  // namespace
 
 CJobCheckToExport::CJobCheckToExport(std::function<BOOL()> isOn) : m_isOn(std::move(isOn)) {}
 
@@ -14,21 +24,43 @@ void CJobCheckToExport::Run()
     // Repeat first: whatever happens below, the check runs again a second later.
     MarkRepeat();
     if (m_isOn && m_isOn())
-    {
-        std::vector<CTreeDocument*> documents;
-        for (CDocument* document : GetOpenDocuments())
-            if (auto* tree = dynamic_cast<CTreeDocument*>(document))
-                documents.push_back(tree);
-
-        CExportCheckAsciiTable visitor;
-        for (int pass = 0; pass < 2; ++pass)
-        {
-            visitor.SetPass(pass);
-            for (CTreeDocument* document : documents)
-                document->SendToRoot(&visitor);
-        }
-    }
+        CheckOpenProjects();
     m_done.SetDone();
+}
+
+void CJobCheckToExport::CheckOpenProjects()
+{
+    std::vector<CTreeDocument*> documents;
+    for (CDocument* document : GetOpenDocuments())
+        if (auto* tree = dynamic_cast<CTreeDocument*>(document))
+            documents.push_back(tree);
+
+    // A failure that lasts fails every run in the same words, once a second. The log shows it once, and again when
+    // its words change or after a run that did not fail so, as when its table converted.
+    std::set<std::string> failures;
+    const ModelLogSink log = SetModelLogSink(ModelLogSink());
+    SetModelLogSink(
+        [&](const CString& type, const CString& text)
+        {
+            if (type == kFailureType)
+            {
+                failures.insert(text.str());
+                if (m_loggedFailures.count(text.str()) > 0)
+                    return;
+            }
+            if (log)
+                log(type, text);
+        });
+    CScopeGuard restoreLog([&] { SetModelLogSink(log); });
+
+    CExportCheckAsciiTable visitor;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        visitor.SetPass(pass);
+        for (CTreeDocument* document : documents)
+            document->SendToRoot(&visitor);
+    }
+    m_loggedFailures = std::move(failures);
 }
 
 void CJobCheckToExport::Queue()

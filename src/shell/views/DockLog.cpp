@@ -52,8 +52,10 @@ void CDockLog::AddRow(const COleDateTime& time, const CString& type, const CStri
     {
         const wxString shown = WxFromCString(FormatTime(time));
         const long row = m_pList->InsertItem(m_pList->GetItemCount(), shown);
-        m_pList->FitTimeColumn(shown);
-        m_pList->SetItem(row, 1, WxFromCString(type));
+        m_pList->FitColumn(0, shown);
+        const wxString shownType = WxFromCString(type);
+        m_pList->FitColumn(1, shownType);
+        m_pList->SetItem(row, 1, shownType);
         m_pList->SetItem(row, 2, WxFromCString(description));
         m_pList->SetItemData(row, 0);
         m_pList->EnsureVisible(row);

@@ -39,10 +39,10 @@ int CLogCtrl::WidthFor(const wxString& text) const
     return GetTextExtent(text).GetWidth() + kCellPadding;
 }
 
-void CLogCtrl::FitTimeColumn(const wxString& text)
+void CLogCtrl::FitColumn(int column, const wxString& text)
 {
-    if (GetColumnCount() > 0 && GetColumnWidth(0) < WidthFor(text))
-        SetColumnWidth(0, WidthFor(text));
+    if (column < GetColumnCount() && GetColumnWidth(column) < WidthFor(text))
+        SetColumnWidth(column, WidthFor(text));
 }
 
 COLORREF CLogCtrl::GetRowColor(int row, wxUIntPtr /*itemData*/)

@@ -17,8 +17,9 @@ public:
     bool Create(wxWindow* parent, int controlId);
     // Empties the list and sets up the three columns with their sort types.
     void InitColumns();
-    // Widens the "Zeit" column when the text would not fit in it; it never narrows.
-    void FitTimeColumn(const wxString& text);
+    // Widens the column when the text would not fit in it; it never narrows. The "Zeit" and "Typ" columns fit
+    // each text they show, whatever the list's font.
+    void FitColumn(int column, const wxString& text);
     // Return in the list does nothing.
     virtual void OnReturn() {}
     COLORREF GetRowColor(int row, wxUIntPtr itemData) override;

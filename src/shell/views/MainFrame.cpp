@@ -27,6 +27,7 @@
 #include "shell/ProfileSettings.h"
 #include "shell/RegistryDefaults.h"
 #include "shell/views/ProjectTree.h"
+#include "shell/views/TreeViewEx.h"
 
 CMainFrame* theMainFrame = nullptr;
 
@@ -127,10 +128,24 @@ CMainFrame::CMainFrame()
     Bind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, wxID_FILE1, wxID_FILE1 + 7);
     Bind(wxEVT_MENU, &CMainFrame::OnRegisteredCommand, this, kFirstRegisteredMessage, kLastRegisteredMessage);
     Bind(wxEVT_MENU, &CMainFrame::OnMenuCommand, this);
+    Bind(EVT_DOCUMENT_TITLE_CHANGED, &CMainFrame::OnDocumentTitleChanged, this);
     // "Über" does nothing.
     Bind(wxEVT_RIBBONBAR_HELP_CLICK, [](wxRibbonBarEvent&) {});
     m_pNotebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
     m_pEmptyArea->Bind(wxEVT_PAINT, &CMainFrame::OnPaintEmptyArea, this);
+    Bind(wxEVT_SHOW,
+         [this](wxShowEvent& event)
+         {
+             m_bOnScreen = event.IsShown();
+             MaximizeWhenPlaced();
+             event.Skip();
+         });
+    Bind(wxEVT_SIZE,
+         [this](wxSizeEvent& event)
+         {
+             MaximizeWhenPlaced();
+             event.Skip();
+         });
     m_pEmptyArea->Bind(wxEVT_SIZE,
                        [this](wxSizeEvent& event)
                        {
@@ -240,6 +255,13 @@ void CMainFrame::AddDocumentPage(CDocument* document)
     UpdateEmptyArea();
 }
 
+void CMainFrame::OnDocumentTitleChanged(wxCommandEvent& event)
+{
+    auto* document = static_cast<CDocument*>(event.GetClientData());
+    if (wxWindow* page = FindDocumentWindow(document))
+        m_pNotebook->SetPageText(m_pNotebook->GetPageIndex(page), WxFromCString(document->GetTitle()));
+}
+
 void CMainFrame::CreateDockingPanes()
 {
     auto& factory = LogPaneFactoryRef();
@@ -332,9 +354,20 @@ void CMainFrame::LoadPlacement()
         SetSize(FirstPlacement(wxDisplay(this).GetClientArea()));
     else if (width >= 200 && height >= 150)
         SetSize(stored[0], stored[1], width, height);
-    // 3 is the show command of a maximised window.
-    if (GetProfileInt(m, "showCmd", 1) == 3)
-        Maximize();
+    // 3 is the show command of a maximised window. The window manager gives a window back on restoring the size
+    // it had when it was maximised, so the window is maximised only once it stands on the screen in its normal
+    // size. Under a window manager that tells its border sizes, wx first shows a placeholder of 2 x 1 pixels and
+    // gives the window its size only after that: maximised before then, the window restored to the placeholder.
+    m_bMaximizeWhenPlaced = GetProfileInt(m, "showCmd", 1) == 3;
+    m_normalSize = GetSize();
+}
+
+void CMainFrame::MaximizeWhenPlaced()
+{
+    if (!m_bMaximizeWhenPlaced || !m_bOnScreen || GetSize() != m_normalSize)
+        return;
+    m_bMaximizeWhenPlaced = false;
+    Maximize();
 }
 
 wxRect CMainFrame::FirstPlacement(const wxRect& workArea)

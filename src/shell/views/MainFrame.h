@@ -143,10 +143,14 @@ private:
     void PopulateStartPage(wxRibbonPage* page);
     void CreateDockingPanes();
     void LoadPlacement();
+    // Maximises a window that was closed maximised, once it is on the screen in its normal size.
+    void MaximizeWhenPlaced();
     void SavePlacement();
     void SaveRecentFileList();
     void ApplyLookArt();
     void AddDocumentPage(CDocument* document);
+    // The tab of the document's page shows the document's title.
+    void OnDocumentTitleChanged(wxCommandEvent& event);
     void RemoveDocumentPage(CDocument* document);
     void CloseAllDocumentPages();
     void UpdateEmptyArea();
@@ -168,6 +172,11 @@ private:
     int m_nLook = 1;
     bool m_bCreated = false;
     bool m_bClosing = false;
+    // Whether the window is shown on the screen, as its show events tell.
+    bool m_bOnScreen = false;
+    // Set until a window that was closed maximised is maximised again; m_normalSize is the size it opens in.
+    bool m_bMaximizeWhenPlaced = false;
+    wxSize m_normalSize;
     wxAuiManager m_auiManager;
     wxRibbonBar* m_pRibbon = nullptr;
     std::vector<wxRibbonButtonBar*> m_buttonBars;

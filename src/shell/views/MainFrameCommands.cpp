@@ -274,8 +274,6 @@ bool CMainFrame::SaveActiveDocument()
         return false;
     m_recentFiles.AddFileToHistory(wxString::FromUTF8(document->GetPathName().GetString()));
     SaveRecentFileList();
-    if (wxWindow* page = FindDocumentWindow(document))
-        m_pNotebook->SetPageText(m_pNotebook->GetPageIndex(page), wxString::FromUTF8(document->GetTitle().GetString()));
     return true;
 }
 
@@ -304,8 +302,6 @@ bool CMainFrame::SaveActiveDocumentAs(const CString& path)
     document->SetPathName(path);
     m_recentFiles.AddFileToHistory(wxString::FromUTF8(path.GetString()));
     SaveRecentFileList();
-    if (wxWindow* page = FindDocumentWindow(document))
-        m_pNotebook->SetPageText(m_pNotebook->GetPageIndex(page), wxString::FromUTF8(document->GetTitle().GetString()));
     return true;
 }
 

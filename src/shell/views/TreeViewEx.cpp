@@ -6,6 +6,8 @@
 #include "model/DocumentNotify.h"
 #include "model/TreeDocument.h"
 
+wxDEFINE_EVENT(EVT_DOCUMENT_TITLE_CHANGED, wxCommandEvent);
+
 CTreeViewEx::CTreeViewEx(wxWindow* parent, CTreeDocument* document, long style)
     : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style), m_pDocument(document)
 {
@@ -51,4 +53,12 @@ void CTreeViewEx::OnUpdate(IDocumentView*, LPARAM, CObject*) {}
 void CTreeViewEx::OnDocumentClosing()
 {
     DetachDocument();
+}
+
+void CTreeViewEx::OnDocumentTitleChanged()
+{
+    wxCommandEvent event(EVT_DOCUMENT_TITLE_CHANGED, GetId());
+    event.SetEventObject(this);
+    event.SetClientData(m_pDocument);
+    ProcessWindowEvent(event);
 }

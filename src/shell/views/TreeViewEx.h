@@ -2,6 +2,7 @@
 // CTreeViewEx: a tree control that is a view of a tree document and keeps the document's title in step with
 // its modified flag ("Projekt.xml*" while there are unsaved changes).
 
+#include <wx/event.h>
 #include <wx/treectrl.h>
 
 #include "model/DocumentView.h"
@@ -10,6 +11,10 @@
 
 class CDocumentNotify;
 class CTreeDocument;
+
+// Rises from the tree through the windows above it when its document's title changed, so that the window that
+// names the document (the main frame's tab of the project) shows the new title. The client data is the document.
+wxDECLARE_EVENT(EVT_DOCUMENT_TITLE_CHANGED, wxCommandEvent);
 
 class CTreeViewEx : public wxTreeCtrl, public IDocumentView
 {
@@ -23,6 +28,7 @@ public:
     CTreeDocument* GetDocument() const { return m_pDocument; }
     void OnUpdate(IDocumentView* sender, LPARAM hint, CObject* hintObject) override;
     void OnDocumentClosing() override;
+    void OnDocumentTitleChanged() override;
 
     // The title the document gets for its path and modified flag.
     static CString MakeDocumentTitle(CTreeDocument* document);

@@ -123,22 +123,33 @@ TEST_F(DockLogTest, RowsShowTimeTypeAndTextInOrderOfAddition)
     EXPECT_EQ(pane->GetList()->GetRowColor(1, 0), CLogCtrl::kOddRowColor);
 }
 
-TEST_F(DockLogTest, TheTimeColumnShowsTheWholeDateAndTimeInTheListsFont)
+TEST_F(DockLogTest, TheTimeAndTypeColumnsShowTheirWholeTextInTheListsFont)
 {
     // The list draws a cell's text a few pixels in from each edge of its column.
     constexpr int kInset = 8;
     CLogCtrl* list = pane->GetList();
     for (int points : {0, 14})
     {
+        SCOPED_TRACE(points);
         if (points > 0)
         {
             list->SetFont(wxFont(wxFontInfo(points)));
             list->InitColumns();
         }
-        theLog.AddMessage("Programm gestartet");
-        const wxString shown = list->GetItemText(LastRow(), 0);
-        EXPECT_EQ(CStringFromWx(shown), FormatDateTime(theLog.GetAt(theLog.GetCount() - 1)->GetTime()));
-        EXPECT_GE(list->GetColumnWidth(0), list->GetTextExtent(shown).GetWidth() + kInset) << points;
+        // Every type the program logs, the longest one last, as a failed import run logs it.
+        for (const char* type : {"", "Export", "Fehler", "Import/Export"})
+        {
+            theLog.AddEvent(type, "Datei gelesen");
+            const long row = LastRow();
+            EXPECT_EQ(CStringFromWx(list->GetItemText(row, 0)),
+                      FormatDateTime(theLog.GetAt(theLog.GetCount() - 1)->GetTime()));
+            EXPECT_EQ(Cell(row, 1), type);
+            for (int column : {0, 1})
+                EXPECT_GE(list->GetColumnWidth(column),
+                          list->GetTextExtent(list->GetItemText(row, column)).GetWidth() + kInset)
+                    << column << " " << type;
+        }
     }
+    qvtest::SaveWindowShot(frame, "log_pane_types");
 }
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -11,6 +14,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
 
+#include "../../controls/EditTestSupport.h"
 #include "controls/DialogUtilities.h"
 #include "controls/PreviewGrid.h"
 #include "controls/WxConvert.h"
@@ -20,6 +24,7 @@
 #include "model/CurrentEntry.h"
 #include "model/Projekt.h"
 #include "model/XML_Quorvel_Dokument.h"
+#include "model/views/Projekt_Dialog.h"
 #include "platform/Exception.h"
 #include "platform/SystemErrorText.h"
 #include "platform/UserInterface.h"
@@ -37,10 +42,12 @@
 #include "shell/views/MainFrame.h"
 #include "shell/views/MainFrameFixture.h"
 #include "support/ScreenShot.h"
+#include "support/TestProcess.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
+#include "tables/JobCheckToExport.h"
 #include "tables/views/AsciiTable_Dialog.h"
 
 namespace fs = std::filesystem;
@@ -654,4 +661,155 @@ TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTh
         CloseFrame();
         fs::remove_all(input);
     }
+}
+
+TEST_F(MainFrameTest, TheTabShowsTheModifiedMarkUntilTheProjectIsSaved)
+{
+    // Context commands of a column and an export table, as the tree's menu delivers them to the project window.
+    constexpr int kColumnFormatText = 11020;
+    constexpr int kColumnCopy = 11017;
+    constexpr int kExportTablePaste = CAsciiExportTable::kCmdPaste;
+    struct Case
+    {
+        const char* change;
+        std::function<void(CProjekt*)> make;
+    };
+    auto contextCommand = [this](int commandId)
+    {
+        wxCommandEvent event(wxEVT_MENU, commandId);
+        event.SetEventObject(Window());
+        Window()->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    };
+    auto exportTable = [](CProjekt* project) { return static_cast<CTreeEntry*>(project->GetExportTables()->GetAt(0)); };
+    auto firstColumn = [&](CProjekt* project)
+    { return static_cast<CTreeEntry*>(static_cast<CAsciiExportTable*>(exportTable(project))->GetColumns()->GetAt(0)); };
+    const Case cases[] = {
+        {"a format added",
+         [&](CProjekt* project)
+         {
+             SelectInTree(firstColumn(project));
+             contextCommand(kColumnFormatText);
+         }},
+        {"a name typed, then another entry chosen",
+         [&](CProjekt* project)
+         {
+             SelectInTree(project);
+             wxWindow* name =
+                 Tree()->GetRightPane()
+                     ? dynamic_cast<CProjekt_Dialog*>(Tree()->GetRightPane())->GetDlgItem(CProjekt_Dialog::kNameEdit)
+                     : nullptr;
+             ASSERT_NE(name, nullptr);
+             name->SetFocus();
+             edittest::Type(name, "neu");
+             // What the view shows reaches the project when the selection moves on.
+             SelectInTree(exportTable(project));
+         }},
+        {"a column pasted",
+         [&](CProjekt* project)
+         {
+             SelectInTree(firstColumn(project));
+             contextCommand(kColumnCopy);
+             SelectInTree(exportTable(project));
+             contextCommand(kExportTablePaste);
+         }},
+    };
+    NewFrame();
+    bool shot = false;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        const fs::path file = WriteProject(m_dir.Path());
+        auto* document = dynamic_cast<CXML_Quorvel_Dokument*>(m_frame->OpenProject(CString(file.string().c_str())));
+        ASSERT_NE(document, nullptr);
+        wxAuiNotebook* tabs = m_frame->GetNotebook();
+        ASSERT_EQ(tabs->GetPageCount(), 1u);
+        EXPECT_EQ(tabs->GetPageText(0), "kunden.quorv");
+
+        c.make(document->GetProjekt());
+        EXPECT_TRUE(document->IsModified());
+        EXPECT_EQ(tabs->GetPageText(0), "kunden.quorv*");
+        if (!shot)
+            shot = !qvtest::SaveShot(m_frame, "MainFrame-modified-mark").empty();
+
+        Click(wxID_SAVE);
+        Pump();
+        EXPECT_FALSE(document->IsModified());
+        EXPECT_EQ(tabs->GetPageText(0), "kunden.quorv");
+        Click(wxID_CLOSE);
+        Pump();
+        ASSERT_EQ(tabs->GetPageCount(), 0u);
+    }
+}
+
+TEST_F(MainFrameTest, TheAutomaticConversionLogsALastingFailureOnce)
+{
+    const fs::path project = WriteProject(m_dir.Path());
+    const fs::path input = m_dir / "kunden.csv";
+    // What becomes of the input file before the runs, how often the job runs then, and how many failure lines the
+    // log holds afterwards.
+    enum class Input
+    {
+        Folder,
+        OpenQuote,
+        Readable,
+    };
+    struct Step
+    {
+        const char* what;
+        Input input;
+        // The output file is missing, and no file can be written larger than a few bytes.
+        bool outputTooLarge;
+        int runs;
+        int failureLines;
+    };
+    const Step steps[] = {
+        {"a folder in place of the file", Input::Folder, false, 3, 1},
+        {"a quoted field never closed: another sentence", Input::OpenQuote, false, 2, 2},
+        {"mended: the table converts", Input::Readable, false, 1, 2},
+        {"the same quoted field again after the conversion", Input::OpenQuote, false, 2, 3},
+        {"an output that cannot be written", Input::Readable, true, 3, 4},
+    };
+    NewFrame();
+    if (!m_frame->IsHistoryVisible())
+        Click(CMainFrame::idHistory);
+    ASSERT_NE(m_frame->OpenProject(CString(project.string().c_str())), nullptr);
+    auto* log = dynamic_cast<CDockLog*>(m_frame->GetLogPane());
+    ASSERT_NE(log, nullptr);
+    const long before = log->GetList()->GetItemCount();
+    auto linesOf = [&](const char* type)
+    {
+        int lines = 0;
+        for (long row = before; row < log->GetList()->GetItemCount(); ++row)
+            lines += log->GetList()->GetItemText(row, 1) == type ? 1 : 0;
+        return lines;
+    };
+    Click(CMainFrame::idAutoConversion);
+    ASSERT_TRUE(m_frame->IsRibbonButtonChecked(CMainFrame::idAutoConversion));
+    // The check that the frame queues, run here on request instead of every second.
+    CJobCheckToExport job([] { return theOptions.GetAutomatischStarten(); });
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        fs::remove_all(input);
+        if (step.outputTooLarge)
+            fs::remove(m_dir / "out.csv");
+        if (step.input == Input::Folder)
+            fs::create_directory(input);
+        else
+            qvtest::WriteFile(input, step.input == Input::OpenQuote ? "Nr;Name;Ort\n1;\"Meier;Bonn\n"
+                                                                    : "Nr;Name;Ort\n1;Meier;Bonn\n");
+        // Newer than any output written before.
+        fs::last_write_time(input, fs::file_time_type::clock::now() + std::chrono::hours(1));
+        {
+            std::optional<qvtest::ScopedFileSizeLimit> limit;
+            if (step.outputTooLarge)
+                limit.emplace(4);
+            for (int run = 0; run < step.runs; ++run)
+                job.Run();
+        }
+        EXPECT_EQ(linesOf("Fehler"), step.failureLines);
+    }
+    EXPECT_EQ(linesOf("Export"), 1) << "the mended table converted once";
+    Click(CMainFrame::idAutoConversion);
 }

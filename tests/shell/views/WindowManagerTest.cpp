@@ -1,0 +1,270 @@
+// The program's window under a real window manager (openbox), maximised, restored and closed through it
+// as a person does with the title bar. Each start is a start of the real program: what a window remembers between
+// starts, and what the window manager keeps of it, shows only there. The other GUI tests run without a window
+// manager; CTest runs these on a display of their own, where the fixture starts openbox and ends it again.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <wx/gdicmn.h>
+
+#include "foundation/system/RegistryKey.h"
+#include "shell/RegistryDefaults.h"
+#include "shell/views/MainFrame.h"
+#include "support/TestProcess.h"
+
+namespace
+{
+// Waits until the condition holds, checking every few milliseconds, at most some thousand times; whether it holds is
+// the caller's to assert.
+bool WaitUntil(const std::function<bool()>& condition)
+{
+    for (int round = 0; round < 3000 && !condition(); ++round)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return condition();
+}
+
+// A client of the display such as a pager or wmctrl: it finds windows and asks the window manager to maximise,
+// restore and close them.
+class WindowManagerClient
+{
+public:
+    WindowManagerClient() : m_display(XOpenDisplay(nullptr)) {}
+    ~WindowManagerClient()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    WindowManagerClient(const WindowManagerClient&) = delete;
+    WindowManagerClient& operator=(const WindowManagerClient&) = delete;
+
+    bool IsOpen() const { return m_display != nullptr; }
+
+    // Whether a window manager that follows the desktop conventions runs on the display.
+    bool HasWindowManager() { return !Longs(Root(), "_NET_SUPPORTING_WM_CHECK").empty(); }
+
+    // The window that the window manager manages for the process; None while it has none.
+    Window WindowOf(int pid)
+    {
+        for (long window : Longs(Root(), "_NET_CLIENT_LIST"))
+        {
+            const std::vector<long> owner = Longs(static_cast<Window>(window), "_NET_WM_PID");
+            if (!owner.empty() && owner[0] == pid)
+                return static_cast<Window>(window);
+        }
+        return None;
+    }
+
+    bool IsMaximized(Window window)
+    {
+        const std::vector<long> state = Longs(window, "_NET_WM_STATE");
+        auto holds = [&](const char* name)
+        { return std::find(state.begin(), state.end(), static_cast<long>(Atom(name))) != state.end(); };
+        return holds("_NET_WM_STATE_MAXIMIZED_VERT") && holds("_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+
+    // The window's width and height with the borders the window manager puts around it.
+    std::pair<int, int> OuterSize(Window window)
+    {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(m_display, window, &attributes);
+        std::vector<long> borders = Longs(window, "_NET_FRAME_EXTENTS");
+        borders.resize(4, 0);
+        return {attributes.width + static_cast<int>(borders[0] + borders[1]),
+                attributes.height + static_cast<int>(borders[2] + borders[3])};
+    }
+
+    // The part of the screen that windows may take.
+    wxRect WorkArea()
+    {
+        std::vector<long> area = Longs(Root(), "_NET_WORKAREA");
+        area.resize(4, 0);
+        return wxRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+                      static_cast<int>(area[3]));
+    }
+
+    // The title bar's maximise and restore button.
+    void RequestMaximized(Window window, bool maximized)
+    {
+        // Remove or add the two states, as asked on the user's behalf.
+        Send(window, "_NET_WM_STATE",
+             {maximized ? 1 : 0, static_cast<long>(Atom("_NET_WM_STATE_MAXIMIZED_VERT")),
+              static_cast<long>(Atom("_NET_WM_STATE_MAXIMIZED_HORZ")), 2});
+    }
+
+    // The title bar's close button.
+    void RequestClose(Window window) { Send(window, "_NET_CLOSE_WINDOW", {0, 2}); }
+
+private:
+    Window Root() const { return DefaultRootWindow(m_display); }
+    ::Atom Atom(const char* name) const { return XInternAtom(m_display, name, False); }
+
+    // A property of 32-bit items (windows, atoms, numbers); empty when the window has none.
+    std::vector<long> Longs(Window window, const char* name)
+    {
+        ::Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        std::vector<long> values;
+        if (XGetWindowProperty(m_display, window, Atom(name), 0, 1024, False, AnyPropertyType, &type, &format, &count,
+                               &left, &data) == Success &&
+            format == 32)
+            values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+        if (data)
+            XFree(data);
+        return values;
+    }
+
+    void Send(Window window, const char* message, const std::vector<long>& data)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = Atom(message);
+        event.xclient.format = 32;
+        for (size_t i = 0; i < data.size() && i < 5; ++i)
+            event.xclient.data.l[i] = data[i];
+        XSendEvent(m_display, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(m_display);
+    }
+
+    Display* m_display;
+};
+
+class WindowManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_wm.IsOpen());
+        ASSERT_FALSE(m_wm.HasWindowManager()) << "these tests bring their own window manager";
+        m_openbox = std::make_unique<qvtest::StartedProgram>(
+            qvtest::StartProgram("/usr/bin/openbox", {"--sm-disable"}, m_home.Path(),
+                                 {"XDG_CONFIG_HOME=" + (m_home / "wm-config").string(),
+                                  "XDG_CACHE_HOME=" + (m_home / "wm-cache").string()}));
+        ASSERT_GT(m_openbox->Pid(), 0) << "openbox (Debian package openbox) is needed";
+        ASSERT_TRUE(WaitUntil([this] { return m_openbox->HasEnded() || m_wm.HasWindowManager(); }));
+        ASSERT_FALSE(m_openbox->HasEnded()) << m_openbox->Wait().err;
+    }
+
+    void TearDown() override
+    {
+        if (m_program && m_program->Pid() > 0)
+        {
+            kill(m_program->Pid(), SIGTERM);
+            m_program->Wait();
+        }
+        if (m_openbox && m_openbox->Pid() > 0)
+        {
+            kill(m_openbox->Pid(), SIGTERM);
+            m_openbox->Wait();
+        }
+    }
+
+    // Starts the program, with the settings of this test, and waits until the window manager shows its
+    // window.
+    Window Start()
+    {
+        m_program = std::make_unique<qvtest::StartedProgram>(
+            qvtest::StartProgram(QUORVEL_EXE, {}, m_home.Path(), {"ASAN_OPTIONS=detect_leaks=0", "NO_AT_BRIDGE=1"}));
+        // The window counts as shown once it has a size a person can work in: until it knows the window manager's
+        // borders, the toolkit keeps it at a few pixels.
+        Window window = None;
+        const bool shown = WaitUntil(
+            [&]
+            {
+                window = m_wm.WindowOf(m_program->Pid());
+                return (window != None && m_wm.OuterSize(window).first > 100 && m_wm.OuterSize(window).second > 100) ||
+                       m_program->HasEnded();
+            });
+        EXPECT_TRUE(shown && window != None) << "no window";
+        return window;
+    }
+
+    // Closes the window with the title bar's button and waits until the program has ended.
+    void Close(Window window)
+    {
+        m_wm.RequestClose(window);
+        ASSERT_TRUE(WaitUntil([this] { return m_program->HasEnded(); })) << "the program did not end";
+        const qvtest::ProcessResult result = m_program->Wait();
+        m_program.reset();
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+    }
+
+    // Maximises or restores the window and waits until the window manager has done it.
+    void SetMaximized(Window window, bool maximized)
+    {
+        const std::pair<int, int> before = m_wm.OuterSize(window);
+        m_wm.RequestMaximized(window, maximized);
+        ASSERT_TRUE(
+            WaitUntil([&] { return m_wm.IsMaximized(window) == maximized && m_wm.OuterSize(window) != before; }))
+            << "maximized " << maximized;
+    }
+
+    qvtest::TempDir m_home;
+    WindowManagerClient m_wm;
+    std::unique_ptr<qvtest::StartedProgram> m_openbox;
+    std::unique_ptr<qvtest::StartedProgram> m_program;
+};
+
+// A start that opens maximised, then restored: the window takes the size that the settings hold from the last time
+// it was closed in its normal size, or the first start's size when they hold none.
+TEST_F(WindowManagerTest, AWindowThatStartedMaximisedRestoresToItsNormalSize)
+{
+    struct Case
+    {
+        const char* name;
+        // The normal rectangle in the settings: left, top, right and bottom edge.
+        int stored[4];
+        // The window's size with its borders; none for the first start's size.
+        std::optional<wxSize> normal;
+    };
+    const Case cases[] = {
+        {"the settings of a first start",
+         {kDefaultFramePlacement[0], kDefaultFramePlacement[1], kDefaultFramePlacement[2], kDefaultFramePlacement[3]},
+         std::nullopt},
+        {"a stored size", {100, 80, 860, 620}, wxSize(760, 540)},
+    };
+    const char* const edges[4] = {"rcNormalPositionLeft", "rcNormalPositionTop", "rcNormalPositionRight",
+                                  "rcNormalPositionBottom"};
+    // The program's settings, in the settings folder it shares with this test, under the program's own name.
+    const CString section =
+        "Software\\Quorvel 1.9\\" + CString(std::filesystem::path(QUORVEL_EXE).stem().string()) + "\\MainFrame";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CRegistryKey settings(HKEY_CURRENT_USER, section, 3);
+        settings.SetDword("showCmd", 1);
+        for (int i = 0; i < 4; ++i)
+            settings.SetDword(edges[i], c.stored[i]);
+
+        Window window = Start();
+        ASSERT_NE(window, None);
+        const wxSize normal = c.normal.value_or(CMainFrame::FirstPlacement(m_wm.WorkArea()).GetSize());
+        EXPECT_EQ(m_wm.OuterSize(window), std::make_pair(normal.x, normal.y));
+        SetMaximized(window, true);
+        Close(window);
+
+        window = Start();
+        ASSERT_NE(window, None);
+        ASSERT_TRUE(WaitUntil([&] { return m_wm.IsMaximized(window); })) << "the window did not open maximised";
+        SetMaximized(window, false);
+        EXPECT_EQ(m_wm.OuterSize(window), std::make_pair(normal.x, normal.y));
+        Close(window);
+    }
+}
+}  // namespace
