@@ -25,6 +25,8 @@ void CJobCheckToExport::Run()
     MarkRepeat();
     if (m_isOn && m_isOn())
         CheckOpenProjects();
+    else
+        m_loggedFailures.clear();  // switched on again, a failure that still holds is news
     m_done.SetDone();
 }
 

@@ -762,6 +762,7 @@ TEST_F(MainFrameTest, TheAutomaticConversionLogsALastingFailureOnce)
         bool outputTooLarge;
         int runs;
         int failureLines;
+        bool switchedOffAndOn = false;  // the ribbon's box is cleared for a run and ticked again first
     };
     const Step steps[] = {
         {"a folder in place of the file", Input::Folder, false, 3, 1},
@@ -769,6 +770,7 @@ TEST_F(MainFrameTest, TheAutomaticConversionLogsALastingFailureOnce)
         {"mended: the table converts", Input::Readable, false, 1, 2},
         {"the same quoted field again after the conversion", Input::OpenQuote, false, 2, 3},
         {"an output that cannot be written", Input::Readable, true, 3, 4},
+        {"the same after the automatic conversion was switched off and on", Input::Readable, true, 2, 5, true},
     };
     NewFrame();
     if (!m_frame->IsHistoryVisible())
@@ -805,6 +807,12 @@ TEST_F(MainFrameTest, TheAutomaticConversionLogsALastingFailureOnce)
             std::optional<qvtest::ScopedFileSizeLimit> limit;
             if (step.outputTooLarge)
                 limit.emplace(4);
+            if (step.switchedOffAndOn)
+            {
+                Click(CMainFrame::idAutoConversion);
+                job.Run();
+                Click(CMainFrame::idAutoConversion);
+            }
             for (int run = 0; run < step.runs; ++run)
                 job.Run();
         }
