@@ -300,8 +300,8 @@ CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CStr
             created->SetOwnerList(list);
             created->EnsureDataNotes();
         }
-        // A quote still open at the end leaves the last record without a known end: it is not imported, and
-        // the file, not read to its end in good order, is not deleted.
+        // A quote still open at the end, or one over lines that closes inside its field, leaves the record without
+        // a known end: it is not imported, and the file, not read to its end in good order, is not deleted.
         if (reader.StrayCloseLine() != 0)
         {
             LogModelEvent(kImportExportLogType,

@@ -63,9 +63,6 @@ BOOL CFileException::GetErrorMessage(CString& message) const
         case lockViolation:
             text = "Ein Bereich der Datei %1 ist gesperrt.";
             break;
-        case diskFull:
-            text = "Der Datenträger ist voll; %1 konnte nicht geschrieben werden.";
-            break;
         case endOfFile:
             text = "Beim Lesen von %1 wurde das Dateiende überschritten.";
             break;
@@ -73,13 +70,17 @@ BOOL CFileException::GetErrorMessage(CString& message) const
             text = "Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.";
             break;
     }
-    // Two errors that share a cause with others say what they are: a name that stands for a folder (one ending
-    // in "/", say), and a file that would outgrow the limit set for the size of files (ulimit -f).
+    // An error that shares its cause with others says what it is: a name that stands for a folder (one ending in
+    // "/", say).
     if (m_lOsError == EISDIR)
         text = "%1 bezeichnet einen Ordner, keine Datei.";
-    else if (m_lOsError == EFBIG)
-        text = "Die Größenbeschränkung für Dateien ist erreicht; %1 konnte nicht geschrieben werden.";
-    CString name = m_strFileName.IsEmpty() ? CString("eine unbenannte Datei") : m_strFileName;
+    const CString name = m_strFileName.IsEmpty() ? CString("eine unbenannte Datei") : m_strFileName;
+    // A full disk, a file-size limit and a missing folder say their reason first.
+    if (const CString reason = GetWriteReason(); !reason.IsEmpty())
+    {
+        message = reason + "; " + name + " konnte nicht geschrieben werden.";
+        return TRUE;
+    }
     message = text;
     message.Replace("%1", name);
     return TRUE;
@@ -87,6 +88,7 @@ BOOL CFileException::GetErrorMessage(CString& message) const
 
 CString CFileException::GetWriteReason() const
 {
+    // A file that would outgrow the limit set for the size of files (ulimit -f) shares its cause with a full disk.
     if (m_lOsError == EFBIG)
         return "Die Größenbeschränkung für Dateien ist erreicht";
     if (m_cause == diskFull)

@@ -45,6 +45,7 @@ public:
     // The reason alone, for a sentence of the caller's that names the file and says that it could not be written
     // ("Die Zieldatei X konnte nicht geschrieben werden: <reason>."), where the whole message would say both again:
     // a full disk, a file-size limit, a missing folder. Empty where the whole message is to follow such a sentence.
+    // The message of such an error is this reason followed by "; X konnte nicht geschrieben werden.".
     virtual CString GetWriteReason() const;
     // The cause that best describes a C library error number.
     static int OsErrorToCause(int osError);

@@ -263,13 +263,6 @@ BOOL CNotRegularFileException::GetErrorMessage(CString& message) const
     return TRUE;
 }
 
-BOOL CMissingFolderException::GetErrorMessage(CString& message) const
-{
-    message =
-        "Der Ordner " + m_strFolder + " ist nicht vorhanden; " + m_strFileName + " konnte nicht geschrieben werden.";
-    return TRUE;
-}
-
 CString CMissingFolderException::GetWriteReason() const
 {
     return "Der Ordner " + m_strFolder + " ist nicht vorhanden";

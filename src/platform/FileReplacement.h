@@ -74,7 +74,6 @@ public:
         : CFileException(fileNotFound, ENOENT, fileName), m_strFolder(folder)
     {
     }
-    BOOL GetErrorMessage(CString& message) const override;
     CString GetWriteReason() const override;
 
 private:

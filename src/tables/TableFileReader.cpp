@@ -116,20 +116,18 @@ public:
         const char* const text = m_cells.TextBegin();
         return m_quoteLineFeeds + std::count(text, text + m_quoteOffset, '\n') + 1;
     }
-    // The line of the quote that closed the last quoted part: the loop stopped right after it, so the table's text
-    // ends with that part's bytes.
-    long long CloseQuoteLine()
-    {
-        const char* const text = m_cells.TextBegin();
-        return QuoteLine() + std::count(text + m_quoteOffset, text + m_cells.GetTextBytes(), '\n');
-    }
-    // Why the loop gave up on the text; nothing when it did not.
+    // Why the loop refused the text: the last quoted part is still open, or (Failed) it ran over lines and was closed
+    // inside its field. The loop then stopped right after the closing quote, so the table's text ends with that
+    // part's bytes, and their line feeds lead to the closing quote's line.
     template <typename Loop>
     TableReadFailure Failure(const Loop& loop)
     {
-        if (loop.Failed())
-            return {.openQuoteLine = QuoteLine(), .strayCloseLine = CloseQuoteLine()};
-        return {.openQuoteLine = QuoteLine()};
+        const long long opened = QuoteLine();
+        if (!loop.Failed())
+            return {.openQuoteLine = opened};
+        const char* const text = m_cells.TextBegin();
+        return {.openQuoteLine = opened,
+                .strayCloseLine = opened + std::count(text + m_quoteOffset, text + m_cells.GetTextBytes(), '\n')};
     }
     // Whether the line, or else the field, holds more than the limit of characters.
     SplitLimit PastLimit(char* out, const char*)
@@ -232,13 +230,13 @@ struct FileCloser
 
 CString TableReadFailure::Reason() const
 {
+    const CString quoted =
+        "Das in Zeile " + CString(std::to_string(openQuoteLine)) + " mit einem Anführungszeichen geöffnete Feld wird ";
     if (strayCloseLine != 0)
-        return "Das in Zeile " + CString(std::to_string(openQuoteLine)) +
-               " mit einem Anführungszeichen geöffnete Feld wird in Zeile " + CString(std::to_string(strayCloseLine)) +
+        return quoted + "in Zeile " + CString(std::to_string(strayCloseLine)) +
                " von einem Anführungszeichen geschlossen, auf das weder ein Trennzeichen noch ein Zeilenende folgt";
     if (openQuoteLine != 0)
-        return "Das in Zeile " + CString(std::to_string(openQuoteLine)) +
-               " mit einem Anführungszeichen geöffnete Feld wird bis zum Dateiende nicht geschlossen";
+        return quoted + "bis zum Dateiende nicht geschlossen";
     return SystemErrorText(osError);
 }
 

@@ -14,8 +14,8 @@ CTableReadError::CTableReadError(const CString& fileName, const TableReadFailure
 
 BOOL CTableReadError::GetErrorMessage(CString& message) const
 {
-    // The system's text for ENOMEM speaks of the kernel's memory; here the table did not fit. The one for EINVAL
-    // ("Ungültiges Argument") says nothing of the pipe or device that stands where a file should.
+    // The system's text for ENOMEM speaks of the kernel's memory; here the table did not fit. Those for EINVAL and
+    // EISDIR say nothing, or too little, of the pipe, device or folder that stands where a file should.
     CString reason;
     if (m_failure.osError == ENOMEM)
         reason = "Der Arbeitsspeicher reicht nicht aus";

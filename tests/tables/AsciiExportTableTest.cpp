@@ -356,6 +356,15 @@ TEST(AsciiExportTableTest, AnInputThatIsThereButCannotBeReadFailsTheExportAndKee
     }
 }
 
+// The window's log line of a failed export ("Datei X nicht erstellt: ...") takes only the reason of a failed write;
+// an input that could not be read is said whole, even when its error number is one a write can give too.
+TEST(AsciiExportTableTest, AReadFailureIsSaidWholeAfterASentenceAboutWriting)
+{
+    const CTableReadError error("in.csv", TableReadFailure{.osError = EFBIG});
+    EXPECT_EQ(WriteFailureText(error), error.GetErrorText());
+    EXPECT_EQ(error.GetErrorText().str().rfind("Die Quelldatei in.csv konnte nicht gelesen werden: ", 0), 0u);
+}
+
 // A value or a column name that holds the separator, a carriage return or a line feed, or that begins with a double
 // quote, is written between double quotes with its own double quotes doubled, so that every reader of the file finds
 // the row's fields; every other value is written exactly as it is, double quotes inside it too.
