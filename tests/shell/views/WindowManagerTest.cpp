@@ -157,7 +157,9 @@ protected:
                                  {"XDG_CONFIG_HOME=" + (m_home / "wm-config").string(),
                                   "XDG_CACHE_HOME=" + (m_home / "wm-cache").string()}));
         ASSERT_GT(m_openbox->Pid(), 0) << "openbox (Debian package openbox) is needed";
-        ASSERT_TRUE(WaitUntil([this] { return m_openbox->HasEnded() || m_wm.HasWindowManager(); }));
+        // The window manager says that it runs before it has told the part of the screen that windows may take.
+        ASSERT_TRUE(WaitUntil(
+            [this] { return m_openbox->HasEnded() || (m_wm.HasWindowManager() && !m_wm.WorkArea().IsEmpty()); }));
         ASSERT_FALSE(m_openbox->HasEnded()) << m_openbox->Wait().err;
     }
 
@@ -205,14 +207,39 @@ protected:
         EXPECT_EQ(result.exitCode, 0) << result.err;
     }
 
-    // Maximises or restores the window and waits until the window manager has done it.
-    void SetMaximized(Window window, bool maximized)
+    // Waits until the window manager has settled the window in this state and outer size. It changes the state, the
+    // window's size and its borders one after the other, and a client that looks in between sees a mix of them: a
+    // maximised window of its normal size, or one wider than the screen. No mix is as small as the toolkit's
+    // placeholder, which a window restored to it shows, if only for a moment, before the toolkit sizes it again.
+    ::testing::AssertionResult Settles(Window window, bool maximized, const wxSize& size)
     {
-        const std::pair<int, int> before = m_wm.OuterSize(window);
+        const std::pair<int, int> expected(size.x, size.y);
+        std::pair<int, int> seen, smallest = expected;
+        const bool settled = WaitUntil(
+            [&]
+            {
+                seen = m_wm.OuterSize(window);
+                smallest =
+                    std::min(smallest, seen, [](auto& a, auto& b) { return a.first * a.second < b.first * b.second; });
+                return m_wm.IsMaximized(window) == maximized && seen == expected;
+            });
+        if (settled && smallest.first > 100 && smallest.second > 100)
+            return ::testing::AssertionSuccess();
+        ::testing::AssertionResult failure = ::testing::AssertionFailure();
+        failure << "expected " << (maximized ? "maximised" : "normal") << " at " << size.x << " x " << size.y;
+        if (!settled)
+            failure << ", the window is " << (m_wm.IsMaximized(window) ? "maximised" : "normal") << " at " << seen.first
+                    << " x " << seen.second;
+        else
+            failure << ", on the way the window was " << smallest.first << " x " << smallest.second;
+        return failure;
+    }
+
+    // Maximises or restores the window with the title bar's button and waits until it has the size it should have.
+    void SetMaximized(Window window, bool maximized, const wxSize& size)
+    {
         m_wm.RequestMaximized(window, maximized);
-        ASSERT_TRUE(
-            WaitUntil([&] { return m_wm.IsMaximized(window) == maximized && m_wm.OuterSize(window) != before; }))
-            << "maximized " << maximized;
+        EXPECT_TRUE(Settles(window, maximized, size)) << (maximized ? "maximising" : "restoring");
     }
 
     qvtest::TempDir m_home;
@@ -252,18 +279,18 @@ TEST_F(WindowManagerTest, AWindowThatStartedMaximisedRestoresToItsNormalSize)
         for (int i = 0; i < 4; ++i)
             settings.SetDword(edges[i], c.stored[i]);
 
+        const wxSize normal = c.normal.value_or(CMainFrame::FirstPlacement(m_wm.WorkArea()).GetSize());
+        const wxSize whole = m_wm.WorkArea().GetSize();
         Window window = Start();
         ASSERT_NE(window, None);
-        const wxSize normal = c.normal.value_or(CMainFrame::FirstPlacement(m_wm.WorkArea()).GetSize());
-        EXPECT_EQ(m_wm.OuterSize(window), std::make_pair(normal.x, normal.y));
-        SetMaximized(window, true);
+        EXPECT_TRUE(Settles(window, false, normal)) << "the first start";
+        SetMaximized(window, true, whole);
         Close(window);
 
         window = Start();
         ASSERT_NE(window, None);
-        ASSERT_TRUE(WaitUntil([&] { return m_wm.IsMaximized(window); })) << "the window did not open maximised";
-        SetMaximized(window, false);
-        EXPECT_EQ(m_wm.OuterSize(window), std::make_pair(normal.x, normal.y));
+        ASSERT_TRUE(Settles(window, true, whole)) << "the window did not open maximised";
+        SetMaximized(window, false, normal);
         Close(window);
     }
 }
