@@ -302,22 +302,18 @@ CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CStr
         }
         // A quote still open at the end, or one over lines that closes inside its field, leaves the record without
         // a known end: it is not imported, and the file, not read to its end in good order, is not deleted.
-        if (reader.StrayCloseLine() != 0)
+        if (reader.StrayCloseLine() != 0 || reader.EndedInOpenQuote())
         {
-            LogModelEvent(kImportExportLogType,
-                          FormatStr3("Die Importdatei %1 wurde nicht vollständig gelesen: Der Datensatz ab Zeile %2 "
-                                     "öffnet ein Anführungszeichen, das erst in Zeile %3 geschlossen wird, und darauf "
-                                     "folgt weder ein Trennzeichen noch ein Zeilenende.",
-                                     fileName, CString(std::to_string(reader.RecordLine())),
-                                     CString(std::to_string(reader.StrayCloseLine()))));
-            return ReadOutcome::Failed;
-        }
-        if (reader.EndedInOpenQuote())
-        {
-            LogImport(
-                "Die Importdatei %1 wurde nicht vollständig gelesen: Der Datensatz ab Zeile %2 öffnet ein "
-                "Anführungszeichen, das bis zum Ende der Datei nicht geschlossen wird.",
-                fileName, CString(std::to_string(reader.RecordLine())));
+            const CString closing =
+                reader.StrayCloseLine() != 0
+                    ? "erst in Zeile " + CString(std::to_string(reader.StrayCloseLine())) +
+                          " geschlossen wird, und darauf folgt weder ein Trennzeichen noch ein Zeilenende."
+                    : CString("bis zum Ende der Datei nicht geschlossen wird.");
+            const CString pattern =
+                "Die Importdatei %1 wurde nicht vollständig gelesen: Der Datensatz ab Zeile %2 "
+                "öffnet ein Anführungszeichen, das " +
+                closing;
+            LogImport(pattern, fileName, CString(std::to_string(reader.RecordLine())));
             return ReadOutcome::Failed;
         }
     }

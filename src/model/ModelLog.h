@@ -7,6 +7,9 @@
 
 #include "platform/String.h"
 
+// The type of a log line that says what failed.
+inline constexpr const char* kFailureLogType = "Fehler";
+
 using ModelLogSink = std::function<void(const CString& type, const CString& text)>;
 
 // Installs the sink (an empty one removes it) and returns the one installed before.

@@ -47,7 +47,8 @@ void CmainApp::InitCore()
 void CmainApp::InitRegistry()
 {
     // What the settings store has to tell, such as a damaged settings file it kept aside, goes to the log.
-    CRegistryStore::Default().SetNoticeSink([](const std::string& text) { LogModelEvent("Fehler", CString(text)); });
+    CRegistryStore::Default().SetNoticeSink([](const std::string& text)
+                                            { LogModelEvent(kFailureLogType, CString(text)); });
     WriteRegistryDefaults();
 }
 

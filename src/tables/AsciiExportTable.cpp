@@ -46,7 +46,7 @@ const char* const kColumnList = "AsciiColumn";
 void LogNotCreated(const CString& output, const CException& error)
 {
     const CString file = output.IsEmpty() ? CString(" Datei") : " Datei " + output;
-    LogModelEventWithoutFile("Fehler", file + " nicht erstellt: " + WriteFailureText(error));
+    LogModelEventWithoutFile(kFailureLogType, file + " nicht erstellt: " + WriteFailureText(error));
 }
 }  // namespace
 

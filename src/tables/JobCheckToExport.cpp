@@ -11,12 +11,6 @@
 #include "model/TreeDocument.h"
 #include "tables/ExportCheckAsciiTable.h"
 
-namespace
-{
-// The type of the log line of a failed conversion.
-const char* const kFailureType = "Fehler";
-}  // namespace
-
 CJobCheckToExport::CJobCheckToExport(std::function<BOOL()> isOn) : m_isOn(std::move(isOn)) {}
 
 void CJobCheckToExport::Run()
@@ -44,7 +38,7 @@ void CJobCheckToExport::CheckOpenProjects()
     SetModelLogSink(
         [&](const CString& type, const CString& text)
         {
-            if (type == kFailureType)
+            if (type == kFailureLogType)
             {
                 failures.insert(text.str());
                 if (m_loggedFailures.count(text.str()) > 0)

@@ -1,7 +1,5 @@
 #include "tables/TableFileReader.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -297,8 +295,6 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
                 if (std::ferror(file.get()))
                 {
                     result.failure.osError = errno ? errno : EIO;
-                    if (result.failure.osError == EISDIR)
-                        result.failure.fileType = S_IFDIR;
                     return result;
                 }
                 break;

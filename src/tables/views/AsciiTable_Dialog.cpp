@@ -273,7 +273,7 @@ void CAsciiTable_Dialog::ReportUnreadableFile(const TableReadFailure& readFailur
     const CString withdrawn = m_strReportedFailure;
     m_strReportedFailure = failure;
     if (!failure.IsEmpty())
-        LogModelEventWithoutFile("Fehler", failure);
+        LogModelEventWithoutFile(kFailureLogType, failure);
     else
         WithdrawFromStatusBar(withdrawn);
 }
