@@ -66,6 +66,9 @@ BOOL CFileException::GetErrorMessage(CString& message) const
         case endOfFile:
             text = "Beim Lesen von %1 wurde das Dateiende überschritten.";
             break;
+        case diskFull:
+            text = "Der Datenträger ist voll; %1 konnte nicht geschrieben werden.";
+            break;
         default:
             text = "Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.";
             break;
@@ -74,6 +77,11 @@ BOOL CFileException::GetErrorMessage(CString& message) const
     // "/", say).
     if (m_lOsError == EISDIR)
         text = "%1 bezeichnet einen Ordner, keine Datei.";
+    // A memory file that cannot grow, and a file too large for a read, share their cause with a full disk.
+    else if (m_lOsError == ENOMEM)
+        text = "Der Arbeitsspeicher reicht für %1 nicht aus.";
+    else if (m_lOsError == EFBIG)
+        text = "Die Datei %1 ist zu groß.";
     const CString name = m_strFileName.IsEmpty() ? CString("eine unbenannte Datei") : m_strFileName;
     // A full disk, a file-size limit and a missing folder say their reason first.
     if (const CString reason = GetWriteReason(); !reason.IsEmpty())
@@ -88,11 +96,15 @@ BOOL CFileException::GetErrorMessage(CString& message) const
 
 CString CFileException::GetWriteReason() const
 {
-    // A file that would outgrow the limit set for the size of files (ulimit -f) shares its cause with a full disk.
-    if (m_lOsError == EFBIG)
-        return "Die Größenbeschränkung für Dateien ist erreicht";
-    if (m_cause == diskFull)
-        return "Der Datenträger ist voll";
+    switch (m_writeReason)
+    {
+        case WriteReason::DiskFull:
+            return "Der Datenträger ist voll";
+        case WriteReason::FileSizeLimit:
+            return "Die Größenbeschränkung für Dateien ist erreicht";
+        case WriteReason::None:
+            break;
+    }
     return CString();
 }
 
@@ -155,6 +167,16 @@ void CFileException::Throw(int cause, int osError, const CString& fileName)
 void CFileException::ThrowOsError(int osError, const CString& fileName)
 {
     throw CFileException(OsErrorToCause(osError), osError, fileName);
+}
+
+void CFileException::ThrowWriteError(int osError, const CString& fileName)
+{
+    CFileException error(OsErrorToCause(osError), osError, fileName);
+    if (osError == ENOSPC || osError == EDQUOT)
+        error.m_writeReason = WriteReason::DiskFull;
+    else if (osError == EFBIG)
+        error.m_writeReason = WriteReason::FileSizeLimit;
+    throw error;
 }
 
 // --- share locks ---------------------------------------------------------------------------------------
@@ -359,19 +381,19 @@ void CFile::Write(const void* buffer, UINT count)
     while (done < count)
     {
         if (const int fault = InjectedWriteFault())
-            CFileException::Throw(CFileException::OsErrorToCause(fault), fault, m_strFileName);
+            CFileException::ThrowWriteError(fault, m_strFileName);
         ssize_t n = ::write(m_hFile, in + done, count - done);
         if (n < 0)
         {
             if (errno == EINTR)
                 continue;
-            int osError = errno;
-            CFileException::Throw(
-                osError == EBADF ? CFileException::accessDenied : CFileException::OsErrorToCause(osError), osError,
-                m_strFileName);
+            const int osError = errno;
+            if (osError == EBADF)
+                CFileException::Throw(CFileException::accessDenied, osError, m_strFileName);
+            CFileException::ThrowWriteError(osError, m_strFileName);
         }
         if (n == 0)
-            CFileException::Throw(CFileException::diskFull, ENOSPC, m_strFileName);
+            CFileException::ThrowWriteError(ENOSPC, m_strFileName);
         done += static_cast<UINT>(n);
     }
 }
@@ -399,7 +421,7 @@ void CFile::SetLength(ULONGLONG newLength)
 {
     CheckOpen();
     if (newLength > static_cast<ULONGLONG>(std::numeric_limits<off_t>::max()))
-        CFileException::Throw(CFileException::diskFull, EFBIG, m_strFileName);
+        CFileException::ThrowWriteError(EFBIG, m_strFileName);
     if (ftruncate(m_hFile, static_cast<off_t>(newLength)) != 0)
     {
         int osError = errno;
@@ -423,7 +445,7 @@ void CFile::Flush()
     CheckOpen();
     // Pipes and terminals cannot be synchronised; that is no failure of the write.
     if (fsync(m_hFile) != 0 && errno != EINVAL && errno != EROFS)
-        CFileException::ThrowOsError(errno, m_strFileName);
+        CFileException::ThrowWriteError(errno, m_strFileName);
 }
 
 void CFile::Close()

@@ -41,6 +41,14 @@ public:
     {
     }
 
+    // Why writing a file failed, where that reason says more than the failure's whole message.
+    enum class WriteReason : unsigned char
+    {
+        None,
+        DiskFull,       // no room left on the disk or in the user's quota
+        FileSizeLimit,  // the file would outgrow the limit set for the size of files (ulimit -f)
+    };
+
     BOOL GetErrorMessage(CString& message) const override;
     // The reason alone, for a sentence of the caller's that names the file and says that it could not be written
     // ("Die Zieldatei X konnte nicht geschrieben werden: <reason>."), where the whole message would say both again:
@@ -51,10 +59,14 @@ public:
     static int OsErrorToCause(int osError);
     [[noreturn]] static void Throw(int cause, int osError, const CString& fileName);
     [[noreturn]] static void ThrowOsError(int osError, const CString& fileName);
+    // Throws the failure of a write of the file's bytes, marked with its reason. Only a write knows that its error
+    // number means a full disk or the file-size limit: a read that fails with the same number means something else.
+    [[noreturn]] static void ThrowWriteError(int osError, const CString& fileName);
 
     int m_cause = none;
     int m_lOsError = 0;  // errno of the failed call, 0 when none
     CString m_strFileName;
+    WriteReason m_writeReason = WriteReason::None;  // set where a write failed
 };
 
 // What follows "X konnte nicht geschrieben werden: " (or "... nicht erstellt: ") for an error while X was written:

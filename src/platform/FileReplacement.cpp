@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 
 #include "platform/SystemErrorText.h"
@@ -205,6 +204,19 @@ int InstallWithoutReplacing(const std::string& temp, const std::string& target)
     return ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
+// The failure of a step that made or renamed a file in the folder: a name that is not found there means that the
+// folder is not there, which the failure names, since "not found" would speak of the file that was to be made.
+ReplaceStatus FailedInFolder(int error, const std::string& folder)
+{
+    ReplaceStatus status{error};
+    struct stat st
+    {
+    };
+    if (error == ENOENT && ::stat(folder.c_str(), &st) != 0 && errno == ENOENT)
+        status.missingFolder = folder;
+    return status;
+}
+
 }  // namespace
 
 const char* FileTypeName(unsigned type)
@@ -237,6 +249,8 @@ std::string ReplaceStatus::Reason() const
     if (notRegularFile)
         return std::string("Das Ziel ist keine gewöhnliche Datei, sondern ") + FileTypeName(fileType) +
                ", und wird nicht ersetzt.";
+    if (!missingFolder.empty())
+        return CMissingFolderException::FolderReason(CString(missingFolder)).str();
     return SystemErrorText(osError);
 }
 
@@ -244,16 +258,9 @@ void ReplaceStatus::Throw(const CString& fileName) const
 {
     if (notRegularFile)
         throw CNotRegularFileException(fileName, fileType);
-    // The file is written beside the target: a name that is not found there is a folder that is not there, and
-    // "Die Datei X wurde nicht gefunden" would speak of the file that was to be made.
-    if (osError == ENOENT && !fileName.IsEmpty())
-    {
-        const std::filesystem::path folder = std::filesystem::path(fileName.str()).parent_path();
-        std::error_code error;
-        if (!folder.empty() && !std::filesystem::exists(folder, error) && !error)
-            throw CMissingFolderException(fileName, CString(folder.string()));
-    }
-    CFileException::ThrowOsError(osError ? osError : EIO, fileName);
+    if (!missingFolder.empty())
+        throw CMissingFolderException(fileName, CString(missingFolder));
+    CFileException::ThrowWriteError(osError ? osError : EIO, fileName);
 }
 
 BOOL CNotRegularFileException::GetErrorMessage(CString& message) const
@@ -263,9 +270,14 @@ BOOL CNotRegularFileException::GetErrorMessage(CString& message) const
     return TRUE;
 }
 
+CString CMissingFolderException::FolderReason(const CString& folder)
+{
+    return "Der Ordner " + folder + " ist nicht vorhanden";
+}
+
 CString CMissingFolderException::GetWriteReason() const
 {
-    return "Der Ordner " + m_strFolder + " ist nicht vorhanden";
+    return FolderReason(m_strFolder);
 }
 
 // --- the replacement --------------------------------------------------------------------------------------
@@ -314,7 +326,7 @@ ReplaceStatus FileReplacement::Begin(const std::string& target, ReplaceMode mode
         {
             if (errno == EEXIST)
                 continue;
-            return {errno};
+            return FailedInFolder(errno, FolderOf(resolved));
         }
         m_fd = fd;
         m_temp = temp;
@@ -376,7 +388,7 @@ ReplaceStatus FileReplacement::Commit(const std::string& backupPath)
         if (keepBackup)
             ::rename(backupPath.c_str(), m_target.c_str());
         Discard();
-        return {error};
+        return FailedInFolder(error, FolderOf(m_target));
     }
     UnlistTemporaryFile(m_slot);
     m_slot = -1;

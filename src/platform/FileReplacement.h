@@ -30,17 +30,19 @@ enum class ReplaceMode
 // The outcome of a replacement; a failure carries the error number of the step that failed.
 struct [[nodiscard]] ReplaceStatus
 {
-    int osError = 0;              // errno of the failed step
-    bool notRegularFile = false;  // the target exists and is no regular file
-    unsigned fileType = 0;        // then its type (the S_IFMT bits of its mode)
+    int osError = 0;                 // errno of the failed step
+    bool notRegularFile = false;     // the target exists and is no regular file
+    unsigned fileType = 0;           // then its type (the S_IFMT bits of its mode)
+    std::string missingFolder = {};  // the folder the file belongs in, where the step failed since it is not there
 
     bool Ok() const { return osError == 0 && !notRegularFile; }
     // The failure as one error number for callers that only pass numbers on (EINVAL for a refused target).
     int ErrorNumber() const;
-    // The reason for the user, to follow a sentence naming the file: a German sentence for a refused target,
-    // otherwise the system's text for the error number.
+    // The reason for the user, to follow a sentence naming the file: a German sentence for a refused target and
+    // for a missing folder, otherwise the system's text for the error number.
     std::string Reason() const;
-    // Throws the failure as a CFileException naming the file (CNotRegularFileException for a refused target).
+    // Throws the failure as a CFileException naming the file (CNotRegularFileException for a refused target,
+    // CMissingFolderException for a missing folder), marked as a failure to write it.
     [[noreturn]] void Throw(const CString& fileName) const;
 };
 
@@ -75,6 +77,8 @@ public:
     {
     }
     CString GetWriteReason() const override;
+    // "Der Ordner <folder> ist nicht vorhanden", without a full stop.
+    static CString FolderReason(const CString& folder);
 
 private:
     CString m_strFolder;

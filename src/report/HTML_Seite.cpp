@@ -85,7 +85,7 @@ void CHTML_Seite::Flush()
     if (m_buffer.empty())
         return;
     if (int error = m_file.Write(m_buffer); error != 0)
-        throw CFileException(CFileException::OsErrorToCause(error), error, m_fileName);
+        CFileException::ThrowWriteError(error, m_fileName);
     m_buffer.clear();
 }
 

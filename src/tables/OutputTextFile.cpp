@@ -22,7 +22,7 @@ void COutputTextFile::Put(std::string_view bytes)
     if (const int error = m_file.Write(bytes))
     {
         m_file.Discard();
-        CFileException::ThrowOsError(error, m_target);
+        CFileException::ThrowWriteError(error, m_target);
     }
 }
 

@@ -15,9 +15,6 @@ public:
     CTableReadError(const CString& fileName, const TableReadFailure& failure);
     // "Die Quelldatei <file> konnte nicht gelesen werden: <the reason>."
     BOOL GetErrorMessage(CString& message) const override;
-    // None: a file that could not be read is said whole, even where a sentence about writing comes before it (a
-    // table too large for the memory carries EFBIG, which would otherwise read as the file-size limit of a write).
-    CString GetWriteReason() const override { return CString(); }
 
 private:
     TableReadFailure m_failure;

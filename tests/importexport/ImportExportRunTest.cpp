@@ -393,7 +393,10 @@ TEST(ImportExportExportRun, FileThatCannotBeWrittenIsReportedAndTheOldFileStays)
     AddExportField(definition, "Name");
     definition.SetDateiname(qvtest::PathString(dir / "fehlt" / "out.csv"));
     EXPECT_FALSE(definition.RunExport());
-    EXPECT_TRUE(log.Mentions((dir / "fehlt" / "out.csv").string())) << log.lines.size();
+    EXPECT_TRUE(log.Mentions("Die Exportdatei " + (dir / "fehlt" / "out.csv").string() +
+                             " konnte nicht geschrieben werden: Der Ordner " + (dir / "fehlt").string() +
+                             " ist nicht vorhanden"))
+        << (log.lines.empty() ? std::string() : log.lines.back());
     definition.SetDateiname("");
     EXPECT_FALSE(definition.RunExport());
     std::filesystem::create_directory(dir / "ordner");

@@ -239,6 +239,11 @@ TEST_F(ProjectDocumentTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(log.back().Find("konnte nicht gespeichert werden"), log.back().Find("konnte"));
     EXPECT_GE(log.back().Find("konnte nicht gespeichert werden"), 0);
 
+    // A folder that is not there is named.
+    EXPECT_FALSE(document->OnSaveDocument((temp / "fehlt" / "p.quorv").string().c_str()));
+    EXPECT_GE(log.back().Find(CString("Der Ordner " + (temp / "fehlt").string() + " ist nicht vorhanden")), 0)
+        << log.back();
+
     // A folder that is a file.
     qvtest::WriteFile(temp / "datei", "");
     EXPECT_FALSE(document->OnSaveDocument((temp / "datei" / "p.quorv").string().c_str()));

@@ -195,13 +195,21 @@ TEST(FileReplacementTest, AFolderThatTakesNoNewFileFailsTheReplacement)
 }
 
 // A failed write's message names the file once, whether it stands alone or follows a sentence of the caller's that
-// names the file already ("Die Zieldatei X konnte nicht geschrieben werden: ..."); a missing folder is named.
+// names the file already ("Die Zieldatei X konnte nicht geschrieben werden: ..."); a missing folder is named, also
+// where a link leads into it. A full disk and the file-size limit are reasons of a write only: a read that fails
+// with the same error number is said whole.
 TEST(FileReplacementTest, AFailedWriteIsNamedOnceAloneAndAfterTheCallersSentence)
 {
     qvtest::TempDir dir;
     const std::string inMissing = (dir / "fehlt" / "aus.csv").string();
     const ReplaceStatus missing = ReplaceFileContent(inMissing, "new");
     EXPECT_EQ(missing.osError, ENOENT);
+    EXPECT_EQ(missing.Reason(), "Der Ordner " + (dir / "fehlt").string() + " ist nicht vorhanden");
+    const std::string link = (dir / "d.csv").string();
+    fs::create_symlink(dir / "weg" / "d.csv", link);
+    const ReplaceStatus throughLink = ReplaceFileContent(link, "new");
+    EXPECT_EQ(throughLink.Reason(), "Der Ordner " + (dir / "weg").string() + " ist nicht vorhanden");
+    EXPECT_FALSE(fs::exists(dir / "weg"));
     struct Case
     {
         std::string alone;
@@ -224,11 +232,19 @@ TEST(FileReplacementTest, AFailedWriteIsNamedOnceAloneAndAfterTheCallersSentence
          {"Der Ordner " + (dir / "fehlt").string() + " ist nicht vorhanden; " + inMissing +
               " konnte nicht geschrieben werden.",
           "Der Ordner " + (dir / "fehlt").string() + " ist nicht vorhanden."}},
-        {texts([] { CFileException::ThrowOsError(ENOSPC, "x.csv"); }),
+        {texts([&] { throughLink.Throw(CString(link)); }),
+         {"Der Ordner " + (dir / "weg").string() + " ist nicht vorhanden; " + link +
+              " konnte nicht geschrieben werden.",
+          "Der Ordner " + (dir / "weg").string() + " ist nicht vorhanden."}},
+        {texts([] { CFileException::ThrowWriteError(ENOSPC, "x.csv"); }),
          {"Der Datenträger ist voll; x.csv konnte nicht geschrieben werden.", "Der Datenträger ist voll."}},
-        {texts([] { CFileException::ThrowOsError(EFBIG, "x.csv"); }),
+        {texts([] { CFileException::ThrowWriteError(EFBIG, "x.csv"); }),
          {"Die Größenbeschränkung für Dateien ist erreicht; x.csv konnte nicht geschrieben werden.",
           "Die Größenbeschränkung für Dateien ist erreicht."}},
+        {texts([] { ReplaceStatus{ENOSPC}.Throw("x.csv"); }),
+         {"Der Datenträger ist voll; x.csv konnte nicht geschrieben werden.", "Der Datenträger ist voll."}},
+        {texts([] { CFileException::ThrowOsError(EFBIG, "x.csv"); }),
+         {"Die Datei x.csv ist zu groß.", "Die Datei x.csv ist zu groß."}},
         // Every other failure keeps its whole sentence.
         {texts([] { CFileException::ThrowOsError(EACCES, "x.csv"); }),
          {"Der Zugriff auf x.csv wurde verweigert.", "Der Zugriff auf x.csv wurde verweigert."}},
