@@ -26,6 +26,8 @@
 namespace
 {
 const wxColour kFormButtonFace(224, 224, 224);
+// The caption of the file dialog behind the pickers; wx's own prompt would be English.
+const char* const kBrowseCaption = "Datei auswählen";
 
 wxWindow* MainWindow()
 {
@@ -87,7 +89,7 @@ CString BrowseForFile(wxTextCtrl* edit, const CString& filter, BOOL open)
 {
     const wxString initial = edit ? edit->GetValue().Left(255) : wxString();
     const CString path =
-        RunFileDialog(MainWindow(), wxFileSelectorPromptStr, initial, FileFilterToWildcard(filter), open, 0);
+        RunFileDialog(MainWindow(), wxString::FromUTF8(kBrowseCaption), initial, FileFilterToWildcard(filter), open, 0);
     if (path.IsEmpty())
         return CString();
     if (edit)

@@ -20,6 +20,12 @@ void CTransparentStatic::SetLabel(const wxString& label)
     Update();
 }
 
+void CTransparentStatic::SetBackground(COLORREF colour)
+{
+    m_background = colour;
+    Refresh(true);
+}
+
 CPoint CTransparentStatic::TextOrigin(const wxSize& client, const wxSize& text, BOOL rightAligned)
 {
     const int x = rightAligned ? client.GetWidth() - text.GetWidth() : 0;

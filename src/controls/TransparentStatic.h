@@ -21,8 +21,11 @@ public:
     // Top-left corner of a text of the given extent in a client area of the given size.
     static CPoint TextOrigin(const wxSize& client, const wxSize& text, BOOL rightAligned);
 
+    // The colour the label fills itself with, for a label on a ground of another colour; it shows at once.
+    void SetBackground(COLORREF colour);
+    COLORREF GetBackground() const { return m_background; }
+
     // Set by the owner right after construction.
-    COLORREF m_background = 0xF0F0F0;
     BOOL m_rightAligned = FALSE;
 
 protected:
@@ -30,4 +33,6 @@ protected:
 
 private:
     void OnPaint(wxPaintEvent& event);
+
+    COLORREF m_background = 0xF0F0F0;
 };

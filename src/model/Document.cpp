@@ -32,6 +32,9 @@ CDocument::~CDocument()
 
 void CDocument::SetTitle(const CString& title)
 {
+    // The views hear of a change only: the project tree sets the title after every modification.
+    if (title == m_strTitle)
+        return;
     m_strTitle = title;
     ForEachView([](IDocumentView* view) { view->OnDocumentTitleChanged(); });
 }

@@ -26,7 +26,7 @@ public:
     ~CDocument() override;
 
     const CString& GetTitle() const { return m_strTitle; }
-    // Every view hears of a new title.
+    // Every view hears of a new title; the same title again is no news.
     virtual void SetTitle(const CString& title);
     const CString& GetPathName() const { return m_strPathName; }
     // Also takes the file name as title.

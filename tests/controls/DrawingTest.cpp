@@ -142,7 +142,7 @@ TEST(TransparentStaticTest, PaintsBackgroundAndText)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Label");
     auto* label = new CTransparentStatic(frame, 1001, "", wxPoint(0, 0), wxSize(120, 20));
-    label->m_background = RGB(0, 128, 0);
+    label->SetBackground(RGB(0, 128, 0));
     label->SetForegroundColour(*wxBLACK);
     auto dark = [](const wxImage& image)
     {

@@ -52,7 +52,7 @@ wxWindow* CFormFieldsViewBase::GetFieldControl(int controlId) const
     return FindField(controlId, &index) && index < m_controls.size() ? m_controls[index].window : nullptr;
 }
 
-wxWindow* CFormFieldsViewBase::GetFieldLabel(int controlId) const
+CTransparentStatic* CFormFieldsViewBase::GetFieldLabel(int controlId) const
 {
     std::size_t index = 0;
     return FindField(controlId, &index) && index < m_controls.size() ? m_controls[index].label : nullptr;

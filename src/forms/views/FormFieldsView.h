@@ -133,7 +133,7 @@ public:
     const FormViewField::Value* GetFieldValue(int controlId) const;
     // The control of the field, and its label.
     wxWindow* GetFieldControl(int controlId) const;
-    wxWindow* GetFieldLabel(int controlId) const;
+    CTransparentStatic* GetFieldLabel(int controlId) const;
     // A check box was clicked (or its handler is run once when the view opens).
     void OnCheckClicked(int controlId);
 

@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "controls/ControlIds.h"
 #include "controls/LayoutWindows.h"
@@ -96,7 +97,10 @@ void CFormularlayout_Dialog::CreateControls()
     m_pPages->AddPage(page, wxString::FromUTF8(LoadStr(kStrFontSizesPage).GetString()));
     CFormFieldsView<CFormularlayout>::CreateControls();
     for (int id : {kSchriftgrose, kSchriftgroseUberschrift, kSchriftgroseTabelle})
-        static_cast<CTransparentStatic*>(GetFieldLabel(id))->m_background = FromWxColour(page->GetBackgroundColour());
+    {
+        if (CTransparentStatic* label = GetFieldLabel(id))
+            label->SetBackground(FromWxColour(page->GetBackgroundColour()));
+    }
     // The keyboard still goes from the name to the tabs and on to the page's fields.
     m_pPages->MoveAfterInTabOrder(GetFieldControl(kBezeichnung));
     m_pPages->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED,
@@ -157,7 +161,7 @@ void CFormularlayout_Dialog::OnPageChanged(int page)
     }
     for (int id : {kSchriftgrose, kSchriftgroseUberschrift, kSchriftgroseTabelle})
     {
-        for (wxWindow* control : {GetFieldControl(id), GetFieldLabel(id)})
+        for (wxWindow* control : std::initializer_list<wxWindow*>{GetFieldControl(id), GetFieldLabel(id)})
         {
             if (control)
                 control->Show(page == kFontSizesPage);

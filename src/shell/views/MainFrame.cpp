@@ -132,6 +132,7 @@ CMainFrame::CMainFrame()
     // "Über" does nothing.
     Bind(wxEVT_RIBBONBAR_HELP_CLICK, [](wxRibbonBarEvent&) {});
     m_pNotebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
+    Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrame::OnPaneClose, this);
     m_pEmptyArea->Bind(wxEVT_PAINT, &CMainFrame::OnPaintEmptyArea, this);
     Bind(wxEVT_SHOW,
          [this](wxShowEvent& event)
@@ -255,9 +256,9 @@ void CMainFrame::AddDocumentPage(CDocument* document)
     UpdateEmptyArea();
 }
 
-void CMainFrame::OnDocumentTitleChanged(wxCommandEvent& event)
+void CMainFrame::OnDocumentTitleChanged(CDocumentTitleEvent& event)
 {
-    auto* document = static_cast<CDocument*>(event.GetClientData());
+    CDocument* document = event.GetDocument();
     if (wxWindow* page = FindDocumentWindow(document))
         m_pNotebook->SetPageText(m_pNotebook->GetPageIndex(page), WxFromCString(document->GetTitle()));
 }

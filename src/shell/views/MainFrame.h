@@ -24,6 +24,7 @@
 #include "shell/LogListener.h"
 
 class CDocument;
+class CDocumentTitleEvent;
 class CLogEvent;
 class wxRibbonButtonBarEvent;
 
@@ -150,7 +151,7 @@ private:
     void ApplyLookArt();
     void AddDocumentPage(CDocument* document);
     // The tab of the document's page shows the document's title.
-    void OnDocumentTitleChanged(wxCommandEvent& event);
+    void OnDocumentTitleChanged(CDocumentTitleEvent& event);
     void RemoveDocumentPage(CDocument* document);
     void CloseAllDocumentPages();
     void UpdateEmptyArea();
@@ -164,6 +165,8 @@ private:
     void OnRegisteredCommand(wxCommandEvent& event);
     void OnRecentFile(wxCommandEvent& event);
     void OnPageClose(wxAuiNotebookEvent& event);
+    // A pane closed with its own button: the check box "Historie" follows once the pane is hidden.
+    void OnPaneClose(wxAuiManagerEvent& event);
     void OnPaintEmptyArea(wxPaintEvent& event);
 
     void PostCommand(UINT commandId, LPARAM lParam) override;

@@ -535,6 +535,13 @@ void CMainFrame::ToggleHistory()
     Refresh(true);
 }
 
+void CMainFrame::OnPaneClose(wxAuiManagerEvent& event)
+{
+    // The manager hides the pane only after this event has been handled, so the ribbon asks the pane afterwards.
+    if (event.GetPane() && event.GetPane()->window == m_pLogPane)
+        CallAfter([this] { UpdateRibbonStates(); });
+}
+
 void CMainFrame::RestoreDefaultLayout()
 {
     CString layout = GetProfileString("MainFrame", "PaneLayout", CString());

@@ -6,7 +6,7 @@
 #include "model/DocumentNotify.h"
 #include "model/TreeDocument.h"
 
-wxDEFINE_EVENT(EVT_DOCUMENT_TITLE_CHANGED, wxCommandEvent);
+wxDEFINE_EVENT(EVT_DOCUMENT_TITLE_CHANGED, CDocumentTitleEvent);
 
 CTreeViewEx::CTreeViewEx(wxWindow* parent, CTreeDocument* document, long style)
     : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style), m_pDocument(document)
@@ -57,8 +57,7 @@ void CTreeViewEx::OnDocumentClosing()
 
 void CTreeViewEx::OnDocumentTitleChanged()
 {
-    wxCommandEvent event(EVT_DOCUMENT_TITLE_CHANGED, GetId());
+    CDocumentTitleEvent event(EVT_DOCUMENT_TITLE_CHANGED, GetId(), m_pDocument);
     event.SetEventObject(this);
-    event.SetClientData(m_pDocument);
     ProcessWindowEvent(event);
 }

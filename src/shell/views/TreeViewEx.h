@@ -9,12 +9,26 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
+class CDocument;
 class CDocumentNotify;
 class CTreeDocument;
 
 // Rises from the tree through the windows above it when its document's title changed, so that the window that
-// names the document (the main frame's tab of the project) shows the new title. The client data is the document.
-wxDECLARE_EVENT(EVT_DOCUMENT_TITLE_CHANGED, wxCommandEvent);
+// names the document (the main frame's tab of the project) shows the new title.
+class CDocumentTitleEvent : public wxCommandEvent
+{
+public:
+    CDocumentTitleEvent(wxEventType type, int id, CDocument* document) : wxCommandEvent(type, id), m_pDocument(document)
+    {
+    }
+    // The document whose title changed.
+    CDocument* GetDocument() const { return m_pDocument; }
+    wxEvent* Clone() const override { return new CDocumentTitleEvent(*this); }
+
+private:
+    CDocument* m_pDocument;
+};
+wxDECLARE_EVENT(EVT_DOCUMENT_TITLE_CHANGED, CDocumentTitleEvent);
 
 class CTreeViewEx : public wxTreeCtrl, public IDocumentView
 {

@@ -255,6 +255,8 @@ void CAsciiColumn_Dialog::OnPositionClicked()
 {
     ExchangeData(TRUE);
     ShowSourceControls();
+    // The box switches the conversion between the Source and the position, so the preview switches with it.
+    RefreshPreview();
 }
 
 void CAsciiColumn_Dialog::ShowSourceControls()

@@ -5,7 +5,9 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "controls/TransparentStatic.h"
 #include "forms/Formular_Text.h"
 #include "forms/Formular_Zeichenelementgruppe.h"
 #include "forms/Formularbedingung.h"
@@ -142,7 +144,7 @@ TEST_F(FormProjectWindowTest, TheFontSizesStandOnTheirPageOfTheTabControl)
     for (int id : {CFormularlayout_Dialog::kSchriftgrose, CFormularlayout_Dialog::kSchriftgroseUberschrift,
                    CFormularlayout_Dialog::kSchriftgroseTabelle})
     {
-        for (wxWindow* control : {view->GetFieldLabel(id), view->GetFieldControl(id)})
+        for (wxWindow* control : std::initializer_list<wxWindow*>{view->GetFieldLabel(id), view->GetFieldControl(id)})
         {
             ASSERT_NE(control, nullptr) << id;
             EXPECT_TRUE(control->IsShownOnScreen()) << id;

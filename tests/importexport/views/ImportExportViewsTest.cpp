@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
+#include <wx/modalhook.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
@@ -336,6 +339,52 @@ TEST_F(ImportExportViewsTest, PickersPutTheChosenFileIntoTheirEdit)
         SetFileDialogRunner({});
         CloseView(view);
     }
+}
+
+// Every modal dialog that is about to be shown: the title its window carries is kept, and the dialog answers
+// Cancel at once. The file dialog is the desktop's own, whose title only its GTK window knows.
+class CCancelledDialogs : public wxModalDialogHook
+{
+public:
+    CCancelledDialogs() { Register(); }
+    ~CCancelledDialogs() override { Unregister(); }
+    CCancelledDialogs(const CCancelledDialogs&) = delete;
+    CCancelledDialogs& operator=(const CCancelledDialogs&) = delete;
+
+    std::vector<wxString> titles;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        const char* title = gtk_window_get_title(GTK_WINDOW(dialog->GetHandle()));
+        titles.push_back(title ? wxString::FromUTF8(title) : wxString());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// The desktop's own file dialog behind a picker speaks German like the rest of the program.
+TEST_F(ImportExportViewsTest, ThePickersFileDialogHasAGermanCaption)
+{
+    CTreeEntry* importDefinition = AddDefinition<CImport_aus_Textdatei>();
+    CTreeFormView* view = OpenView<CTreeFormView>(importDefinition, wxSize(600, 460));
+    ASSERT_NE(view, nullptr);
+    for (const char* key : {"CImport_aus_Textdatei_DATEINAME", "CImport_aus_Textdatei_PROGRAMM"})
+    {
+        auto* edit = dynamic_cast<wxTextCtrl*>(Field(view, key));
+        wxWindow* picker = Field(view, (std::string(key) + "_PICKER").c_str());
+        ASSERT_NE(edit, nullptr) << key;
+        ASSERT_NE(picker, nullptr) << key;
+        const wxString before = edit->GetValue();
+        CCancelledDialogs dialogs;
+        wxCommandEvent click(wxEVT_BUTTON, picker->GetId());
+        click.SetEventObject(picker);
+        picker->GetEventHandler()->ProcessEvent(click);
+        ASSERT_EQ(dialogs.titles.size(), 1u) << key;
+        EXPECT_EQ(dialogs.titles[0].utf8_string(), "Datei auswählen") << key;
+        EXPECT_EQ(edit->GetValue(), before) << key;
+    }
+    CloseView(view);
 }
 
 // The column name is picked from the first line of the file the definition above reads, and sets the column number.

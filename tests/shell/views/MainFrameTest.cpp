@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <wx/app.h>
+#include <wx/aui/dockart.h>
 #include <wx/display.h>
 #include <wx/image.h>
 #include <wx/ribbon/buttonbar.h>
@@ -251,6 +252,39 @@ TEST_F(MainFrameTest, HistoryToggledTwiceIsBackAndTheCheckBoxFollows)
     NewFrame();
     EXPECT_EQ(m_frame->IsHistoryVisible(), atClose);
     EXPECT_EQ(m_frame->IsRibbonButtonChecked(CMainFrame::idHistory), atClose);
+}
+
+// The pane's own close button hides it as the ribbon does; the check box follows, and a click brings it back.
+TEST_F(MainFrameTest, HistoryClosedByItsOwnButtonIsUntickedAndAClickShowsItAgain)
+{
+    NewFrame();
+    wxWindow* pane = m_frame->GetLogPane();
+    ASSERT_NE(pane, nullptr);
+    if (!m_frame->IsHistoryVisible())
+        Click(CMainFrame::idHistory);
+    Pump();
+    ASSERT_TRUE(m_frame->IsHistoryVisible());
+    ASSERT_TRUE(m_frame->IsRibbonButtonChecked(CMainFrame::idHistory));
+
+    // The close button sits at the right end of the caption bar, right above the pane's window.
+    wxAuiDockArt* art = m_frame->GetAuiManager().GetArtProvider();
+    const wxRect window = pane->GetRect();
+    const wxPoint closeButton(window.GetRight() - 3 - art->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE) / 2,
+                              window.GetTop() - art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE) / 2);
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+    {
+        wxMouseEvent mouse(type);
+        mouse.SetPosition(closeButton);
+        mouse.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(mouse);
+    }
+    Pump();
+    ASSERT_FALSE(m_frame->IsHistoryVisible());
+    EXPECT_FALSE(m_frame->IsRibbonButtonChecked(CMainFrame::idHistory));
+
+    Click(CMainFrame::idHistory);
+    EXPECT_TRUE(m_frame->IsHistoryVisible());
+    EXPECT_TRUE(m_frame->IsRibbonButtonChecked(CMainFrame::idHistory));
 }
 
 TEST_F(MainFrameTest, LogEventsReachTheStatusBarAndThePane)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/frame.h>
 #include <wx/splitter.h>
 #include <wx/treectrl.h>
@@ -17,6 +19,7 @@
 #include "shell/views/ProjectTree.h"
 #include "shell/views/ProjectWindowFixture.h"
 #include "shell/views/ProjectWindowMessages.h"
+#include "shell/views/TreeViewEx.h"
 #include "support/ScreenShot.h"
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
@@ -301,6 +304,21 @@ TEST_F(ProjectTreeTest, DocumentTitleFollowsTheModifiedFlag)
     EXPECT_EQ(document->GetTitle(), CString("Beispiel.xml*"));
     document->SetModifiedFlag(FALSE);
     EXPECT_EQ(document->GetTitle(), CString("Beispiel.xml"));
+}
+
+// A title set again as it stands is no news: the window that names the document hears of each change once.
+TEST_F(ProjectTreeTest, AnUnchangedTitleIsNotAnnouncedAgain)
+{
+    std::vector<CString> announced;
+    window->Bind(EVT_DOCUMENT_TITLE_CHANGED,
+                 [this, &announced](wxCommandEvent& event)
+                 {
+                     announced.push_back(document->GetTitle());
+                     event.Skip();
+                 });
+    for (const char* title : {"Beispiel.xml", "Beispiel.xml", "Beispiel.xml*", "Beispiel.xml*", "Beispiel.xml"})
+        document->SetTitle(title);
+    EXPECT_EQ(announced, (std::vector<CString>{"Beispiel.xml", "Beispiel.xml*", "Beispiel.xml"}));
 }
 
 TEST_F(ProjectTreeTest, Screenshot)

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,7 @@ protected:
         upper->SetFormatOption(1);
         column->GetFormats().Add(upper);
         exportTable->AddColumn(column);
+        output = exportTable;
         view = OpenView<CAsciiColumn_Dialog>(column, wxSize(680, 400));
         ASSERT_NE(view, nullptr);
         grid = view->GetPreviewGrid();
@@ -84,6 +87,7 @@ protected:
     std::string Cell(int row, int column) const { return grid->GetCellValue(row, column).utf8_string(); }
 
     CAsciiColumn* column = nullptr;
+    CAsciiExportTable* output = nullptr;
     CAsciiColumn_Dialog* view = nullptr;
     CPreviewGrid* grid = nullptr;
     CNumEdit* spalte = nullptr;
@@ -184,6 +188,62 @@ TEST_F(AsciiColumnViewTest, ButtonsAndTypingMoveThePosition)
     spalte->SetTextAndNotify("7");
     EXPECT_EQ(column->GetSpalte(), 7);
     EXPECT_EQ(grid->GetNumberRows(), 0);
+}
+
+// Whatever the user does to the source, the preview shows the values that the conversion writes: the position
+// while the check box is ticked, the Source otherwise. The heading stays the Source text throughout.
+TEST_F(AsciiColumnViewTest, ThePreviewShowsWhatTheConversionWritesForTheSourceOrThePosition)
+{
+    output->SetFilename(CFilename(CString((folder / "out.csv").string().c_str())));
+    output->SetCreateHeader(FALSE);
+    output->SetLetzteZeileDerDateiNichtKonvertieren(FALSE);
+    output->SetCodePage(65001);
+    auto written = [this]
+    {
+        output->WriteExportFile();
+        // A UTF-8 output file starts with its byte order mark, which is no part of the first value.
+        const std::string text = qvtest::ReadFile(folder / "out.csv");
+        return text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text;
+    };
+    auto previewed = [this]
+    {
+        std::string lines;
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            lines += Cell(row, 2) + "\n";
+        return lines;
+    };
+    wxComboBox* combo = view->GetSourceCombo();
+    combo->SetSelection(2);
+    wxCommandEvent picked(wxEVT_COMBOBOX, combo->GetId());
+    picked.SetInt(2);
+    picked.SetEventObject(combo);
+    combo->GetEventHandler()->ProcessEvent(picked);
+    ASSERT_EQ(column->GetSource(), "Kunden.Ort");
+    ASSERT_EQ(column->GetSpalte(), 1);
+
+    struct Step
+    {
+        const char* action;
+        std::function<void()> run;
+        const char* values;
+    };
+    const Step steps[] = {
+        {"tick with position 1", [this] { ClickPositionCheck(); }, "MEIER\nHUBER\n"},
+        {"+", [this] { ClickButton(CAsciiColumn_Dialog::kIncrementButton); }, "BONN\nKÖLN\n"},
+        {"-", [this] { ClickButton(CAsciiColumn_Dialog::kDecrementButton); }, "MEIER\nHUBER\n"},
+        {"- to position 0", [this] { ClickButton(CAsciiColumn_Dialog::kDecrementButton); }, "1\n2\n"},
+        {"type 2", [this] { spalte->SetTextAndNotify("2"); }, "BONN\nKÖLN\n"},
+        {"type 1", [this] { spalte->SetTextAndNotify("1"); }, "MEIER\nHUBER\n"},
+        {"untick", [this] { ClickPositionCheck(); }, "BONN\nKÖLN\n"},
+        {"tick again", [this] { ClickPositionCheck(); }, "MEIER\nHUBER\n"},
+    };
+    for (const Step& step : steps)
+    {
+        step.run();
+        EXPECT_EQ(written(), step.values) << step.action;
+        EXPECT_EQ(previewed(), step.values) << step.action;
+        EXPECT_EQ(grid->GetColLabelValue(1), "Kunden.Ort") << step.action;
+    }
 }
 
 TEST_F(AsciiColumnViewTest, ADisabledViewTakesNoInput)
