@@ -46,6 +46,12 @@ bool IsMissing(const CString& path)
     };
     return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
+
+// The sentence the window's conversion logs for the same case.
+CString SourceNotFound(const CString& path)
+{
+    return CTableReadError(path, TableReadFailure{.osError = ENOENT}).GetErrorText();
+}
 }  // namespace
 
 UnattendedRequest ReadUnattendedRequest(const CCommandLine& line)
@@ -92,7 +98,7 @@ int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostr
     if (request.source.IsEmpty())
         return Fail(err, kUnattendedNoSource, "Es wurde keine Quelldatei angegeben (Schalter -s).");
     if (IsMissing(request.source))
-        return Fail(err, kUnattendedNoSource, FormatStr1("Die Quelldatei %1 wurde nicht gefunden.", request.source));
+        return Fail(err, kUnattendedNoSource, SourceNotFound(request.source));
 
     // Only the tables directly below the project take part; those in folders do not.
     auto* table = FirstOf<CAsciiTable>(project->GetInputTables());
@@ -112,15 +118,15 @@ int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostr
     if (const TableReadFailure failure = table->ReadContent())
         return Fail(err, failure.osError == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource,
                     CTableReadError(request.source, failure).GetErrorText());
-    // Any other input table that names a file must find it: the window reads a missing file as an empty table
-    // (a new table has no file yet), but here it would silently convert without that table's values.
+    // Any other input table that names a file must find it (a new table has no file yet); the run refuses it before
+    // it looks at what the columns read, and says so in the words the window's conversion uses.
     CGetAsciiTables tables;
     project->SendToAll(&tables);
     for (int i = 0; i < tables.GetCount(); ++i)
     {
         const CFilename file = tables.GetAt(i)->GetFilename();
         if (!file.IsEmpty() && IsMissing(file))
-            return Fail(err, kUnattendedNoSource, FormatStr1("Die Quelldatei %1 wurde nicht gefunden.", file));
+            return Fail(err, kUnattendedNoSource, SourceNotFound(file));
     }
     if (!request.destination.IsEmpty())
         exportTable->SetFilename(request.destination);

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <cerrno>
 #include <new>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "tables/OutputOverInput.h"
 #include "tables/OutputTextFile.h"
 #include "tables/SelectColumnContent.h"
+#include "tables/TableReadError.h"
 
 IMPLEMENT_SERIAL(CAsciiExportTable, CTreeEntry, 1)
 REGISTER_TREE_ENTRY(CAsciiExportTable, .typeName = "AsciiExportTable", .image = 11027,
@@ -43,10 +45,15 @@ namespace
 const char* const kColumnList = "AsciiColumn";
 
 // The log line of a failed export; an output without a name leaves the name out.
-void LogNotCreated(const CString& output, const CException& error)
+CString NotCreatedText(const CString& output, const CException& error)
 {
     const CString file = output.IsEmpty() ? CString(" Datei") : " Datei " + output;
-    LogModelEventWithoutFile(kFailureLogType, file + " nicht erstellt: " + WriteFailureText(error));
+    return file + " nicht erstellt: " + WriteFailureText(error);
+}
+
+void LogFailure(const CString& sentence)
+{
+    LogModelEventWithoutFile(kFailureLogType, sentence);
 }
 }  // namespace
 
@@ -101,6 +108,11 @@ void CAsciiExportTable::CollectContent(CSelectColumnContent& content)
 
 void CAsciiExportTable::WriteExportFile()
 {
+    WriteExportFile(LogFailure);
+}
+
+void CAsciiExportTable::WriteExportFile(const std::function<void(const CString& sentence)>& report)
+{
     const CFilename output = GetOutputFilename();
     const char separator = GetSeparatorChar();
     try
@@ -111,6 +123,10 @@ void CAsciiExportTable::WriteExportFile()
         // Formatted cells are converted as they are written, so no column is kept whole in memory.
         content.SetDeferFormatting(true);
         CollectContent(content);
+        // A column that takes values from an input table whose named file is not there would come out empty: the
+        // output would look converted while it lost that table's values.
+        if (const CString& missing = content.Sources().GetMissingSourceRead(); !missing.IsEmpty())
+            throw CTableReadError(missing, TableReadFailure{.osError = ENOENT});
         COutputTextFile file(output, m_nCodePage);
         // A line starts without separator; every field after the first is preceded by one. The names are quoted
         // as the values are.
@@ -136,14 +152,14 @@ void CAsciiExportTable::WriteExportFile()
     }
     catch (const CException& error)
     {
-        LogNotCreated(output, error);
+        report(NotCreatedText(output, error));
         throw;
     }
     catch (const std::bad_alloc&)
     {
         // The conversion's cells are gone with the stack; the program has its memory back and goes on.
         const CMemoryException error(output);
-        LogNotCreated(output, error);
+        report(NotCreatedText(output, error));
         throw error;
     }
     LogModelEventWithoutFile("Export", " Datei " + CString(output) + " erstellt.");
@@ -153,29 +169,31 @@ void CAsciiExportTable::OnExportCheck(CExportCheckAsciiTable* visitor)
 {
     if (visitor->GetPass() != 1)
         return;
+    // The check's sender decides which of the failures that repeat every run the log shows.
+    const auto report = [visitor](const CString& sentence) { visitor->ReportFailure(sentence); };
     const CFilename output = GetOutputFilename();
     if (!output.Exists())
     {
-        WriteExportFileLogged();
+        WriteExportFileAndGoOn(report);
         return;
     }
     const COleDateTime written = output.GetModificationTime();
     const COleDateTime& newest = visitor->GetNewestInput();
     if (written.GetStatus() == COleDateTime::valid && newest.GetStatus() == COleDateTime::valid && newest > written)
-        WriteExportFileLogged();
+        WriteExportFileAndGoOn(report);
 }
 
 void CAsciiExportTable::OnStartExport()
 {
-    WriteExportFileLogged();
+    WriteExportFileAndGoOn(LogFailure);
 }
 
-void CAsciiExportTable::WriteExportFileLogged()
+void CAsciiExportTable::WriteExportFileAndGoOn(const std::function<void(const CString& sentence)>& report)
 {
-    // The failure is in the log already; the walk goes on to the next export table.
+    // The failure is reported already; the walk goes on to the next export table.
     try
     {
-        WriteExportFile();
+        WriteExportFile(report);
     }
     catch (const CException&)
     {

@@ -4,6 +4,8 @@
 // order. WriteExportFile is the conversion of one file: it gathers the converted columns, writes the header
 // and the rows and logs the file.
 
+#include <functional>
+
 #include "foundation/files/Filename.h"
 #include "model/EntryFields.h"
 #include "model/TreeEntry.h"
@@ -77,8 +79,11 @@ public:
 
     // Writes the output file: into a temporary file beside it, renamed into place when complete. On failure
     // the previous file stays as it was, an error event is logged and the CFileException goes on to the
-    // caller.
+    // caller. A column that takes values from an input table whose named file is not there fails the table.
     void WriteExportFile();
+    // The same, with the failure's log sentence ("Datei ... nicht erstellt: ...") handed to report instead of
+    // the log.
+    void WriteExportFile(const std::function<void(const CString& sentence)>& report);
     // Where the output goes: Filename, or with the switch "p" the title of the "s" file in the "p" folder.
     CFilename GetOutputFilename() const;
     char GetSeparatorChar() const;
@@ -98,9 +103,9 @@ public:
     void TakeOverFromInputTable();
 
 private:
-    // WriteExportFile for the walks over a whole project: a file that cannot be written is logged and the
+    // WriteExportFile for the walks over a whole project: a file that cannot be written is reported and the
     // walk goes on.
-    void WriteExportFileLogged();
+    void WriteExportFileAndGoOn(const std::function<void(const CString& sentence)>& report);
 
     CObArray* m_pColumns = nullptr;
     CFilename m_filename;

@@ -123,8 +123,9 @@ TableReadFailure CAsciiTable::ReadContent()
     m_cells = std::make_shared<CTextCells>();
     m_contentLoadedAt = InvalidDate();
     m_nLoadedSize = -1;
+    // A table without a file name yet is an empty table; a name that names nothing is said.
     if (stampError == ENOENT)
-        return {};
+        return m_filename.IsEmpty() ? TableReadFailure{} : TableReadFailure{.osError = ENOENT};
     if (stampError != 0)
         return {.osError = stampError, .fileType = fileType};
     // A large file takes a while to read; the windows keep painting meanwhile. The reading sees only these
@@ -216,7 +217,8 @@ void CAsciiTable::OnExportCheck(CExportCheckAsciiTable* visitor)
 void CAsciiTable::OnSourceValues(CSourceValues* visitor)
 {
     // Values of a file that is there but cannot be read would be no values at all: the conversion fails instead.
-    if (const TableReadFailure failure = ReadContent())
+    // The previews show a file that is not there as an empty table; the conversion learns of it from the index.
+    if (const TableReadFailure failure = ReadContent(); failure && !IsMissingSource(failure))
         throw CTableReadError(m_filename, failure);
     const int firstRow = m_bHasHeader ? 1 : 0;
     const int rows = m_cells->GetRowCount() - firstRow;
@@ -227,8 +229,19 @@ void CAsciiTable::OnSourceValues(CSourceValues* visitor)
 
 void CAsciiTable::AddToSourceIndex(CSourceIndex& index)
 {
-    // As for the values one by one: a file that is there but cannot be read fails the conversion.
-    if (const TableReadFailure failure = ReadContent())
+    // As for the values one by one: a file that is there but cannot be read fails the conversion. A file that is
+    // not there fails only the conversions whose columns name this table, when they ask the index.
+    const TableReadFailure failure = ReadContent();
+    if (IsMissingSource(failure))
+    {
+        for (int i = 0; i < m_columnNames.GetSize(); ++i)
+        {
+            index.AddMissing(ReferenceOf(i), m_filename);
+            index.AddMissing(PositionReference(i), m_filename);
+        }
+        return;
+    }
+    if (failure)
         throw CTableReadError(m_filename, failure);
     const int firstRow = m_bHasHeader ? 1 : 0;
     const int rows = m_cells->GetRowCount() - firstRow;

@@ -74,7 +74,8 @@ public:
 
     // Brings the cells up to date with the file: a file that changed (time or size) is read again, a file
     // that is gone leaves the table empty, and a read that fails is tried again on the next call. Returns no
-    // failure, or why the file that is there gives no cells (the table is then empty).
+    // failure, or why the named file gives no cells (the table is then empty): a file that is not there
+    // (IsMissingSource) or one that cannot be read. A table without a file name is empty and no failure.
     [[nodiscard]] TableReadFailure ReadContent();
     // Forgets the cells and reads the file again; the result as for ReadContent.
     [[nodiscard]] TableReadFailure Reload();
@@ -88,7 +89,8 @@ public:
     void OnExportCheck(CExportCheckAsciiTable* visitor);
     void OnSourceValues(CSourceValues* visitor);
     // Reads the file when due and enters every reference the table answers, with the cells it names, into the
-    // index: the same answers OnSourceValues gives, for all references at once.
+    // index: the same answers OnSourceValues gives, for all references at once. A named file that is not there
+    // enters its references as missing, so that the conversions that take values from it fail.
     void AddToSourceIndex(CSourceIndex& index);
 
 private:

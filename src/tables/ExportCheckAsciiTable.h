@@ -1,8 +1,13 @@
 #pragma once
 // CExportCheckAsciiTable: the automatic conversion's visitor. In pass 0 the input tables raise the newest
 // input time to their files' modification times; in pass 1 every export table whose output is missing or
-// older than that time writes its file.
+// older than that time writes its file. A table that fails hands its sentence to the sender, which decides
+// what the log gets.
 
+#include <functional>
+#include <utility>
+
+#include "model/ModelLog.h"
 #include "model/Spider.h"
 #include "platform/OleDateTime.h"
 
@@ -23,7 +28,20 @@ public:
     }
     void SetNewestInput(const COleDateTime& time) { m_newestInput = time; }
 
+    // Receives the sentence of every export that failed in pass 1 ("Datei ... nicht erstellt: ...").
+    using FailureReport = std::function<void(const CString& sentence)>;
+    void SetFailureReport(FailureReport report) { m_report = std::move(report); }
+    // To the sender's report; without one the sentence goes to the log as a failure.
+    void ReportFailure(const CString& sentence) const
+    {
+        if (m_report)
+            m_report(sentence);
+        else
+            LogModelEventWithoutFile(kFailureLogType, sentence);
+    }
+
 private:
+    FailureReport m_report;
     int m_nPass = 0;
     COleDateTime m_newestInput{2000, 1, 1, 0, 0, 0};
 };

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "foundation/runtime/JobList.h"
-#include "foundation/runtime/Lock.h"
 #include "model/DocTemplate.h"
 #include "model/ModelLog.h"
 #include "model/TreeDocument.h"
@@ -32,24 +31,18 @@ void CJobCheckToExport::CheckOpenProjects()
             documents.push_back(tree);
 
     // A failure that lasts fails every run in the same words, once a second. The log shows it once, and again when
-    // its words change or after a run that did not fail so, as when its table converted.
+    // its words change or after a run that did not fail so, as when its table converted. The export tables hand
+    // their failures to the job rather than to the log; whatever else the run logs, as events pumped while a
+    // large file is read, goes to the log untouched.
     std::set<std::string> failures;
-    const ModelLogSink log = SetModelLogSink(ModelLogSink());
-    SetModelLogSink(
-        [&](const CString& type, const CString& text)
-        {
-            if (type == kFailureLogType)
-            {
-                failures.insert(text.str());
-                if (m_loggedFailures.count(text.str()) > 0)
-                    return;
-            }
-            if (log)
-                log(type, text);
-        });
-    CScopeGuard restoreLog([&] { SetModelLogSink(log); });
-
     CExportCheckAsciiTable visitor;
+    visitor.SetFailureReport(
+        [&](const CString& sentence)
+        {
+            failures.insert(sentence.str());
+            if (m_loggedFailures.count(sentence.str()) == 0)
+                LogModelEventWithoutFile(kFailureLogType, sentence);
+        });
     for (int pass = 0; pass < 2; ++pass)
     {
         visitor.SetPass(pass);

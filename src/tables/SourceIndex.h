@@ -8,6 +8,10 @@
 //
 // The answer is the one the walk gives: every matching column of every source, sources in the order of the
 // walk, the columns of a table from left to right.
+//
+// An input table whose file is named but not there has no values, and a conversion that took its columns as empty
+// would replace a good output with one that lacks them. Its references are entered as missing; a lookup that
+// names one keeps that table's file, and the conversion asks for it before it writes anything.
 
 #include <memory>
 #include <string>
@@ -32,8 +36,14 @@ public:
     // The sources' answer while the index is sent through the project: the reference names these values.
     void Add(const CString& reference, const std::shared_ptr<const CTextCells>& cells, int column, int firstRow,
              int rowCount);
+    // The answer of a source whose file is not there: the reference names that file.
+    void AddMissing(const CString& reference, const CString& file);
+    // The file of the first missing source that a lookup named; empty when every source looked up was there.
+    const CString& GetMissingSourceRead() const { return m_missingSourceRead; }
 
 private:
     std::unordered_map<std::string, std::vector<CSourceValues::Run>> m_runs;
+    std::unordered_map<std::string, CString> m_missing;
+    CString m_missingSourceRead;
     bool m_bBuilt = false;
 };

@@ -14,6 +14,11 @@ CTableReadError::CTableReadError(const CString& fileName, const TableReadFailure
 
 BOOL CTableReadError::GetErrorMessage(CString& message) const
 {
+    if (IsMissingSource(m_failure))
+    {
+        message = "Die Quelldatei " + m_strFileName + " wurde nicht gefunden.";
+        return TRUE;
+    }
     // The system's text for ENOMEM speaks of the kernel's memory; here the table did not fit. Those for EINVAL and
     // EISDIR say nothing, or too little, of the pipe, device or folder that stands where a file should.
     CString reason;

@@ -1,10 +1,19 @@
 #pragma once
-// CTableReadError: an input file that is there but gives no cells (no permission, a folder, a read error, too
-// large, a quoted field never closed). A conversion that needs its cells fails with it instead of converting an
-// empty table.
+// CTableReadError: an input file that gives no cells (not there although named, no permission, a folder, a read
+// error, too large, a quoted field never closed). A conversion that needs its cells fails with it instead of
+// converting an empty table.
+
+#include <cerrno>
 
 #include "platform/File.h"
 #include "tables/TableFileReader.h"
+
+// The file is named but nothing stands at its path. A preview shows such a table empty, as one that has no file
+// yet; a conversion that takes values from it fails.
+inline bool IsMissingSource(const TableReadFailure& failure)
+{
+    return failure.osError == ENOENT;
+}
 
 class CTableReadError : public CFileException
 {
@@ -13,7 +22,8 @@ class CTableReadError : public CFileException
 public:
     // A failure with the kind of a pipe or device that stands where the file should is named as such.
     CTableReadError(const CString& fileName, const TableReadFailure& failure);
-    // "Die Quelldatei <file> konnte nicht gelesen werden: <the reason>."
+    // "Die Quelldatei <file> konnte nicht gelesen werden: <the reason>.", or for a missing file "Die Quelldatei
+    // <file> wurde nicht gefunden."
     BOOL GetErrorMessage(CString& message) const override;
 
 private:

@@ -11,8 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/runtime/MessagePump.h"
 #include "foundation/system/CommandLine.h"
 #include "model/ModelFixtures.h"
+#include "model/ModelLog.h"
 #include "model/StartExport.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntryFactory.h"
@@ -651,6 +653,104 @@ TEST(AsciiExportTableTest, CheckJobWritesMissingOrOlderOutputOnly)
     fs::last_write_time(f.dir / "out.csv", fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 30));
     job.Run();
     EXPECT_EQ(f.Written(), "A\n");
+}
+
+// An input table whose file is named but not there fails every export table that takes values from it, by name or
+// by position: its output stays as it was and the log says why. An export table that reads no such table converts,
+// and a table without a file name yet is an empty table.
+TEST(AsciiExportTableTest, AnExportThatReadsATableWhoseFileIsMissingFailsAndKeepsItsFile)
+{
+    struct Case
+    {
+        const char* what;
+        const char* source;    // of the export table's one column
+        bool missingHasAName;  // the table "Fehlt" names a file, which is not there
+        const char* written;   // the output afterwards; null: left as it was
+    };
+    const Case cases[] = {
+        {"by name", "Fehlt.A", true, nullptr},
+        {"by position, which both tables answer", "#0", true, nullptr},
+        {"only the table that is there", "In.A", true, "A\n1\n"},
+        {"a table without a file name", "Fehlt.A", false, "A\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ExportFixture f;
+        f.Input("A\n1\n");
+        auto* missing = new CAsciiTable;
+        missing->SetName("Fehlt");
+        const std::string missingFile = (f.dir / "fehlt.csv").string();
+        missing->SetFilename(CFilename(c.missingHasAName ? missingFile : std::string()));
+        missing->GetColumnNames().Add("A");
+        missing->AddToList(&f.env.document->Root()->m_pLeft, f.env.document->Root(), FALSE);
+        f.Column("A", c.source);
+        qvtest::WriteFile(f.dir / "out.csv", "alt\n");
+        const int logged = theLog.GetCount();
+
+        // The project's conversion, as the ribbon starts it.
+        CStartExport start;
+        f.env.document->Root()->AcceptSpider(&start);
+        ASSERT_EQ(theLog.GetCount(), logged + 1);
+        const CLogEvent* last = theLog.GetAt(theLog.GetCount() - 1);
+        if (!c.written)
+        {
+            EXPECT_EQ(f.Written(), "alt\n");
+            EXPECT_EQ(last->GetType(), "Fehler");
+            EXPECT_EQ(last->GetDescription().str(), " Datei " + (f.dir / "out.csv").string() +
+                                                        " nicht erstellt: Die Quelldatei " + missingFile +
+                                                        " wurde nicht gefunden.");
+            // With the file in its place the same conversion takes its values.
+            qvtest::WriteFile(missingFile, "A\n7\n");
+            f.env.document->Root()->AcceptSpider(&start);
+            EXPECT_EQ(theLog.GetAt(theLog.GetCount() - 1)->GetType(), "Export");
+            EXPECT_NE(f.Written().find("7"), std::string::npos) << f.Written();
+            continue;
+        }
+        EXPECT_EQ(f.Written(), c.written);
+        EXPECT_EQ(last->GetType(), "Export");
+    }
+}
+
+// What other code logs while the check runs, such as a window whose events are processed while a large input file is
+// read, reaches the log whole, also when it says the same in the next run; the check's own failures are logged once.
+TEST(AsciiExportTableTest, CheckJobLeavesWhatOtherCodeLogsMeanwhileInTheLog)
+{
+    ExportFixture f;
+    f.Input("A\n1\n");
+    f.Column("A", "In.A");
+    // A second export table that cannot write: its failure lasts.
+    auto* blocked = new CAsciiExportTable;
+    blocked->SetFilename(CFilename((f.dir / "fehlt" / "out.csv").string()));
+    blocked->AddToList(&f.env.document->Root()->m_pRight, f.env.document->Root(), FALSE);
+    const CString otherFailure = "Die Einstellungen konnten nicht gespeichert werden.";
+    SetLongWorkHook(
+        [&](const std::function<void()>& work)
+        {
+            LogModelEventWithoutFile(kFailureLogType, otherFailure);
+            work();
+        });
+    CJobCheckToExport job([] { return TRUE; });
+    const int logged = theLog.GetCount();
+    for (int run = 0; run < 3; ++run)
+    {
+        // A changed input, newer than the output: every run reads it again.
+        qvtest::WriteFile(f.dir / "in.csv", "A\n" + std::string(static_cast<std::size_t>(run + 1), '1') + "\n");
+        fs::last_write_time(f.dir / "in.csv", fs::file_time_type::clock::now() + std::chrono::hours(run + 1));
+        job.Run();
+    }
+    SetLongWorkHook(nullptr);
+    int others = 0;
+    int blockedFailures = 0;
+    for (int i = logged; i < theLog.GetCount(); ++i)
+    {
+        const CLogEvent* event = theLog.GetAt(i);
+        others += event->GetDescription() == otherFailure ? 1 : 0;
+        blockedFailures += event->GetType() == "Fehler" && event->GetDescription().Find("fehlt") >= 0 ? 1 : 0;
+    }
+    EXPECT_EQ(others, 3);
+    EXPECT_EQ(blockedFailures, 1);
+    EXPECT_EQ(f.Written(), "A\n111\n");
 }
 
 // --- tree, context menu and column definitions ----------------------------------------------------------

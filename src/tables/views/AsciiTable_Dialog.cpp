@@ -262,9 +262,9 @@ void CAsciiTable_Dialog::FillPreview()
 
 void CAsciiTable_Dialog::ReportUnreadableFile(const TableReadFailure& readFailure)
 {
-    // A name that names nothing yet, as while the user types it, reads as an empty table and is no error. A file
-    // that is there but gives no cells leaves the preview just as empty; only the message says why.
-    // The same sentence as the conversion's, which names a folder, pipe or device for what it is.
+    // A table without a file name yet is an empty table and no error. A file that is not there, or that is there
+    // but gives no cells, leaves the preview just as empty; only the message says why, in the conversion's words,
+    // which name a folder, pipe or device for what it is.
     const CString failure =
         !readFailure ? CString() : CTableReadError(GetEntry()->GetFilename(), readFailure).GetErrorText();
     // Each fill of the preview would say it again; the log gets it once per file and reason.
@@ -272,18 +272,33 @@ void CAsciiTable_Dialog::ReportUnreadableFile(const TableReadFailure& readFailur
         return;
     const CString withdrawn = m_strReportedFailure;
     m_strReportedFailure = failure;
-    if (!failure.IsEmpty())
-        LogModelEventWithoutFile(kFailureLogType, failure);
-    else
+    if (failure.IsEmpty())
         WithdrawFromStatusBar(withdrawn);
+    else if (IsMissingSource(readFailure))
+        // A name being typed names nothing until it is complete: the status line says so, the log would fill
+        // with every name on the way.
+        ShowInStatusBar(failure);
+    else
+        LogModelEventWithoutFile(kFailureLogType, failure);
+}
+
+wxStatusBar* CAsciiTable_Dialog::FrameStatusBar()
+{
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    return frame ? frame->GetStatusBar() : nullptr;
+}
+
+void CAsciiTable_Dialog::ShowInStatusBar(const CString& failure)
+{
+    if (wxStatusBar* bar = FrameStatusBar())
+        bar->SetStatusText(WxFromCString(failure));
 }
 
 void CAsciiTable_Dialog::WithdrawFromStatusBar(const CString& failure)
 {
     // The status bar shows the newest log event; a failure that no longer holds must not stand there as if it
     // did. The log keeps it, and a newer event in the bar stays.
-    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
-    wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+    wxStatusBar* bar = FrameStatusBar();
     if (bar && CStringFromWx(bar->GetStatusText()) == failure)
         bar->SetStatusText(wxString());
 }

@@ -12,6 +12,7 @@ class CPreviewGrid;
 class CTransparentStatic;
 class wxButton;
 class wxChoice;
+class wxStatusBar;
 
 class CAsciiTable_Dialog : public CEntryFormView<CAsciiTable, ForeignEntry::Ignored>
 {
@@ -67,9 +68,13 @@ private:
     // (text the field did not announce, such as a deletion).
     void OnFilenameLeft();
     void FillPreview();
-    // Tells the log, and with it the status bar, when the table's file could not be read; takes the message
-    // out of the status bar again once the file reads or the name names no file yet.
+    // Tells the log, and with it the status bar, when the table's file could not be read, and the status bar
+    // alone when the named file is not there; takes the message out of the status bar again once the file
+    // reads or the table has no file name.
     void ReportUnreadableFile(const TableReadFailure& readFailure);
+    // The frame's status bar; null outside a frame that has one.
+    wxStatusBar* FrameStatusBar();
+    void ShowInStatusBar(const CString& failure);
     void WithdrawFromStatusBar(const CString& failure);
     // Names edited in the first preview row become the table's column names.
     void TakeNamesFromPreview();

@@ -23,6 +23,8 @@
 #include "model/Projekt.h"
 #include "model/XML_Quorvel_Dokument.h"
 #include "model/views/TreeFormView.h"
+#include "shell/LogEvent.h"
+#include "shell/LogManager.h"
 #include "shell/ProfileSettings.h"
 #include "shell/views/MainFrame.h"
 #include "shell/views/MainFrameFixture.h"
@@ -143,7 +145,7 @@ TEST_F(ExampleProjectsWindowTest, EveryEntryShowsItsViewAndSavingWritesTheFileBa
     }
 }
 
-TEST_F(ExampleProjectsWindowTest, TypingANewFileNameSaysNothingOfNamesNotThereYetAndLeavesNoMessageBehind)
+TEST_F(ExampleProjectsWindowTest, TypingANewFileNameLogsNothingOfNamesNotThereYetAndLeavesNoMessageBehind)
 {
     qvtest::TempDir dir;
     CXML_Quorvel_Dokument* document = OpenExample(dir.Path(), "kunden");
@@ -170,6 +172,14 @@ TEST_F(ExampleProjectsWindowTest, TypingANewFileNameSaysNothingOfNamesNotThereYe
     for (int round = 0; round < 200 && edit->GetStringSelection() != edit->GetValue(); ++round)
         Pump();
     const std::string path = typed.string();
+    auto failureLines = []
+    {
+        int lines = 0;
+        theLog.ForEach([&lines](CLogEvent* event) { lines += event->GetType() == "Fehler" ? 1 : 0; });
+        return lines;
+    };
+    const int failuresBefore = failureLines();
+    int folders = 0;
     for (size_t i = 0; i < path.size(); ++i)
     {
         const unsigned char key = static_cast<unsigned char>(path[i]);
@@ -178,17 +188,25 @@ TEST_F(ExampleProjectsWindowTest, TypingANewFileNameSaysNothingOfNamesNotThereYe
         for (int round = 0; round < 200 && edit->GetValue().utf8_string() != name; ++round)
             Pump();
         ASSERT_EQ(edit->GetValue().utf8_string(), name);
-        // A folder on the way is there but cannot be read as a table; a name that names nothing yet is no error.
+        // A folder on the way is there but cannot be read as a table, which the log keeps; a name that names nothing
+        // yet is said in the status bar alone, which the next key changes.
         const std::string status = m_frame->GetStatusBar()->GetStatusText().utf8_string();
         if (fs::is_directory(name))
+        {
             EXPECT_EQ(status, "Die Quelldatei " + name + " konnte nicht gelesen werden: " + name +
                                   " ist keine gew\xC3\xB6hnliche Datei, sondern ein Ordner.");
-        else
-            EXPECT_EQ(status.find("Quelldatei"), std::string::npos) << status;
+            ++folders;
+        }
+        else if (!fs::exists(name))
+        {
+            EXPECT_EQ(status, "Die Quelldatei " + name + " wurde nicht gefunden.");
+        }
     }
+    EXPECT_EQ(failureLines(), failuresBefore + folders);
     // The whole name reads: the preview shows the file, and what a folder on the way said is gone from the bar.
     EXPECT_EQ(CString(table->GetFilename()), CString(path));
     EXPECT_GT(view->GetPreviewGrid()->GetNumberRows(), 1);
     EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText().utf8_string().find("Eingabedatei"), std::string::npos);
+    EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText().utf8_string().find("Quelldatei"), std::string::npos);
 }
 }  // namespace

@@ -613,9 +613,10 @@ TEST_F(MainFrameTest, AFileThatHoldsNoProjectSaysWhyItCannotBeOpened)
 
 TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTheLog)
 {
-    // A file that is not there yet is no error; one that is there but cannot be read is, and so is one that never
-    // closes a quoted field or closes one over lines inside a field. The view says it as the conversion does, and
-    // names what stands where the file should ("%1" stands for the file's name).
+    // A file that is there but cannot be read is an error, and so is one that never closes a quoted field or closes
+    // one over lines inside a field. The view says it as the conversion does, and names what stands where the file
+    // should ("%1" stands for the file's name). A file that is not there is said in the status bar alone: a name
+    // being typed names nothing until it is complete, and the log would fill with every name on the way.
     enum class Input
     {
         Missing,
@@ -658,7 +659,7 @@ TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTh
             qvtest::WriteFile(input, "Nr;Name;Ort\n1;\"Meier;Bonn\n2;\"Schulz\" jun.;K\xC3\xB6ln\n");
         CString reason(pattern);
         reason.Replace("%1", CString(input.string().c_str()));
-        const bool said = !reason.IsEmpty();
+        const bool logged = kind != Input::Missing;
         NewFrame();
         if (!m_frame->IsHistoryVisible())
             Click(CMainFrame::idHistory);
@@ -673,19 +674,20 @@ TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTh
         ASSERT_NE(view, nullptr);
 
         const CString expected =
-            "Die Quelldatei " + CString(input.string().c_str()) + " konnte nicht gelesen werden: " + reason + ".";
+            logged
+                ? "Die Quelldatei " + CString(input.string().c_str()) + " konnte nicht gelesen werden: " + reason + "."
+                : "Die Quelldatei " + CString(input.string().c_str()) + " wurde nicht gefunden.";
         const CString status = CStringFromWx(m_frame->GetStatusBar()->GetStatusText());
         const long last = log->GetList()->GetItemCount() - 1;
-        if (said)
+        EXPECT_EQ(status, expected);
+        if (logged)
         {
-            EXPECT_EQ(status, expected);
             ASSERT_GE(last, before);
             EXPECT_EQ(log->GetList()->GetItemText(last, 1), "Fehler");
             EXPECT_EQ(CStringFromWx(log->GetList()->GetItemText(last, 2)), expected);
         }
         else
         {
-            EXPECT_EQ(status.Find("Quelldatei"), -1) << status.str();
             for (long row = before; row <= last; ++row)
                 EXPECT_NE(log->GetList()->GetItemText(row, 1), "Fehler") << log->GetList()->GetItemText(row, 2);
         }
@@ -853,5 +855,70 @@ TEST_F(MainFrameTest, TheAutomaticConversionLogsALastingFailureOnce)
         EXPECT_EQ(linesOf("Fehler"), step.failureLines);
     }
     EXPECT_EQ(linesOf("Export"), 1) << "the mended table converted once";
+    Click(CMainFrame::idAutoConversion);
+}
+
+TEST_F(MainFrameTest, AConversionWhoseInputFileIsMissingKeepsTheOutputAndSaysSoOnce)
+{
+    const fs::path project = WriteProject(m_dir.Path());
+    const fs::path input = m_dir / "kunden.csv";
+    const fs::path moved = m_dir / "kunden-verschoben.csv";
+    const fs::path output = m_dir / "out.csv";
+    const std::string converted = "Ort;Name\nBonn;Meier\nK\xC3\xB6ln;Schulz\n";
+    const std::string before = "Ort;Name\nalt;alt\n";
+    NewFrame();
+    if (!m_frame->IsHistoryVisible())
+        Click(CMainFrame::idHistory);
+    auto* document = dynamic_cast<CXML_Quorvel_Dokument*>(m_frame->OpenProject(CString(project.string().c_str())));
+    ASSERT_NE(document, nullptr);
+    theCurrentEntry = document->GetProjekt();
+    auto* log = dynamic_cast<CDockLog*>(m_frame->GetLogPane());
+    ASSERT_NE(log, nullptr);
+    const long first = log->GetList()->GetItemCount();
+    auto rowsOf = [&](const char* type)
+    {
+        std::vector<CString> rows;
+        for (long row = first; row < log->GetList()->GetItemCount(); ++row)
+            if (log->GetList()->GetItemText(row, 1) == type)
+                rows.push_back(CStringFromWx(log->GetList()->GetItemText(row, 2)));
+        return rows;
+    };
+    const CString failure = " Datei " + CString(output.string().c_str()) + " nicht erstellt: Die Quelldatei " +
+                            CString(input.string().c_str()) + " wurde nicht gefunden.";
+    // The check that the frame queues, run here on request instead of every second.
+    CJobCheckToExport job([] { return theOptions.GetAutomatischStarten(); });
+
+    // The input file was moved away: the ribbon's conversion and the automatic one leave the output as it was.
+    qvtest::WriteFile(output, before);
+    fs::rename(input, moved);
+    Click(CMainFrame::idStartConversion);
+    EXPECT_EQ(qvtest::ReadFile(output), before);
+    EXPECT_EQ(rowsOf("Fehler"), std::vector<CString>{failure});
+    EXPECT_EQ(CStringFromWx(m_frame->GetStatusBar()->GetStatusText()), failure);
+    // An output from before every input time is what the automatic conversion rewrites.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 30);
+    fs::last_write_time(output, old);
+    Click(CMainFrame::idAutoConversion);
+    ASSERT_TRUE(m_frame->IsRibbonButtonChecked(CMainFrame::idAutoConversion));
+    for (int run = 0; run < 3; ++run)
+        job.Run();
+    EXPECT_EQ(qvtest::ReadFile(output), before);
+    EXPECT_EQ(fs::last_write_time(output), old);
+    EXPECT_EQ(rowsOf("Fehler"), (std::vector<CString>{failure, failure})) << "the three runs said it once";
+    EXPECT_TRUE(rowsOf("Export").empty());
+    Click(CMainFrame::idAutoConversion);
+
+    // Back in its place, the file converts by the same click, and by the automatic conversion.
+    fs::rename(moved, input);
+    Click(CMainFrame::idStartConversion);
+    EXPECT_EQ(qvtest::ReadFile(output), converted);
+    EXPECT_EQ(rowsOf("Export").size(), 1u);
+    qvtest::WriteFile(output, before);
+    fs::last_write_time(output, old);
+    Click(CMainFrame::idAutoConversion);
+    job.Run();
+    EXPECT_EQ(qvtest::ReadFile(output), converted);
+    EXPECT_EQ(rowsOf("Export").size(), 2u);
+    EXPECT_EQ(rowsOf("Fehler").size(), 2u);
     Click(CMainFrame::idAutoConversion);
 }
