@@ -1,10 +1,15 @@
 // The table reader on any bytes: the first three bytes choose the code page, the separator and the field length
-// limit, the rest is the file.
+// limit, the rest is the file. What it gives must hold together: cells that lie in the table's text, or a failure
+// that says why, with lines that lie in the file.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 
 #include "FuzzSupport.h"
+#include "foundation/text/LineEnds.h"
+#include "platform/CodePageConv.h"
 #include "tables/TableFileReader.h"
 
 namespace
@@ -15,6 +20,31 @@ constexpr int kCodePages[] = {0,     65001, 1252,  28591, 20127, 1200, 1201,  12
                               850,   1250,  1251,  37,    1047,  932,  936,   949,   950,   54936,
                               50220, 65000, 51936, 20290, 10000, 1,    99999, -1};
 constexpr int kLimits[] = {32000, 0, 1, 2, 3, 5, 8, 64};
+
+// The lines of a text as the reader counts them: by its line ends, line feeds or (LineEnds.h) carriage returns.
+long long LinesOf(std::string_view text)
+{
+    const char lineEnd = EndsLinesInCarriageReturns(text) ? '\r' : '\n';
+    return 1 + std::count(text.begin(), text.end(), lineEnd);
+}
+
+// The file's lines: the reader splits the raw bytes of most code pages at their line ends and converts the pieces,
+// and converts the others (UTF-16 by its mark among them) whole before it splits them. Whichever it did, its
+// lines are no more than those of the raw bytes or of the converted file.
+long long FileLines(std::string_view bytes, int codePage)
+{
+    if (bytes.starts_with("\xFF\xFE"))
+    {
+        bytes.remove_prefix(2);
+        codePage = 1200;
+    }
+    else if (bytes.starts_with("\xEF\xBB\xBF"))
+    {
+        bytes.remove_prefix(3);
+        codePage = 65001;
+    }
+    return std::max(LinesOf(bytes), LinesOf(DecodeFromCodePage(codePage, bytes)));
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -44,6 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (cellCount != cells.GetCellTotal() || textBytes > cells.GetTextBytes())
             std::abort();
+        return 0;
     }
+    // A file that gives no cells says why: a quote, which names the lines where it opened and closed, in order and
+    // inside the file.
+    const TableReadFailure& failure = result.failure;
+    if (!failure)
+        std::abort();
+    if (failure.openQuoteLine == 0)
+        return 0;
+    const long long last = failure.strayCloseLine != 0 ? failure.strayCloseLine : failure.openQuoteLine;
+    if (failure.openQuoteLine < 1 || last < failure.openQuoteLine ||
+        last > FileLines(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3), codePage))
+        std::abort();
     return 0;
 }

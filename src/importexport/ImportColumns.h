@@ -6,7 +6,8 @@
 // still open the next line belongs to it, joined with a line feed (foundation/text/RecordJoiner.h), and such a field
 // must end where its quotes close. Reading and
 // splitting thus agree on every quote: one in the middle of a field (an inch mark) neither joins the next line to
-// the record nor keeps a later line from ending it.
+// the record nor keeps a later line from ending it. A file whose lines end in a carriage return alone
+// (foundation/text/LineEnds.h) is read by its carriage returns.
 
 #include <cstdio>
 #include <optional>
@@ -44,22 +45,27 @@ public:
     CImportRecordReader(const CImportRecordReader&) = delete;
     CImportRecordReader& operator=(const CImportRecordReader&) = delete;
 
-    // FALSE when the file cannot be opened; the reason is in errno. The separator is the one the records are split
-    // at (0: none), since only a field opened in quotes holds a record open.
+    // FALSE when the file cannot be opened, or its start cannot be read; the reason is in errno. The separator is
+    // the one the records are split at (0: none), since only a field opened in quotes holds a record open. The
+    // file's start decides how its lines end.
     BOOL Open(const CString& path, char separator);
     // The next record without its line end; FALSE at the end of the file, and also when the file ends while a
     // field of the record is still open in quotes, or when a field quoted over lines is closed by a quote that
     // does not end it: such a record is not given, since where its field ends is unknown (EndedInOpenQuote and
-    // StrayCloseLine tell these apart from the end). Throws CFileException on a read error.
+    // StrayCloseLine tell these apart from the end), and nothing after it is read. Throws CFileException on a read
+    // error.
     BOOL ReadRecord(CString& record);
-    // Whether the last ReadRecord stopped at a record whose quote the file never closed.
+    // Whether ReadRecord stopped at a record whose quote the file never closed.
     bool EndedInOpenQuote() const { return m_bOpenQuoteAtEnd; }
     // The line (from 1) of the quote that closed a field quoted over lines without ending it; 0 when none did.
     long long StrayCloseLine() const { return m_nStrayCloseLine; }
+    // The line (from 1) where the quoted field opened that the file never closed or that a stray quote closed; 0
+    // when none did.
+    long long OpenQuoteLine() const { return m_nOpenQuoteLine; }
     // The line, counted from 1, on which the last record read (or refused) began.
     long long RecordLine() const { return m_nRecordLine; }
     void Close();
-    // The lines of the file, counted without keeping them; -1 when the file cannot be read.
+    // The lines of the file as the reader ends them, counted without keeping them; -1 when the file cannot be read.
     static long long CountLines(const CString& path);
 
 private:
@@ -67,9 +73,11 @@ private:
 
     std::FILE* m_file = nullptr;
     CString m_strPath;
+    bool m_bCarriageReturns = false;  // the file's lines end in a carriage return alone
     long long m_nLinesRead = 0;
     long long m_nRecordLine = 0;
     bool m_bOpenQuoteAtEnd = false;
     long long m_nStrayCloseLine = 0;
+    long long m_nOpenQuoteLine = 0;
     std::optional<CRecordJoiner<kImportRecordRules>> m_joiner;  // made anew for every file opened
 };

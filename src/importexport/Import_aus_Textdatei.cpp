@@ -11,6 +11,7 @@
 
 #include "foundation/desktop/ProgressWindow.h"
 #include "foundation/text/Placeholders.h"
+#include "foundation/text/QuotedFieldFailure.h"
 #include "foundation/text/ResourceText.h"
 #include "foundation/text/Separators.h"
 #include "importexport/DefinitionFields.h"
@@ -304,16 +305,8 @@ CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CStr
         // a known end: it is not imported, and the file, not read to its end in good order, is not deleted.
         if (reader.StrayCloseLine() != 0 || reader.EndedInOpenQuote())
         {
-            const CString closing =
-                reader.StrayCloseLine() != 0
-                    ? "erst in Zeile " + CString(std::to_string(reader.StrayCloseLine())) +
-                          " geschlossen wird, und darauf folgt weder ein Trennzeichen noch ein Zeilenende."
-                    : CString("bis zum Ende der Datei nicht geschlossen wird.");
-            const CString pattern =
-                "Die Importdatei %1 wurde nicht vollständig gelesen: Der Datensatz ab Zeile %2 "
-                "öffnet ein Anführungszeichen, das " +
-                closing;
-            LogImport(pattern, fileName, CString(std::to_string(reader.RecordLine())));
+            LogImport("Die Importdatei %1 wurde nicht vollständig gelesen: %2.", fileName,
+                      QuotedFieldFailureText(reader.OpenQuoteLine(), reader.StrayCloseLine()));
             return ReadOutcome::Failed;
         }
     }

@@ -1,5 +1,7 @@
 #include "tables/TableFileReader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/LineEnds.h"
+#include "foundation/text/QuotedFieldFailure.h"
 #include "foundation/text/SplitLoop.h"
 #include "platform/CodePageConv.h"
 #include "platform/SystemErrorText.h"
@@ -228,13 +232,8 @@ struct FileCloser
 
 CString TableReadFailure::Reason() const
 {
-    const CString quoted =
-        "Das in Zeile " + CString(std::to_string(openQuoteLine)) + " mit einem Anführungszeichen geöffnete Feld wird ";
-    if (strayCloseLine != 0)
-        return quoted + "in Zeile " + CString(std::to_string(strayCloseLine)) +
-               " von einem Anführungszeichen geschlossen, auf das weder ein Trennzeichen noch ein Zeilenende folgt";
     if (openQuoteLine != 0)
-        return quoted + "bis zum Dateiende nicht geschlossen";
+        return QuotedFieldFailureText(openQuoteLine, strayCloseLine);
     return SystemErrorText(osError);
 }
 
@@ -244,6 +243,14 @@ TableReadResult SplitTableText(std::string_view utf8, char separator, int limit)
     auto cells = std::make_shared<CTextCells>();
     CTableSplitter splitter(*cells, limit);
     CSplitLoop loop(splitter, separator);
+    // A text whose lines end in carriage returns is split as the file reader splits it.
+    std::string swapped;
+    if (EndsLinesInCarriageReturns(utf8))
+    {
+        swapped.assign(utf8);
+        SwapLineEnds(swapped.data(), swapped.size());
+        utf8 = swapped;
+    }
     loop.Feed(utf8);
     if (!loop.Finish())
     {
@@ -263,16 +270,33 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
         result.failure.osError = errno;
         return result;
     }
-    std::fseek(file.get(), 0, SEEK_END);
-    const long fileSize = std::ftell(file.get());
-    std::fseek(file.get(), 0, SEEK_SET);
+    // The table looked at the path before; a folder, pipe or device that has come to stand there since is named as
+    // the table names it.
+    struct stat status
+    {
+    };
+    if (::fstat(fileno(file.get()), &status) != 0)
+    {
+        result.failure.osError = errno;
+        return result;
+    }
+    if (!S_ISREG(status.st_mode))
+    {
+        result.failure.osError = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        result.failure.fileType = static_cast<unsigned>(status.st_mode & S_IFMT);
+        return result;
+    }
+    const long long fileSize = static_cast<long long>(status.st_size);
 
     auto cells = std::make_shared<CTextCells>();
     CTableSplitter splitter(*cells, limit);
     CSplitLoop loop(splitter, separator);
     constexpr std::size_t blockSize = 4 << 20;
-    std::string block;
-    std::string carry;  // bytes after the last line feed of the previous block
+    CLineEndDecider lineEnds;
+    std::string held;      // the bytes from the file's first carriage return on, while its line ends are undecided
+    std::string block;     // a piece converted to UTF-8
+    std::string carry;     // bytes after the last line end of the converted pieces; it holds no line end
+    bool stalled = false;  // the last bytes carried held no place to cut
     bool first = true;
     bool estimated = false;
     std::size_t consumed = 0;  // raw bytes split so far
@@ -280,6 +304,55 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
     int effectivePage = codePage;
     bool singleByte = false;
     const auto singleByteTable = std::make_unique<SingleByteCodePage>();
+
+    // Splits the next bytes of a file read in pieces. In a file whose lines end in carriage returns the pieces
+    // reach the loop with carriage returns and line feeds swapped; before the decision only bytes without either
+    // come here. The raw bytes of a single-byte code page are split as they are; those of other code pages are
+    // converted up to their last line end, since a character may run over the end of a piece. Only the bytes just
+    // added are searched for it: those carried over hold none.
+    const auto take = [&](char* data, std::size_t size)
+    {
+        if (size == 0)
+            return;
+        const bool swap = lineEnds.CarriageReturns();
+        if (singleByte)
+        {
+            if (swap)
+                SwapLineEnds(data, size);
+            loop.Feed(std::string_view(data, size));
+            consumed += size;
+            return;
+        }
+        const std::size_t searched = carry.size();
+        // The carried bytes grow only while no line end comes, and then the rest of the file may hold none either:
+        // room for all of it spares copying them again and again.
+        if (stalled && searched + size > carry.capacity())
+            carry.reserve(std::max(searched + size, static_cast<std::size_t>(std::max(fileSize, 0LL))));
+        carry.append(data, size);
+        std::size_t cut = 0;
+        if (const void* last = ::memrchr(carry.data() + searched, swap ? '\r' : '\n', size))
+        {
+            cut = static_cast<std::size_t>(static_cast<const char*>(last) - carry.data()) + 1;
+        }
+        else if (effectivePage == 65001)
+        {
+            // UTF-8 may also be cut before any byte that starts a character, so that a long stretch without a
+            // line end is converted as it comes.
+            cut = carry.size();
+            while (cut > searched && (static_cast<unsigned char>(carry[cut - 1]) & 0xC0) == 0x80)
+                --cut;
+            cut = cut > searched ? cut - 1 : 0;
+        }
+        stalled = cut == 0;
+        if (stalled)
+            return;
+        block = DecodeFromCodePage(effectivePage, std::string_view(carry).substr(0, cut));
+        consumed += cut;
+        carry.erase(0, cut);
+        if (swap)
+            SwapLineEnds(block.data(), block.size());
+        loop.Feed(block);
+    };
     try
     {
         // Not zero-filled: fread writes what is read.
@@ -299,19 +372,26 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
                 }
                 break;
             }
-            std::string_view bytes(buffer.get(), got);
+            char* data = buffer.get();
+            std::size_t size = got;
             if (first)
             {
                 first = false;
-                if (bytes.starts_with("\xFF\xFE"))
+                // A byte-order mark tells the file's encoding whatever code page the table names.
+                const std::string_view start(data, size);
+                if (start.starts_with("\xFF\xFE"))
                 {
-                    bytes.remove_prefix(2);
+                    data += 2;
+                    size -= 2;
                     effectivePage = 1200;
                     wholeFile = true;
                 }
-                else if (codePage == 65001 && bytes.starts_with("\xEF\xBB\xBF"))
+                else if (start.starts_with("\xEF\xBB\xBF"))
                 {
-                    bytes.remove_prefix(3);
+                    data += 3;
+                    size -= 3;
+                    effectivePage = 65001;
+                    wholeFile = false;
                 }
                 // Room for the whole text (single-byte pages grow a little in UTF-8), and for the room the
                 // splitter asks for the last block, avoids copying the table while it grows.
@@ -325,38 +405,61 @@ TableReadResult ReadTableFile(const CString& path, int codePage, char separator,
             }
             if (wholeFile)
             {
-                carry.append(bytes);
+                carry.append(data, size);
                 continue;
             }
-            if (singleByte)
+            // Until the file's start has decided how its lines end, its bytes from the first carriage return on
+            // are held back.
+            std::size_t ready = size;
+            if (!lineEnds.Decided())
             {
-                loop.Feed(bytes);
-                consumed += bytes.size();
+                ready = lineEnds.See(std::string_view(data, size));
+                if (lineEnds.Decided())
+                {
+                    take(held.data(), held.size());
+                    held = std::string();
+                    ready = size;
+                }
             }
-            else
-            {
-                carry.append(bytes);
-                const std::size_t cut = carry.rfind('\n');
-                if (cut == std::string::npos)
-                    continue;
-                block = DecodeFromCodePage(effectivePage, std::string_view(carry).substr(0, cut + 1));
-                consumed += cut + 1;
-                carry.erase(0, cut + 1);
-                loop.Feed(block);
-            }
+            take(data, ready);
+            held.append(data + ready, size - ready);
             // The rest of a file that failed is not read.
             if (loop.Failed())
                 break;
-            if (!estimated && fileSize > 0)
+            if (!estimated && fileSize > 0 && consumed > 0 && held.empty())
             {
-                // The first block tells how many cells the file holds per byte.
+                // The first block split whole tells how many cells the file holds per byte.
                 estimated = true;
                 const double perByte = static_cast<double>(cells->GetCellTotal()) / static_cast<double>(consumed);
                 cells->Reserve(0, static_cast<std::size_t>(perByte * static_cast<double>(fileSize) * 1.02) + 16);
             }
         }
-        if (!carry.empty())
-            loop.Feed(DecodeFromCodePage(effectivePage, carry));
+        if (wholeFile)
+        {
+            // Converted whole, the text decides its line ends itself.
+            if (!carry.empty())
+            {
+                block = DecodeFromCodePage(effectivePage, carry);
+                if (EndsLinesInCarriageReturns(block))
+                    SwapLineEnds(block.data(), block.size());
+                loop.Feed(block);
+            }
+        }
+        else
+        {
+            if (!lineEnds.Decided())
+            {
+                lineEnds.End();
+                take(held.data(), held.size());
+            }
+            if (!carry.empty())
+            {
+                block = DecodeFromCodePage(effectivePage, carry);
+                if (lineEnds.CarriageReturns())
+                    SwapLineEnds(block.data(), block.size());
+                loop.Feed(block);
+            }
+        }
         if (!loop.Finish())
         {
             result.failure = splitter.Failure(loop);

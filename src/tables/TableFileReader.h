@@ -12,13 +12,17 @@
 //  - a quoted part that ran over a line feed must end its field: its closing quote is followed by the separator,
 //    a line end or the end of the file. Otherwise the quote that opened it was a stray one in a file that quotes
 //    nothing, and it swallowed the lines up to some later quote; the text then gives no cells at all;
-//  - outside quotes the separator ends a field and a line feed ends a row; every carriage return is dropped;
+//  - outside quotes the separator ends a field and a line feed ends a row; every carriage return is dropped. In a
+//    file whose lines end in a carriage return alone (foundation/text/LineEnds.h says how its start decides that)
+//    the two change places: a carriage return ends a row, or inside quotes reaches the cell as a line feed, and
+//    every line feed is dropped;
 //  - a line with nothing on it gives no row, while "" on a line is a row of one empty cell; the last field of a row
 //    is always there, so "a;" is two cells;
 //  - once a field holds more than `limit` characters, a blank outside quotes ends it (the blank is dropped);
 //    once a line does, such a blank also ends the row;
 //  - a quoted part still open at the end of the text gives no cells at all: where its field ends is unknown, and
 //    taking the rest of the file as one cell would hide the fault in every value after it.
+// Lines are counted as they end: by line feeds, or in a file of carriage returns by those.
 
 #include <memory>
 #include <string>
@@ -31,7 +35,7 @@
 struct TableReadFailure
 {
     int osError = 0;               // errno of the failing step
-    long long openQuoteLine = 0;   // else the file's line (from 1, by line feeds) where the quoted field began
+    long long openQuoteLine = 0;   // else the file's line (from 1, by line ends) where the quoted field began
     long long strayCloseLine = 0;  // and, for a quote that does not end its field, the line of that quote
     unsigned fileType = 0;  // the S_IFMT bits of a folder, pipe or device that stands where the file should, else 0
 
@@ -46,8 +50,9 @@ struct [[nodiscard]] TableReadResult
     TableReadFailure failure;
 };
 
-// Splits text that is already UTF-8 (tests, previews).
+// Splits text that is already UTF-8 (tests, previews), with its line ends decided as a file's are.
 TableReadResult SplitTableText(std::string_view utf8, char separator, int limit = 32000);
-// Reads the file in the code page (0 = the default code page of files). A file that starts with FF FE is
-// read as UTF-16; in code page 65001 a leading EF BB BF is skipped.
+// Reads the file in the code page (0 = the default code page of files). A file that starts with FF FE is read as
+// UTF-16 and one that starts with EF BB BF as UTF-8, whatever the code page; the mark is skipped. Something other
+// than a file at the path fails with its kind in fileType.
 TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit = 32000);

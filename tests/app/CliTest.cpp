@@ -702,3 +702,29 @@ TEST(CliUnattended, TheExampleProjectConvertsAsTheReadmeShows)
               "1003;ÖZDEMIR;Düsseldorf;02/29/1988;12,000.75\n"
               "1004;SCHRÖDER;Straßburg;01/01/1990;0.99\n");
 }
+
+// Spreadsheets still write "CSV (Macintosh)", whose lines end in a carriage return alone: the example written so
+// converts to the very bytes it converts to with its CR LF.
+TEST(CliUnattended, TheExampleWithCarriageReturnLineEndsConvertsAsWithCrLf)
+{
+    qvtest::TempDir dir;
+    fs::copy_file(fs::path(QUORVEL_SOURCE_DIR) / "examples" / "kunden.quorv", dir / "kunden.quorv");
+    const std::string crLf = qvtest::ReadFile(fs::path(QUORVEL_SOURCE_DIR) / "examples" / "kunden.csv");
+    std::string cr;
+    for (std::size_t i = 0; i < crLf.size(); ++i)
+        if (!(crLf[i] == '\r' && i + 1 < crLf.size() && crLf[i + 1] == '\n'))
+            cr += crLf[i] == '\n' ? '\r' : crLf[i];
+    ASSERT_EQ(std::count(cr.begin(), cr.end(), '\n'), 0);
+    ASSERT_EQ(std::count(cr.begin(), cr.end(), '\r'), 5);
+    qvtest::WriteFile(dir / "kunden.csv", crLf);
+    auto result = RunHeadless(dir, {"kunden.quorv", "-s", "kunden.csv", "-d", "aus-crlf.csv", "-r"});
+    ASSERT_EQ(result.exitCode, 0) << Describe(result);
+    qvtest::WriteFile(dir / "kunden.csv", cr);
+    result = RunHeadless(dir, {"kunden.quorv", "-s", "kunden.csv", "-d", "aus-cr.csv", "-r"});
+    ASSERT_EQ(result.exitCode, 0) << Describe(result);
+    EXPECT_EQ(result.out, "kunden.csv->aus-cr.csv\n");
+    EXPECT_EQ(result.err, "");
+    const std::string expected = qvtest::ReadFile(dir / "aus-crlf.csv");
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 5);
+    EXPECT_EQ(qvtest::ReadFile(dir / "aus-cr.csv"), expected);
+}

@@ -628,22 +628,35 @@ TEST(ImportExportImportRun, FailuresAreReportedAndTheRequestsStayPaired)
 }
 
 // A record whose quoted field the file never closes, or whose field quoted over lines is closed by a quote that does
-// not end it (a stray quote at the start of a field swallowed the lines after it), is not imported.
+// not end it (a stray quote at the start of a field swallowed the lines after it), is not imported. The message
+// names the line where that quote opened, as the input table's does.
 TEST(ImportExportImportRun, AQuoteOpenAtTheEndOrAStrayQuoteFailsTheRunWithItsLinesAndKeepsTheFile)
 {
+    const std::string opened = " mit einem Anführungszeichen geöffnete Feld wird ";
+    const std::string neverClosed = opened + "bis zum Dateiende nicht geschlossen.";
+    const auto stray = [&opened](int line)
+    {
+        return opened + "in Zeile " + std::to_string(line) +
+               " von einem Anführungszeichen geschlossen, auf das weder ein Trennzeichen noch ein Zeilenende folgt.";
+    };
     struct Case
     {
         const char* text;
         std::vector<std::string> imported;
-        const char* line;   // where the refused record began
-        const char* cause;  // and what the log says of its quote
+        std::string reason;  // what the log says after the colon
     };
     const Case cases[] = {
-        {"1;a\n2;\"offen\n3;c\n", {"1"}, "Zeile 2 ", "bis zum Ende der Datei"},
-        {"1;\"a\r\nb\";x\r\n2;c\r\n3;\"offen\r\nx;y\r\n", {"1", "2"}, "Zeile 4 ", "bis zum Ende der Datei"},
-        {"\"", {}, "Zeile 1 ", "bis zum Ende der Datei"},
-        {"1;\"Bonn;x\n2;y;z\n3;\"Koeln\" Sued;w\n4;a;b\n", {}, "Zeile 1 ", "erst in Zeile 3 geschlossen"},
-        {"0;ok\r\n1;\"Bonn;x\r\n2;y\r\n3;\"Koeln\"\"\r\n4;a\r\n", {"0"}, "Zeile 2 ", "erst in Zeile 4 geschlossen"},
+        {"1;a\n2;\"offen\n3;c\n", {"1"}, "Das in Zeile 2" + neverClosed},
+        {"1;\"a\r\nb\";x\r\n2;c\r\n3;\"offen\r\nx;y\r\n", {"1", "2"}, "Das in Zeile 4" + neverClosed},
+        {"\"", {}, "Das in Zeile 1" + neverClosed},
+        {"1;\"Bonn;x\n2;y;z\n3;\"Koeln\" Sued;w\n4;a;b\n", {}, "Das in Zeile 1" + stray(3)},
+        {"0;ok\r\n1;\"Bonn;x\r\n2;y\r\n3;\"Koeln\"\"\r\n4;a\r\n", {"0"}, "Das in Zeile 2" + stray(4)},
+        // The quote that failed the record opened in its second line, not in its first.
+        {"1;\"a\nb\";\"c\nd\"e\n", {}, "Das in Zeile 2" + stray(3)},
+        {"0;ok\n1;x;\"a\n\nb\";\"c\nd\n", {"0"}, "Das in Zeile 4" + neverClosed},
+        // Lines that end in a carriage return alone are counted by them.
+        {"1;a\r2;\"offen\r3;c\r", {"1"}, "Das in Zeile 2" + neverClosed},
+        {"1;\"a\rb\";\"c\rd\"e\r", {}, "Das in Zeile 2" + stray(3)},
     };
     for (const Case& c : cases)
     {
@@ -655,11 +668,107 @@ TEST(ImportExportImportRun, AQuoteOpenAtTheEndOrAStrayQuoteFailsTheRunWithItsLin
         EXPECT_FALSE(definition->RunImport()) << c.text;
         EXPECT_EQ(source.Values("Nr"), c.imported) << c.text;
         EXPECT_EQ(source.log, (std::vector<std::string>{"begin", "end"})) << c.text;
-        ASSERT_EQ(log.lines.size(), 1u) << c.text;
-        EXPECT_NE(log.lines[0].find((dir / "in.csv").string()), std::string::npos) << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.cause), std::string::npos) << log.lines[0];
+        EXPECT_EQ(log.lines, std::vector<std::string>{"Die Importdatei " + (dir / "in.csv").string() +
+                                                      " wurde nicht vollständig gelesen: " + c.reason})
+            << c.text;
         EXPECT_EQ(qvtest::ReadFile(dir / "in.csv"), c.text);
+    }
+}
+
+// After a record that failed, the reader reads nothing more and keeps the failure's lines.
+TEST(ImportExportImportRun, TheRecordReaderStopsAtAFailedRecord)
+{
+    struct Case
+    {
+        const char* text;
+        long long opened;
+        long long closed;  // 0: the quote stays open to the end
+    };
+    const Case cases[] = {
+        {"1;x\n2;\"a\nb\"c\n3;\"d\ne\"f\n4;y\n", 2, 3},
+        {"1;\"a\r\nb\"c\r\n\"\r\nx\r\n", 1, 2},
+        {"1;x\r2;\"a\rb\"c\r3;y\r", 2, 3},
+        {"1;x\r2;\"a\r3;y\r", 2, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        qvtest::TempDir dir;
+        qvtest::WriteFile(dir / "in.csv", c.text);
+        CImportRecordReader reader;
+        ASSERT_TRUE(reader.Open((dir / "in.csv").string(), ';'));
+        CString record;
+        int records = 0;
+        while (reader.ReadRecord(record))
+            ++records;
+        EXPECT_EQ(records, c.opened - 1);
+        for (int again = 0; again < 3; ++again)
+        {
+            EXPECT_FALSE(reader.ReadRecord(record));
+            EXPECT_TRUE(record.IsEmpty());
+            EXPECT_EQ(reader.OpenQuoteLine(), c.opened);
+            EXPECT_EQ(reader.StrayCloseLine(), c.closed);
+            EXPECT_EQ(reader.EndedInOpenQuote(), c.closed == 0);
+        }
+    }
+}
+
+// An old Mac file ends its lines in a carriage return alone: each one ends a record, and the file is deleted after
+// the last of them.
+TEST(ImportExportImportRun, AFileOfCarriageReturnsImportsEveryLine)
+{
+    qvtest::TempDir dir;
+    const std::filesystem::path file = dir / "in.csv";
+    qvtest::WriteFile(file, "1;Bonn;x\r2;Ulm;y\r3;Jena;z\r");
+    RunLog log;
+    CRunTestSource source;
+    std::vector<bool> fileThere;
+    source.onFind = [&]() { fileThere.push_back(std::filesystem::exists(file)); };
+    auto* definition = AddDeletingImport(source, file);
+    AddImportField(*definition, "Ort", 2);
+    AddImportField(*definition, "Kennung", 3);
+    EXPECT_TRUE(definition->RunImport());
+    EXPECT_EQ(source.Values("Nr"), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(source.Values("Ort"), (std::vector<std::string>{"Bonn", "Ulm", "Jena"}));
+    EXPECT_EQ(source.Values("Kennung"), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_EQ(fileThere, (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(log.lines.empty());
+
+    // A value quoted over such lines holds a line feed.
+    qvtest::WriteFile(file, "1;\"An der\rKirche\";x\r2;Ulm;y");
+    CRunTestSource second;
+    definition = AddDeletingImport(second, file);
+    AddImportField(*definition, "Ort", 2);
+    EXPECT_TRUE(definition->RunImport());
+    EXPECT_EQ(second.Values("Ort"), (std::vector<std::string>{"An der\nKirche", "Ulm"}));
+}
+
+// The progress counts the lines as the reader ends them.
+TEST(ImportExportImportRun, TheLinesAreCountedAsTheReaderEndsThem)
+{
+    struct Case
+    {
+        const char* text;
+        long long lines;
+    };
+    const Case cases[] = {
+        {"", 0},          {"1\n2\n3\n", 3}, {"1\r\n2\r\n3", 3}, {"1\ra\r\n2\r\n", 2},
+        {"1\r2\r3\r", 3}, {"1\r2\r\r3", 4}, {"1", 1},
+    };
+    for (const Case& c : cases)
+    {
+        qvtest::TempDir dir;
+        qvtest::WriteFile(dir / "in.csv", c.text);
+        EXPECT_EQ(CImportRecordReader::CountLines((dir / "in.csv").string()), c.lines)
+            << testing::PrintToString(std::string(c.text));
+        CImportRecordReader reader;
+        ASSERT_TRUE(reader.Open((dir / "in.csv").string(), ';'));
+        CString record;
+        while (reader.ReadRecord(record))
+        {
+        }
+        EXPECT_EQ(reader.RecordLine(), c.lines) << testing::PrintToString(std::string(c.text));
     }
 }
 

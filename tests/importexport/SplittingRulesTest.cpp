@@ -87,9 +87,9 @@ std::string ByImportRecords(const std::string& text)
     while (reader.ReadRecord(record))
         out += "[" + record.str() + "]@" + std::to_string(reader.RecordLine());
     if (reader.EndedInOpenQuote())
-        out += " offen@" + std::to_string(reader.RecordLine());
+        out += " offen@" + std::to_string(reader.OpenQuoteLine());
     if (reader.StrayCloseLine() != 0)
-        out += " streu@" + std::to_string(reader.RecordLine()) + "-" + std::to_string(reader.StrayCloseLine());
+        out += " streu@" + std::to_string(reader.OpenQuoteLine()) + "-" + std::to_string(reader.StrayCloseLine());
     return out;
 }
 
@@ -147,12 +147,23 @@ TEST(SplittingRules, EveryReaderKeepsItsOwnRules)
          "[x]@1 streu@2-4"},
         {"\"a\nb\"\n\"c\"d", "[a\nb\n\"c\"d]", "[a\nb\n\"c\"d]", "[a\nb] / [cd]", "[\"a\nb\"][\"c\"d]",
          "[\"a\nb\"]@1[\"c\"d]@3"},
-        // Line ends: the table drops every carriage return and every empty line; the record readers drop a carriage
-        // return before a line feed, and the import also one at the end of the file.
+        // Line ends in a file whose first line ends in a line feed: the table drops every carriage return and every
+        // empty line; the record readers drop a carriage return before a line feed, and the import also one at the
+        // end of the file.
         {"a\r\nb\r\n", "[a\r\nb\r\n]", "[a\r\nb\r\n]", "[a] / [b]", "[a][b]", "[a]@1[b]@2"},
         {"a\r\n\r\nb", "[a\r\n\r\nb]", "[a\r\n\r\nb]", "[a] / [b]", "[a][][b]", "[a]@1[]@2[b]@3"},
-        {"a\rb\r", "[a\rb\r]", "[a\rb\r]", "[ab]", "[a\rb\r]", "[a\rb]@1"},
         {"a\r\r\nb", "[a\r\r\nb]", "[a\r\r\nb]", "[a] / [b]", "[a\r][b]", "[a\r]@1[b]@2"},
+        {"1;a\rb;c\r\n2\r\n", "[1][a\rb][c\r\n2\r\n]", "[1][a\rb][c\r\n2\r\n]", "[1][ab][c] / [2]", "[1;a\rb;c][2]",
+         "[1;a\rb;c]@1[2]@2"},
+        // A file whose first line ends in a carriage return alone ends every line there, for the table and the
+        // import; inside quotes such a line end is a line feed. ReadCsvRecord and the splitters do not read files.
+        {"a\rb\r", "[a\rb\r]", "[a\rb\r]", "[a] / [b]", "[a\rb\r]", "[a]@1[b]@2"},
+        {"a\r\rb", "[a\r\rb]", "[a\r\rb]", "[a] / [b]", "[a\r\rb]", "[a]@1[]@2[b]@3"},
+        {"1;\"a\rb\";\"5\"\" x\"\r2;c;d\r", "[1][a\rb][5\" x\"\r2][c][d\r]", "[1][a\rb][5\" x\r2][c][d\r]",
+         "[1][a\nb][5\" x] / [2][c][d]", "[1;\"a\rb\";\"5\"\" x\"\r2;c;d\r]", "[1;\"a\nb\";\"5\"\" x\"]@1[2;c;d]@3"},
+        {"x\r1;\"a\r\r\"\"b\" c", "[x\r1][a\r\r\"b\" c]", "[x\r1][a\r\r\"b c]", " streu@2-4", "[x\r1;\"a\r\r\"\"b\" c]",
+         "[x]@1 streu@2-4"},
+        {"x\r\"y", "[x\r\"y]", "[x\r\"y]", " offen@2", "", "[x]@1 offen@2"},
         {"\n", "[\n]", "[\n]", "", "[]", "[]@1"},
         {"\n\n;\n", "[\n\n][\n]", "[\n\n][\n]", "[][]", "[][][;]", "[]@1[]@2[;]@3"},
         {" ;x ", "[ ][x ]", "[ ][x ]", "[ ][x ]", "[ ;x ]", "[ ;x ]@1"},

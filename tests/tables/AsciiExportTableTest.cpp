@@ -465,9 +465,11 @@ TEST(AsciiExportTableTest, AQuoteLeftOpenInTheInputFailsTheExportWithItsLine)
     const Case cases[] = {
         {"A;B\n1;\"x\n2;y\n", 2},
         {"\"A;B\n1;2\n", 1},
-        // Line feeds in earlier quoted fields and empty lines count as lines of the file; carriage returns do not.
+        // Line feeds in earlier quoted fields and empty lines count as lines of the file; carriage returns do not,
+        // unless the file's lines end in them.
         {"A;B\r\n\"x\r\ny\";1\r\n\r\n2;\"offen", 5},
-        {"A;\r\"B\r1;2\r", 1},
+        {"A;\r\"B\n1;2\n", 1},
+        {"A;\r\"B\r1;2\r", 2},
         // An empty quoted part leaves the field empty, so the next quote opens another one.
         {"A;B\n\"\"\"z;1\n", 2},
         // Closed quotes and quotes inside a field read as always.

@@ -9,6 +9,7 @@
 // The record keeps every byte of its lines, quotes included; its fields are split afterwards by the reader. Both
 // record readers run the shared splitting loop (SplitLoop.h) through it, each reading the lines its own way.
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ public:
     {
         m_loop.Feed(line);
         m_loop.Feed("\n");
+        if (m_loop.Failed())
+            m_quoteLine = m_record.QuoteLine();
         return m_record.complete || m_loop.Failed();
     }
     // Whether the rules refused the record in the line added last: a quoted part that ran over lines was closed
@@ -64,15 +67,22 @@ public:
     {
         const bool closed = m_loop.Finish();
         if (!closed)
+        {
+            m_quoteLine = m_record.QuoteLine();
             m_record.text.clear();
+        }
         return closed;
     }
+    // How many lines after the record's first the quoted part opened that failed the record, or that the file's end
+    // left open.
+    long long FailedQuoteLine() const { return m_quoteLine; }
     // The record completed, and the joiner empty for the next one.
     std::string TakeRecord()
     {
         m_record.complete = false;
         m_record.fieldStart = 0;
         m_record.characters = 0;
+        m_record.quoteStart = 0;
         return std::exchange(m_record.text, std::string());
     }
 
@@ -113,12 +123,24 @@ private:
         }
         void EndBlock(std::nullptr_t) {}
         void EndText(std::nullptr_t) {}
-        bool FieldIsEmpty(std::nullptr_t, const char*) const
+        // Asked only about a quote, which opens a quoted part when the field is empty: its place is noted for the
+        // line it stands on.
+        bool FieldIsEmpty(std::nullptr_t, const char*)
         {
+            bool empty = false;
             if constexpr (Rules.quoteNeedsNoByte)
-                return text.size() == fieldStart;
+                empty = text.size() == fieldStart;
             else
-                return characters == 0;
+                empty = characters == 0;
+            if (empty)
+                quoteStart = text.size();
+            return empty;
+        }
+        // The record's line feeds before the quote that opened the last quoted part: outside quotes a line feed
+        // ends the record, so each of them joined two lines inside quotes.
+        long long QuoteLine() const
+        {
+            return std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(quoteStart), '\n');
         }
         SplitLimit PastLimit(std::nullptr_t, const char*) const
         {
@@ -128,10 +150,12 @@ private:
         const long long maximum;
         std::string text;
         std::size_t fieldStart = 0;  // where the current field begins in the text
+        std::size_t quoteStart = 0;  // where the last quoted part opened in the text
         long long characters = 0;    // characters kept in the current field
         bool complete = false;
     };
 
     Record m_record;
     CSplitLoop<Record> m_loop;
+    long long m_quoteLine = 0;
 };

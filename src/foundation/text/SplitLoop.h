@@ -20,7 +20,8 @@
 //    table, as spreadsheets and the conversion write it) rather than closing the quoted part;
 //  - the line ends: none (a line feed is an ordinary character unless it is the separator), rows (a line feed
 //    outside quotes ends a row, every carriage return is dropped, a line with nothing on it gives no row) or
-//    records (a line feed outside quotes ends a record; an empty line is an empty record);
+//    records (a line feed outside quotes ends a record; an empty line is an empty record). A file whose lines end
+//    in a carriage return alone reaches the loop with its carriage returns and line feeds swapped (LineEnds.h);
 //  - whether the text splits into fields at all: ReadCsvRecord only finds where records end, so neither a
 //    separator nor a blank ends anything there, while the import's record reader splits as its record splitter
 //    does, so that only a field opened in quotes holds a record open;
@@ -172,6 +173,7 @@ private:
         Inside,
         Closing,  // a quote inside quotes was dropped; a second one right after it stands for a quote
         Stray,    // a quoted part over lines was closed by a quote that does not end its field: the text failed
+        kStates,  // the number of states, for the table of special bytes
     };
 
     // A byte that leaves the plain copy: ends a field or a line, opens or closes quotes, or is kept after all.
@@ -271,6 +273,6 @@ private:
     Target& m_target;
     std::optional<char> m_separator;
     State m_state = Outside;
-    bool m_quoteOverLines = false;  // the quoted part open or just closed holds a line feed
-    bool m_special[3][256] = {};    // the bytes that leave the plain copy, per state
+    bool m_quoteOverLines = false;      // the quoted part open or just closed holds a line feed
+    bool m_special[kStates][256] = {};  // the bytes that leave the plain copy, per state (none in Stray)
 };

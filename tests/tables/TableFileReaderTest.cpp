@@ -1,0 +1,235 @@
+// The input table's file reader on what a file's first bytes decide: how its lines end (a carriage return alone in old
+// Mac files) and its encoding (a byte-order mark); and on a folder where the file should be.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/CodePageConv.h"
+#include "support/TestSupport.h"
+#include "tables/TableFileReader.h"
+#include "tables/TableReadError.h"
+
+namespace
+{
+using Rows = std::vector<std::vector<std::string>>;
+
+Rows AllRows(const CTextCells& cells)
+{
+    Rows rows;
+    for (int r = 0; r < cells.GetRowCount(); ++r)
+    {
+        rows.emplace_back();
+        for (int c = 0; c < cells.GetCellCount(r); ++c)
+            rows.back().emplace_back(cells.Cell(c, r));
+    }
+    return rows;
+}
+
+// How a file is written and read: the code page of its bytes, a byte-order mark before them, the table's code page.
+struct Encoding
+{
+    const char* name;
+    int filePage;
+    const char* mark;
+    int tablePage;
+};
+
+// Single-byte pages converted as they are split, pages converted in pieces cut at line ends (UTF-8, and Code page
+// 850 through iconv), pages converted whole (UTF-16 by its mark, EBCDIC), and a UTF-8 mark under Windows-1252.
+const Encoding kEncodings[] = {
+    {"Windows-1252", 1252, "", 1252},
+    {"UTF-8", 65001, "", 65001},
+    {"850", 850, "", 850},
+    {"UTF-16 mit Marke", 1200, "\xFF\xFE", 1252},
+    {"EBCDIC", 1047, "", 1047},
+    {"UTF-8 mit Marke unter 1252", 65001, "\xEF\xBB\xBF", 1252},
+};
+
+std::string Encode(const Encoding& encoding, const std::string& utf8)
+{
+    return encoding.mark + EncodeToCodePage(encoding.filePage, utf8);
+}
+
+TableReadResult ReadIn(const qvtest::TempDir& dir, const Encoding& encoding, const std::string& utf8)
+{
+    qvtest::WriteFile(dir / "in.csv", Encode(encoding, utf8));
+    return ReadTableFile((dir / "in.csv").string(), encoding.tablePage, ';');
+}
+}  // namespace
+
+// Old Mac files end their lines in a carriage return alone: each one ends a row, as a line feed does elsewhere, and
+// inside quotes it is the value's line break; the lines of a failure are counted by them.
+TEST(TableFileReaderLineEnds, CarriageReturnsEndTheLinesOfAFileWhoseFirstLineEndsInOne)
+{
+    struct Case
+    {
+        std::string text;
+        Rows rows;
+        long long opened = 0;  // else the file fails with a quote opened on this line
+        long long closed = 0;  // and closed without ending its field on this one
+    };
+    const Case cases[] = {
+        {"1;\"\xC3\xA4\rb\";\"5\"\" x\"\r2;c;d\r", {{"1", "\xC3\xA4\nb", "5\" x"}, {"2", "c", "d"}}},
+        // An empty line gives no row; inside quotes it is a line of the value.
+        {"Nr;Ort\r\r1;Bonn\r2;\"K\r\rln\"", {{"Nr", "Ort"}, {"1", "Bonn"}, {"2", "K\n\nln"}}},
+        {"a\r", {{"a"}}},
+        // A lone carriage return early in a file whose lines end in CR LF vanishes, as it always did.
+        {"1;a\rb;c\r\n2;d;e\r\n", {{"1", "ab", "c"}, {"2", "d", "e"}}},
+        {"a\r\rb\r\n\r\nc", {{"ab"}, {"c"}}},
+        {"1;a\r2;\"offen\r3;c\r", {}, 2},
+        {"1;\"a\rb\";x\r2;\"c\r\rd\"e;f\r3\r", {}, 3, 5},
+        {"1;\"a\r\nb\r\n\"c\r", {}, 1, 3},
+    };
+    qvtest::TempDir dir;
+    for (const Encoding& encoding : kEncodings)
+    {
+        if (!IsSupportedCodePage(encoding.filePage))
+            continue;
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(encoding.name) + ": " + testing::PrintToString(c.text));
+            const TableReadResult result = ReadIn(dir, encoding, c.text);
+            EXPECT_EQ(result.failure.openQuoteLine, c.opened);
+            EXPECT_EQ(result.failure.strayCloseLine, c.closed);
+            if (c.opened != 0)
+            {
+                EXPECT_FALSE(result.cells);
+                continue;
+            }
+            ASSERT_TRUE(result.cells);
+            EXPECT_EQ(AllRows(*result.cells), c.rows);
+        }
+    }
+    // Text split in memory decides its line ends as a file does.
+    EXPECT_EQ(AllRows(*SplitTableText("1;\"a\rb\";x\r2\r", ';').cells), (Rows{{"1", "a\nb", "x"}, {"2"}}));
+}
+
+// Files larger than one block: quoted line breaks cut between blocks, and the quote left open named by its line.
+TEST(TableFileReaderLineEnds, AFileOfCarriageReturnsReadsAcrossBlocks)
+{
+    const int rows = 250000;  // 5.5 MB
+    std::string text;
+    for (int i = 0; i < rows; ++i)
+        text += "M\xC3\xBCller;\"a\rb\";" + std::to_string(i) + "\r";
+    qvtest::TempDir dir;
+    for (const Encoding& encoding : kEncodings)
+    {
+        if (encoding.filePage != 1252 && encoding.filePage != 65001)
+            continue;
+        SCOPED_TRACE(encoding.name);
+        TableReadResult result = ReadIn(dir, encoding, text);
+        ASSERT_TRUE(result.cells);
+        const CTextCells& cells = *result.cells;
+        ASSERT_EQ(cells.GetRowCount(), rows);
+        for (int r = 0; r < rows; ++r)
+        {
+            ASSERT_EQ(cells.GetCellCount(r), 3) << r;
+            ASSERT_EQ(cells.Cell(0, r), "Müller") << r;
+            ASSERT_EQ(cells.Cell(1, r), "a\nb") << r;
+            ASSERT_EQ(cells.Cell(2, r), std::to_string(r)) << r;
+        }
+
+        result = ReadIn(dir, encoding, text + "\rx;\"offen\rund so weiter\r");
+        EXPECT_FALSE(result.cells);
+        EXPECT_EQ(result.failure.openQuoteLine, 2 * rows + 2);
+    }
+}
+
+// The first carriage return near the end of the first block of 4 MiB: the bytes after the block decide.
+TEST(TableFileReaderLineEnds, TheLineEndsAreDecidedAcrossTheFirstBlock)
+{
+    const std::size_t block = std::size_t{4} << 20;
+    const std::string head(block - 2, 'h');
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"CR LF after the block", head + "\ry;z\r\n1;2\r\n", {{head + "y", "z"}, {"1", "2"}}},
+        {"CR up to the end", head + "\ry;z\r1;2\r", {{head}, {"y", "z"}, {"1", "2"}}},
+        {"no line end in the first block",
+         std::string(block + 100, 'h') + "\ry;z\r1;2\r",
+         {{std::string(block + 100, 'h')}, {"y", "z"}, {"1", "2"}}},
+        // A line feed comes only after the 4 MiB that decide: then it is dropped, and a CR LF inside quotes is one
+        // line break.
+        {"a line feed past the reach",
+         "a\r" + std::string(block, 'h') + "\n\n1;\"x\r\ny\"\r",
+         {{"a"}, {std::string(block, 'h') + "1", "x\ny"}}},
+    };
+    qvtest::TempDir dir;
+    for (const Encoding& encoding : kEncodings)
+    {
+        if (encoding.filePage != 1252 && encoding.filePage != 65001)
+            continue;
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(encoding.name) + ": " + c.name);
+            const TableReadResult result = ReadIn(dir, encoding, c.text);
+            ASSERT_TRUE(result.cells);
+            EXPECT_TRUE(AllRows(*result.cells) == c.rows);
+        }
+    }
+}
+
+// A UTF-8 mark makes the file UTF-8 whatever the table's code page, as a UTF-16 mark makes it UTF-16.
+TEST(TableFileReaderTest, AUtf8MarkReadsTheFileAsUtf8InEveryCodePage)
+{
+    qvtest::TempDir dir;
+    qvtest::WriteFile(dir / "in.csv", "\xEF\xBB\xBF\"a;b\";\xC3\xA4\r\n");
+    for (int codePage : {0, 1252, 850, 65001, 1200, 1047})
+    {
+        const TableReadResult result = ReadTableFile((dir / "in.csv").string(), codePage, ';');
+        ASSERT_TRUE(result.cells) << codePage;
+        EXPECT_EQ(AllRows(*result.cells), (Rows{{"a;b", "ä"}})) << codePage;
+    }
+}
+
+// The table looks at the path before it reads; a folder that has come to stand there since is named as such.
+TEST(TableFileReaderTest, AFolderWhereTheFileShouldBeIsNamed)
+{
+    qvtest::TempDir dir;
+    std::filesystem::create_directories(dir / "ordner.csv");
+    const std::string path = (dir / "ordner.csv").string();
+    const TableReadResult result = ReadTableFile(path, 1252, ';');
+    EXPECT_FALSE(result.cells);
+    EXPECT_EQ(result.failure.osError, EISDIR);
+    EXPECT_EQ(result.failure.fileType, static_cast<unsigned>(S_IFDIR));
+    EXPECT_EQ(CTableReadError(CString(path), result.failure).GetErrorText().str(),
+              "Die Quelldatei " + path + " konnte nicht gelesen werden: " + path +
+                  " ist keine gewöhnliche Datei, sondern ein Ordner.");
+}
+
+// UTF-8 without a line end in a whole block is cut before a character: whatever character, or broken sequence, the
+// block's end falls into, the file reads as its text converted whole does.
+TEST(TableFileReaderTest, AUtf8StretchWithoutLineEndsReadsAsTheWholeText)
+{
+    const std::size_t block = std::size_t{4} << 20;
+    struct Case
+    {
+        const char* sequence;
+        std::size_t before;  // its bytes before the block's end
+    };
+    const Case cases[] = {
+        {"\xF0\x9F\x98\x80", 1}, {"\xF0\x9F\x98\x80", 2}, {"\xF0\x9F\x98\x80", 3}, {"\xE2\x82\xAC", 2},
+        {"\xC3\xBC", 1},         {"\xE2\x82z", 2},        {"\x80\x80\xBF", 2},     {"\xC3", 1}};
+    qvtest::TempDir dir;
+    for (const auto& [sequence, before] : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::string(sequence)) + " " + std::to_string(before));
+        const std::string text = std::string(block - before, 'x') + sequence + "q r;\xC3\xA4 " + std::string(100, 'y');
+        qvtest::WriteFile(dir / "in.csv", text);
+        const TableReadResult read = ReadTableFile((dir / "in.csv").string(), 65001, ';');
+        const TableReadResult whole = SplitTableText(DecodeFromCodePage(65001, text), ';');
+        ASSERT_TRUE(read.cells);
+        ASSERT_TRUE(whole.cells);
+        EXPECT_TRUE(AllRows(*read.cells) == AllRows(*whole.cells));
+    }
+}
