@@ -56,9 +56,9 @@ check-format: deps
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target quorvel quorvel_bench quorvel_handwritten quorvel_gui_bench \
-		quorvel_report_bench quorvel_importexport_bench
+		quorvel_report_bench quorvel_importexport_bench quorvel_reader_bench
 	# One bench at a time, so that none is timed while another keeps the machine busy.
-	for target in run_bench run_gui_bench run_report_bench run_importexport_bench; do \
+	for target in run_bench run_gui_bench run_report_bench run_importexport_bench run_reader_bench; do \
 		cmake --build build/bench -j 1 --target $$target || exit 1; \
 	done
 
