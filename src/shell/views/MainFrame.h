@@ -146,6 +146,8 @@ private:
     // Maximises a window that was closed maximised, once it is on the screen in its normal size.
     void MaximizeWhenPlaced();
     void SavePlacement();
+    // Puts the project first in the recent-file list, by its whole path, and stores the list.
+    void AddToRecentFiles(const CString& path);
     void SaveRecentFileList();
     void ApplyLookArt();
     void AddDocumentPage(CDocument* document);

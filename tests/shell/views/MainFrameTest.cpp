@@ -398,6 +398,58 @@ TEST_F(MainFrameTest, NamedProjectOpensOnceWithTheCommandLineFilesAndNoRecentOne
     EXPECT_EQ(CString(exportTable->GetFilename()), CString("ziel.csv"));
 }
 
+// A project named relative to the folder the program starts in is remembered by its whole path: from another folder,
+// a start without arguments and a pick from "Zuletzt geöffnete Dateien" both open it.
+TEST_F(MainFrameTest, AProjectOpenedByARelativeNameReopensFromAnotherFolder)
+{
+    const fs::path project = WriteProject(m_dir.Path());
+    const fs::path elsewhere = m_dir / "anderswo";
+    fs::create_directory(elsewhere);
+    // The test's own folder comes back however the test ends: the temporary folders go with it.
+    struct RestoreCurrentFolder
+    {
+        fs::path saved = fs::current_path();
+        ~RestoreCurrentFolder() { fs::current_path(saved); }
+    } restore;
+    struct Case
+    {
+        const char* name;
+        std::function<void(CMainFrame*)> reopen;
+    };
+    const Case cases[] = {
+        {"a start without arguments", [](CMainFrame* frame) { frame->StartUp(); }},
+        {"the first file of the list",
+         [](CMainFrame* frame)
+         {
+             wxCommandEvent pick(wxEVT_MENU, wxID_FILE1);
+             frame->GetEventHandler()->ProcessEvent(pick);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::current_path(m_dir.Path());
+        const char* argv[] = {"quorvel", "kunden.quorv"};
+        SetCommandLineFromArgs(2, argv);
+        NewFrame();
+        m_frame->StartUp();
+        Pump();
+        SetCommandLineFromArgs(1, argv);
+        const bool opened = m_frame->GetActiveDocument() != nullptr;
+        CloseFrame();
+        fs::current_path(elsewhere);
+        ASSERT_TRUE(opened);
+
+        NewFrame();
+        c.reopen(m_frame);
+        Pump();
+        EXPECT_TRUE(m_ui.Requests().empty()) << m_ui.Requests().front().text;
+        ASSERT_NE(m_frame->GetActiveDocument(), nullptr);
+        EXPECT_EQ(fs::path(m_frame->GetActiveDocument()->GetPathName().str()), project);
+        CloseFrame();
+    }
+}
+
 TEST_F(MainFrameTest, RegisteredCommandsAndTheAboutButtonChangeNothing)
 {
     NewFrame();
