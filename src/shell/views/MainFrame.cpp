@@ -67,6 +67,26 @@ bool IsPlaceholderSize(const wxSize& client)
     return client.GetWidth() <= 2 && client.GetHeight() <= 2;
 }
 
+// The frame's status bar. Until the window manager has placed the frame, the toolkit squeezes the bar to a few
+// pixels, less than its borders: its field's rectangle then has a negative size, which the toolkit would pass on to
+// the drawing library as an invalid region when the text changes. Then the whole bar is repainted instead; the
+// field is drawn once the bar has its size.
+class FrameStatusBar : public wxStatusBar
+{
+public:
+    using wxStatusBar::wxStatusBar;
+
+protected:
+    void DoUpdateStatusText(int field) override
+    {
+        wxRect rect;
+        if (GetFieldRect(field, rect) && rect.GetWidth() > 0 && rect.GetHeight() > 0)
+            wxStatusBar::DoUpdateStatusText(field);
+        else
+            Refresh();
+    }
+};
+
 // How long after the show a window that was closed maximised waits at most for its placement: the window manager
 // answers within moments, and a window it never placed opens in its normal size rather than maximise later.
 constexpr int kPlacementWaitMs = 1000;
@@ -195,6 +215,13 @@ CMainFrame::~CMainFrame()
     m_auiManager.UnInit();
     if (theMainFrame == this)
         theMainFrame = nullptr;
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    auto* bar = new FrameStatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
 }
 
 void CMainFrame::CreateRibbon()

@@ -137,6 +137,9 @@ public:
     // The recent-file list as stored in the settings, most recent first.
     static std::vector<CString> LoadRecentFileList();
 
+protected:
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
+
 private:
     void RunCommandUnguarded(int wxId);
     void CreateRibbon();

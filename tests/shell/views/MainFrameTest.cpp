@@ -265,6 +265,22 @@ TEST_F(MainFrameTest, LogEventsReachTheStatusBarAndThePane)
     theLog.AddMessage("ohne Fenster");
 }
 
+// A log event while the status bar is still smaller than its borders, as the toolkit's placeholder leaves it until
+// the window manager has placed the window: the text shows once the bar has its size, and no drawing gets a
+// rectangle of negative size.
+TEST_F(MainFrameTest, ALogEventBeforeTheWindowIsPlacedShowsOnceTheStatusBarHasItsSize)
+{
+    NewFrame();
+    wxStatusBar* bar = m_frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    const wxSize placed = bar->GetSize();
+    bar->SetSize(wxSize(3, 1));
+    theLog.AddEvent("Export", "Vor dem Platzieren");
+    bar->SetSize(placed);
+    Pump();
+    EXPECT_EQ(bar->GetStatusText(), "Vor dem Platzieren");
+}
+
 TEST_F(MainFrameTest, ConversionNeedsASelectedEntryOfAProject)
 {
     const fs::path project = WriteProject(m_dir.Path());

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -226,6 +227,8 @@ protected:
         const qvtest::ProcessResult result = m_program->Wait();
         m_program.reset();
         EXPECT_EQ(result.exitCode, 0) << result.err;
+        // The drawing library's report of a region of negative size, which passes by every log handler.
+        EXPECT_EQ(result.err.find("*** BUG ***"), std::string::npos) << result.err;
     }
 
     // Waits until the window manager has settled the window in this state and outer size. It changes the state, the
