@@ -9,17 +9,20 @@
 #include <wx/log.h>
 
 #include <string>
+#include <vector>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "foundation/runtime/MessagePump.h"
+#include "support/StderrWatch.h"
 #include "support/TestSupport.h"
 
 namespace
 {
-// Criticals and assertions that came while no test was running; they fail the run at its end.
+// Criticals (and reports on standard error) and assertions that came while no test was running; they fail the run
+// at its end.
 int theCriticalsOutsideTests = 0;
 int theAssertionsOutsideTests = 0;
 
@@ -57,6 +60,31 @@ void InstallCriticalHandlers()
         g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL), FailOnCritical,
                           nullptr);
 }
+
+// The drawing libraries under GTK report a programming error (pixman: a region of negative size) on standard error
+// directly, past GLib's handlers: such a report fails the test in which it was written, as a critical does.
+qvtest::StderrWatch theStderrWatch;
+
+int CountReportsOutsideTests()
+{
+    const std::vector<std::string> reports = theStderrWatch.TakeReports();
+    for (const std::string& report : reports)
+        std::fprintf(stderr, "standard error outside the tests: %s\n", report.c_str());
+    return static_cast<int>(reports.size());
+}
+
+class StderrReportListener : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override { theCriticalsOutsideTests += CountReportsOutsideTests(); }
+
+    // Listeners hear of a test's end in the reverse order of their adding, so this failure still counts for the
+    // test before the result printer reports it.
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        for (const std::string& report : theStderrWatch.TakeReports())
+            ADD_FAILURE() << "on standard error: " << report;
+    }
+};
 }  // namespace
 
 int main(int argc, char** argv)
@@ -74,6 +102,9 @@ int main(int argc, char** argv)
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         return 77;
+    // Before the toolkit starts its threads: the watch forks its forwarder.
+    if (theStderrWatch.Start())
+        ::testing::UnitTest::GetInstance()->listeners().Append(new StderrReportListener);
     InstallCriticalHandlers();
     wxSetAssertHandler(FailOnWxAssert);
     wxApp::SetInstance(new wxApp());
@@ -87,9 +118,12 @@ int main(int argc, char** argv)
     wxInitAllImageHandlers();
     int result = RUN_ALL_TESTS();
     wxEntryCleanup();
+    theCriticalsOutsideTests += CountReportsOutsideTests();
+    theStderrWatch.Stop();
     if (theCriticalsOutsideTests > 0)
     {
-        std::fprintf(stderr, "%d GTK or GLib critical(s) outside the tests\n", theCriticalsOutsideTests);
+        std::fprintf(stderr, "%d GTK or GLib critical(s) or reports on standard error outside the tests\n",
+                     theCriticalsOutsideTests);
         result = 1;
     }
     if (theAssertionsOutsideTests > 0)

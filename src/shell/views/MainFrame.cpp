@@ -58,6 +58,38 @@ wxString Text(UINT id)
 {
     return wxString::FromUTF8(LoadStr(id).GetString());
 }
+
+// Under a window manager that tells its border sizes, wx shows a frame first with a placeholder client area of 2 x 1
+// pixels and gives it its size only once the window manager has told the borders. Maximised before then, the window
+// would be restored to the placeholder.
+bool IsPlaceholderSize(const wxSize& client)
+{
+    return client.GetWidth() <= 2 && client.GetHeight() <= 2;
+}
+
+// The frame's status bar. Until the window manager has placed the frame, the toolkit squeezes the bar to a few
+// pixels, less than its borders: its field's rectangle then has a negative size, which the toolkit would pass on to
+// the drawing library as an invalid region when the text changes. Then the whole bar is repainted instead; the
+// field is drawn once the bar has its size.
+class FrameStatusBar : public wxStatusBar
+{
+public:
+    using wxStatusBar::wxStatusBar;
+
+protected:
+    void DoUpdateStatusText(int field) override
+    {
+        wxRect rect;
+        if (GetFieldRect(field, rect) && rect.GetWidth() > 0 && rect.GetHeight() > 0)
+            wxStatusBar::DoUpdateStatusText(field);
+        else
+            Refresh();
+    }
+};
+
+// How long after the show a window that was closed maximised waits at most for its placement: the window manager
+// answers within moments, and a window it never placed opens in its normal size rather than maximise later.
+constexpr int kPlacementWaitMs = 1000;
 }  // namespace
 
 void CMainFrame::SetDocumentWindowFactory(DocumentWindowFactory factory)
@@ -88,7 +120,8 @@ CString CMainFrame::GetVersionText()
 CMainFrame::CMainFrame()
     : wxFrame(nullptr, wxID_ANY, Text(5014), wxDefaultPosition, wxSize(1024, 768)),
       m_recentFiles(8, wxID_FILE1),
-      m_jobTimer(this)
+      m_jobTimer(this),
+      m_placementTimer(this)
 {
     theOptions.Load();
     m_nLook = GetProfileInt("Settings", "ApplicationLook", 1);
@@ -138,15 +171,19 @@ CMainFrame::CMainFrame()
          [this](wxShowEvent& event)
          {
              m_bOnScreen = event.IsShown();
-             MaximizeWhenPlaced();
+             if (m_bOnScreen && m_bMaximizeWhenPlaced && !m_placementTimer.IsRunning())
+                 m_placementTimer.StartOnce(kPlacementWaitMs);
+             MaximizeWhenPlaced(false);
              event.Skip();
          });
     Bind(wxEVT_SIZE,
          [this](wxSizeEvent& event)
          {
-             MaximizeWhenPlaced();
+             MaximizeWhenPlaced(false);
              event.Skip();
          });
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { MaximizeWhenPlaced(true); }, m_placementTimer.GetId());
     m_pEmptyArea->Bind(wxEVT_SIZE,
                        [this](wxSizeEvent& event)
                        {
@@ -179,6 +216,13 @@ CMainFrame::~CMainFrame()
     m_auiManager.UnInit();
     if (theMainFrame == this)
         theMainFrame = nullptr;
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    auto* bar = new FrameStatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
 }
 
 void CMainFrame::CreateRibbon()
@@ -354,21 +398,34 @@ void CMainFrame::LoadPlacement()
     if (!placed)
         SetSize(FirstPlacement(wxDisplay(this).GetClientArea()));
     else if (width >= 200 && height >= 150)
-        SetSize(stored[0], stored[1], width, height);
+    {
+        // A size larger than the screen, stored on a larger one, say, would open a window whose edges cannot be
+        // reached: it opens as at the first start.
+        const wxRect rect(stored[0], stored[1], width, height);
+        const int display = wxDisplay::GetFromPoint(rect.GetTopLeft());
+        const wxDisplay screen = display == wxNOT_FOUND ? wxDisplay(this) : wxDisplay(static_cast<unsigned>(display));
+        const wxRect workArea = screen.GetClientArea();
+        SetSize(width <= workArea.GetWidth() && height <= workArea.GetHeight() ? rect : FirstPlacement(workArea));
+    }
     // 3 is the show command of a maximised window. The window manager gives a window back on restoring the size
-    // it had when it was maximised, so the window is maximised only once it stands on the screen in its normal
-    // size. Under a window manager that tells its border sizes, wx first shows a placeholder of 2 x 1 pixels and
-    // gives the window its size only after that: maximised before then, the window restored to the placeholder.
+    // it had when it was maximised, so the window is maximised only once the window manager has placed it.
     m_bMaximizeWhenPlaced = GetProfileInt(m, "showCmd", 1) == 3;
-    m_normalSize = GetSize();
 }
 
-void CMainFrame::MaximizeWhenPlaced()
+void CMainFrame::MaximizeWhenPlaced(bool lastChance)
 {
-    if (!m_bMaximizeWhenPlaced || !m_bOnScreen || GetSize() != m_normalSize)
+    if (!m_bMaximizeWhenPlaced || !m_bOnScreen)
         return;
+    // Whatever size the window manager gives the window (its own size, cut to the screen, tiled or in steps of
+    // a grid), the first one after the show is its placement; only the toolkit's placeholder comes before it.
+    const bool placed = !IsPlaceholderSize(GetClientSize());
+    if (!placed && !lastChance)
+        return;
+    // Once only: a later resize that happens to hit some size must never maximise the window by surprise.
     m_bMaximizeWhenPlaced = false;
-    Maximize();
+    m_placementTimer.Stop();
+    if (placed)
+        Maximize();
 }
 
 wxRect CMainFrame::FirstPlacement(const wxRect& workArea)

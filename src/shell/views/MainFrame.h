@@ -132,10 +132,14 @@ public:
     static CString GetVersionText();
     // The help file next to the program, else the one in Dokumentation/html; empty when neither exists.
     static CString FindHelpFile(const CString& programFolder);
-    // Where the window opens when no placement is stored: four fifths of the screen's work area, centred.
+    // Where the window opens when no placement is stored, or one larger than the screen: four fifths of the screen's
+    // work area, centred.
     static wxRect FirstPlacement(const wxRect& workArea);
     // The recent-file list as stored in the settings, most recent first.
     static std::vector<CString> LoadRecentFileList();
+
+protected:
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 
 private:
     void RunCommandUnguarded(int wxId);
@@ -144,9 +148,12 @@ private:
     void PopulateStartPage(wxRibbonPage* page);
     void CreateDockingPanes();
     void LoadPlacement();
-    // Maximises a window that was closed maximised, once it is on the screen in its normal size.
-    void MaximizeWhenPlaced();
+    // Maximises a window that was closed maximised, once the window manager has placed it after the show. The last
+    // chance, when m_placementTimer has run out, only disarms a window that is not placed yet.
+    void MaximizeWhenPlaced(bool lastChance);
     void SavePlacement();
+    // Puts the project first in the recent-file list, by its whole path, and stores the list.
+    void AddToRecentFiles(const CString& path);
     void SaveRecentFileList();
     void ApplyLookArt();
     void AddDocumentPage(CDocument* document);
@@ -177,9 +184,8 @@ private:
     bool m_bClosing = false;
     // Whether the window is shown on the screen, as its show events tell.
     bool m_bOnScreen = false;
-    // Set until a window that was closed maximised is maximised again; m_normalSize is the size it opens in.
+    // Set from the start until a window that was closed maximised has been maximised again or has given up waiting.
     bool m_bMaximizeWhenPlaced = false;
-    wxSize m_normalSize;
     wxAuiManager m_auiManager;
     wxRibbonBar* m_pRibbon = nullptr;
     std::vector<wxRibbonButtonBar*> m_buttonBars;
@@ -196,6 +202,8 @@ private:
     std::map<int, bool> m_shownChecks;
     // Runs one due job of the job list every 200 ms: all deferred work happens here, on this thread.
     wxTimer m_jobTimer;
+    // Started at the show of a window that was closed maximised: how long it waits at most for its placement.
+    wxTimer m_placementTimer;
 };
 
 // The main frame once it exists; null before and after.

@@ -76,6 +76,15 @@ CString ProjectFilter()
     return "Quorvel (*" + ProjectExtension() + ")|*" + ProjectExtension() + "||";
 }
 
+// The recent-file list keeps each project by its whole path: a name relative to the folder the program started in
+// would name another file, or none, at a start from elsewhere.
+CString FullPath(const CString& path)
+{
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(std::filesystem::u8path(path.GetString()), error);
+    return error ? path : CString(full.lexically_normal().string());
+}
+
 // A name typed without any extension gets the project's; a name with one, whatever it is, stays as typed.
 CString WithProjectExtension(const CString& path)
 {
@@ -194,11 +203,14 @@ CDocument* CMainFrame::OpenProject(const CString& path)
     else
         m_pNotebook->SetSelection(m_pNotebook->GetPageIndex(m_pages[document]));
     if (!document->GetPathName().IsEmpty())
-    {
-        m_recentFiles.AddFileToHistory(wxString::FromUTF8(document->GetPathName().GetString()));
-        SaveRecentFileList();
-    }
+        AddToRecentFiles(document->GetPathName());
     return document;
+}
+
+void CMainFrame::AddToRecentFiles(const CString& path)
+{
+    m_recentFiles.AddFileToHistory(WxFromCString(FullPath(path)));
+    SaveRecentFileList();
 }
 
 CDocument* CMainFrame::GetActiveDocument() const
@@ -272,8 +284,7 @@ bool CMainFrame::SaveActiveDocument()
         tree->UpdateAllViews(nullptr, kHintStoreBeforeSave, nullptr);
     if (!document->DoFileSave())
         return false;
-    m_recentFiles.AddFileToHistory(wxString::FromUTF8(document->GetPathName().GetString()));
-    SaveRecentFileList();
+    AddToRecentFiles(document->GetPathName());
     return true;
 }
 
@@ -300,8 +311,7 @@ bool CMainFrame::SaveActiveDocumentAs(const CString& path)
     if (!document->OnSaveDocument(path))
         return false;
     document->SetPathName(path);
-    m_recentFiles.AddFileToHistory(wxString::FromUTF8(path.GetString()));
-    SaveRecentFileList();
+    AddToRecentFiles(path);
     return true;
 }
 

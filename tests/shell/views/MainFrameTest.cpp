@@ -299,6 +299,22 @@ TEST_F(MainFrameTest, LogEventsReachTheStatusBarAndThePane)
     theLog.AddMessage("ohne Fenster");
 }
 
+// A log event while the status bar is still smaller than its borders, as the toolkit's placeholder leaves it until
+// the window manager has placed the window: the text shows once the bar has its size, and no drawing gets a
+// rectangle of negative size.
+TEST_F(MainFrameTest, ALogEventBeforeTheWindowIsPlacedShowsOnceTheStatusBarHasItsSize)
+{
+    NewFrame();
+    wxStatusBar* bar = m_frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    const wxSize placed = bar->GetSize();
+    bar->SetSize(wxSize(3, 1));
+    theLog.AddEvent("Export", "Vor dem Platzieren");
+    bar->SetSize(placed);
+    Pump();
+    EXPECT_EQ(bar->GetStatusText(), "Vor dem Platzieren");
+}
+
 TEST_F(MainFrameTest, ConversionNeedsASelectedEntryOfAProject)
 {
     const fs::path project = WriteProject(m_dir.Path());
@@ -430,6 +446,58 @@ TEST_F(MainFrameTest, NamedProjectOpensOnceWithTheCommandLineFilesAndNoRecentOne
     auto* exportTable = static_cast<CAsciiExportTable*>(document->GetProjekt()->GetExportTables()->GetAt(0));
     EXPECT_EQ(CString(table->GetFilename()), CString(sourceArg.c_str()));
     EXPECT_EQ(CString(exportTable->GetFilename()), CString("ziel.csv"));
+}
+
+// A project named relative to the folder the program starts in is remembered by its whole path: from another folder,
+// a start without arguments and a pick from "Zuletzt geöffnete Dateien" both open it.
+TEST_F(MainFrameTest, AProjectOpenedByARelativeNameReopensFromAnotherFolder)
+{
+    const fs::path project = WriteProject(m_dir.Path());
+    const fs::path elsewhere = m_dir / "anderswo";
+    fs::create_directory(elsewhere);
+    // The test's own folder comes back however the test ends: the temporary folders go with it.
+    struct RestoreCurrentFolder
+    {
+        fs::path saved = fs::current_path();
+        ~RestoreCurrentFolder() { fs::current_path(saved); }
+    } restore;
+    struct Case
+    {
+        const char* name;
+        std::function<void(CMainFrame*)> reopen;
+    };
+    const Case cases[] = {
+        {"a start without arguments", [](CMainFrame* frame) { frame->StartUp(); }},
+        {"the first file of the list",
+         [](CMainFrame* frame)
+         {
+             wxCommandEvent pick(wxEVT_MENU, wxID_FILE1);
+             frame->GetEventHandler()->ProcessEvent(pick);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::current_path(m_dir.Path());
+        const char* argv[] = {"quorvel", "kunden.quorv"};
+        SetCommandLineFromArgs(2, argv);
+        NewFrame();
+        m_frame->StartUp();
+        Pump();
+        SetCommandLineFromArgs(1, argv);
+        const bool opened = m_frame->GetActiveDocument() != nullptr;
+        CloseFrame();
+        fs::current_path(elsewhere);
+        ASSERT_TRUE(opened);
+
+        NewFrame();
+        c.reopen(m_frame);
+        Pump();
+        EXPECT_TRUE(m_ui.Requests().empty()) << m_ui.Requests().front().text;
+        ASSERT_NE(m_frame->GetActiveDocument(), nullptr);
+        EXPECT_EQ(fs::path(m_frame->GetActiveDocument()->GetPathName().str()), project);
+        CloseFrame();
+    }
 }
 
 TEST_F(MainFrameTest, RegisteredCommandsAndTheAboutButtonChangeNothing)

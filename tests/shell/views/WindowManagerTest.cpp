@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -55,6 +56,15 @@ public:
 
     // Whether a window manager that follows the desktop conventions runs on the display.
     bool HasWindowManager() { return !Longs(Root(), "_NET_SUPPORTING_WM_CHECK").empty(); }
+
+    // Removes what a window manager that has ended leaves on the screen's root window, its mark and its work area,
+    // so that the next one is seen only once it runs.
+    void ForgetWindowManager()
+    {
+        for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA"})
+            XDeleteProperty(m_display, Root(), Atom(name));
+        XSync(m_display, False);
+    }
 
     // The window that the window manager manages for the process; None while it has none.
     Window WindowOf(int pid)
@@ -107,6 +117,17 @@ public:
 
     // The title bar's close button.
     void RequestClose(Window window) { Send(window, "_NET_CLOSE_WINDOW", {0, 2}); }
+
+    // Dragging the window's edge until it has this outer size.
+    void RequestOuterSize(Window window, const wxSize& size)
+    {
+        std::vector<long> borders = Longs(window, "_NET_FRAME_EXTENTS");
+        borders.resize(4, 0);
+        // The width and height flags, asked on the user's behalf; the size is the window's own, without the borders.
+        Send(window, "_NET_MOVERESIZE_WINDOW",
+             {(1 << 10) | (1 << 11) | (2 << 12), 0, 0, size.x - borders[0] - borders[1],
+              size.y - borders[2] - borders[3]});
+    }
 
 private:
     Window Root() const { return DefaultRootWindow(m_display); }
@@ -174,6 +195,7 @@ protected:
         {
             kill(m_openbox->Pid(), SIGTERM);
             m_openbox->Wait();
+            m_wm.ForgetWindowManager();
         }
     }
 
@@ -205,6 +227,8 @@ protected:
         const qvtest::ProcessResult result = m_program->Wait();
         m_program.reset();
         EXPECT_EQ(result.exitCode, 0) << result.err;
+        // The drawing library's report of a region of negative size, which passes by every log handler.
+        EXPECT_EQ(result.err.find("*** BUG ***"), std::string::npos) << result.err;
     }
 
     // Waits until the window manager has settled the window in this state and outer size. It changes the state, the
@@ -235,11 +259,44 @@ protected:
         return failure;
     }
 
+    // Whether the window keeps this state and outer size for a second, long enough for the program to have answered
+    // whatever the window manager told it last: what the program does in answer comes back through the window manager
+    // within moments.
+    ::testing::AssertionResult Stays(Window window, bool maximized, const wxSize& size)
+    {
+        const std::pair<int, int> expected(size.x, size.y);
+        for (int round = 0; round < 200; ++round)
+        {
+            const std::pair<int, int> seen = m_wm.OuterSize(window);
+            if (m_wm.IsMaximized(window) != maximized || seen != expected)
+                return ::testing::AssertionFailure()
+                       << "the window became " << (m_wm.IsMaximized(window) ? "maximised" : "normal") << " at "
+                       << seen.first << " x " << seen.second;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     // Maximises or restores the window with the title bar's button and waits until it has the size it should have.
     void SetMaximized(Window window, bool maximized, const wxSize& size)
     {
         m_wm.RequestMaximized(window, maximized);
         EXPECT_TRUE(Settles(window, maximized, size)) << (maximized ? "maximising" : "restoring");
+    }
+
+    // Writes the window's placement into the program's settings, in the settings folder it shares with this test,
+    // under the program's own name: the show command (1 normal, 3 maximised) and the normal rectangle's left, top,
+    // right and bottom edge.
+    static void StorePlacement(int showCommand, const int (&edges)[4])
+    {
+        const char* const names[4] = {"rcNormalPositionLeft", "rcNormalPositionTop", "rcNormalPositionRight",
+                                      "rcNormalPositionBottom"};
+        const CString section =
+            "Software\\Quorvel 1.9\\" + CString(std::filesystem::path(QUORVEL_EXE).stem().string()) + "\\MainFrame";
+        CRegistryKey settings(HKEY_CURRENT_USER, section, 3);
+        settings.SetDword("showCmd", showCommand);
+        for (int i = 0; i < 4; ++i)
+            settings.SetDword(names[i], edges[i]);
     }
 
     qvtest::TempDir m_home;
@@ -266,18 +323,10 @@ TEST_F(WindowManagerTest, AWindowThatStartedMaximisedRestoresToItsNormalSize)
          std::nullopt},
         {"a stored size", {100, 80, 860, 620}, wxSize(760, 540)},
     };
-    const char* const edges[4] = {"rcNormalPositionLeft", "rcNormalPositionTop", "rcNormalPositionRight",
-                                  "rcNormalPositionBottom"};
-    // The program's settings, in the settings folder it shares with this test, under the program's own name.
-    const CString section =
-        "Software\\Quorvel 1.9\\" + CString(std::filesystem::path(QUORVEL_EXE).stem().string()) + "\\MainFrame";
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CRegistryKey settings(HKEY_CURRENT_USER, section, 3);
-        settings.SetDword("showCmd", 1);
-        for (int i = 0; i < 4; ++i)
-            settings.SetDword(edges[i], c.stored[i]);
+        StorePlacement(1, c.stored);
 
         const wxSize normal = c.normal.value_or(CMainFrame::FirstPlacement(m_wm.WorkArea()).GetSize());
         const wxSize whole = m_wm.WorkArea().GetSize();
@@ -293,5 +342,26 @@ TEST_F(WindowManagerTest, AWindowThatStartedMaximisedRestoresToItsNormalSize)
         SetMaximized(window, false, normal);
         Close(window);
     }
+}
+
+// A window closed maximised whose normal size is larger than the screen, as one brought from a larger screen is: it
+// opens maximised and restores to the first start's size, inside the screen. Maximising belongs to the start alone:
+// a later resize to the stored size leaves the window normal.
+TEST_F(WindowManagerTest, AStoredSizeLargerThanTheScreenOpensMaximisedAndRestoresInsideIt)
+{
+    const int stored[4] = {100, 80, 1600, 1280};
+    const wxSize storedSize(stored[2] - stored[0], stored[3] - stored[1]);
+    const wxSize whole = m_wm.WorkArea().GetSize();
+    ASSERT_TRUE(storedSize.x > whole.x && storedSize.y > whole.y) << "the screen is larger than the stored size";
+    StorePlacement(3, stored);
+    Window window = Start();
+    ASSERT_NE(window, None);
+    ASSERT_TRUE(Settles(window, true, whole)) << "the window did not open maximised";
+    SetMaximized(window, false, CMainFrame::FirstPlacement(m_wm.WorkArea()).GetSize());
+
+    m_wm.RequestOuterSize(window, storedSize);
+    ASSERT_TRUE(Settles(window, false, storedSize)) << "resizing";
+    EXPECT_TRUE(Stays(window, false, storedSize)) << "after resizing to the stored size";
+    Close(window);
 }
 }  // namespace
