@@ -25,6 +25,7 @@ public:
     // "Die Quelldatei <file> konnte nicht gelesen werden: <the reason>.", or for a missing file "Die Quelldatei
     // <file> wurde nicht gefunden."
     BOOL GetErrorMessage(CString& message) const override;
+    const TableReadFailure& GetFailure() const { return m_failure; }
 
 private:
     TableReadFailure m_failure;

@@ -15,6 +15,7 @@
 #include "controls/TransparentStatic.h"
 #include "controls/WxConvert.h"
 #include "foundation/numbers/NumberFormat.h"
+#include "foundation/runtime/Lock.h"
 #include "foundation/text/Placeholders.h"
 #include "layout/GridLayout.h"
 #include "layout/LayoutLayout.h"
@@ -25,6 +26,7 @@
 #include "tables/AsciiColumn.h"
 #include "tables/SourceValues.h"
 #include "tables/Sources.h"
+#include "tables/views/TableReadReport.h"
 #include "tables/views/TableViewControls.h"
 
 CAsciiColumn_Dialog::~CAsciiColumn_Dialog()
@@ -356,9 +358,12 @@ void CAsciiColumn_Dialog::RefreshPreview()
     if (!m_pGrid || !m_pColumn || m_bRefreshing)
         return;
     m_bRefreshing = TRUE;
+    // A fill that stops halfway must not leave the view believing it is still refreshing: it would never refresh
+    // again.
+    CScopeGuard refreshed([this] { m_bRefreshing = FALSE; });
     const CString reference = m_bPositionFlag ? FormatStr1("#%1", IntStr(m_nSpalte, 0)) : m_strSource;
     CSourceValues values(reference);
-    m_pColumn->SendToAll(&values);
+    GatherPreviewValues(*m_pColumn, values, m_readReport);
     CAsciiColumn::CFormatList& formats = m_pColumn->GetFormats();
     FillColumnPreview(*m_pGrid, m_strSource, m_strName, values,
                       [&formats](const CString& value)
@@ -372,7 +377,6 @@ void CAsciiColumn_Dialog::RefreshPreview()
                           }
                           return output;
                       });
-    m_bRefreshing = FALSE;
 }
 
 REGISTER_EDITOR_VIEW(CAsciiColumn_Dialog);

@@ -6,6 +6,7 @@
 // Only one of the two source rows is shown at a time; the stacked layout places whichever is visible.
 
 #include "model/views/TreeFormView.h"
+#include "tables/views/TableReadReport.h"
 
 class CAsciiColumn;
 class CCheckBox;
@@ -109,4 +110,6 @@ private:
     wxButton* m_pIncrement = nullptr;
     CPreviewGrid* m_pGrid = nullptr;
     BOOL m_bRefreshing = FALSE;
+    // Why the preview shows no values of an input table.
+    TableReadReport m_readReport{this};
 };

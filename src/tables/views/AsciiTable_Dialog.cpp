@@ -6,8 +6,6 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/frame.h>
-#include <wx/statusbr.h>
 
 #include "controls/CheckBox.h"
 #include "controls/ControlIds.h"
@@ -21,11 +19,9 @@
 #include "controls/WxConvert.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "layout/LayoutLayout.h"
-#include "model/ModelLog.h"
 #include "model/views/EditorViewList.h"
 #include "tables/AsciiTable.h"
 #include "tables/CodePages.h"
-#include "tables/TableReadError.h"
 #include "tables/TextCells.h"
 #include "tables/views/TableViewControls.h"
 
@@ -227,7 +223,9 @@ void CAsciiTable_Dialog::FillPreview()
 {
     if (!m_pGrid || !GetEntry())
         return;
-    ReportUnreadableFile(GetEntry()->ReadContent());
+    // A table without a file name yet is an empty table and no error. A file that is not there, or that is there
+    // but gives no cells, leaves the preview just as empty; only the message says why.
+    m_readReport.Report(CString(GetEntry()->GetFilename()), GetEntry()->ReadContent());
     const std::shared_ptr<const CTextCells> cells = GetEntry()->GetCells();
     const int width = cells->GetMaxColumnCount();
     const int rows = cells->GetRowCount();
@@ -258,49 +256,6 @@ void CAsciiTable_Dialog::FillPreview()
     m_pGrid->SetColSize(0, 30);
     for (int a = 1; a <= width; ++a)
         m_pGrid->SetColSize(a, 150);
-}
-
-void CAsciiTable_Dialog::ReportUnreadableFile(const TableReadFailure& readFailure)
-{
-    // A table without a file name yet is an empty table and no error. A file that is not there, or that is there
-    // but gives no cells, leaves the preview just as empty; only the message says why, in the conversion's words,
-    // which name a folder, pipe or device for what it is.
-    const CString failure =
-        !readFailure ? CString() : CTableReadError(GetEntry()->GetFilename(), readFailure).GetErrorText();
-    // Each fill of the preview would say it again; the log gets it once per file and reason.
-    if (failure == m_strReportedFailure)
-        return;
-    const CString withdrawn = m_strReportedFailure;
-    m_strReportedFailure = failure;
-    if (failure.IsEmpty())
-        WithdrawFromStatusBar(withdrawn);
-    else if (IsMissingSource(readFailure))
-        // A name being typed names nothing until it is complete: the status line says so, the log would fill
-        // with every name on the way.
-        ShowInStatusBar(failure);
-    else
-        LogModelEventWithoutFile(kFailureLogType, failure);
-}
-
-wxStatusBar* CAsciiTable_Dialog::FrameStatusBar()
-{
-    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
-    return frame ? frame->GetStatusBar() : nullptr;
-}
-
-void CAsciiTable_Dialog::ShowInStatusBar(const CString& failure)
-{
-    if (wxStatusBar* bar = FrameStatusBar())
-        bar->SetStatusText(WxFromCString(failure));
-}
-
-void CAsciiTable_Dialog::WithdrawFromStatusBar(const CString& failure)
-{
-    // The status bar shows the newest log event; a failure that no longer holds must not stand there as if it
-    // did. The log keeps it, and a newer event in the bar stays.
-    wxStatusBar* bar = FrameStatusBar();
-    if (bar && CStringFromWx(bar->GetStatusText()) == failure)
-        bar->SetStatusText(wxString());
 }
 
 void CAsciiTable_Dialog::TakeNamesFromPreview()

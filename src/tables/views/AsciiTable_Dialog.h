@@ -5,6 +5,7 @@
 
 #include "model/views/EntryFormView.h"
 #include "tables/AsciiTable.h"
+#include "tables/views/TableReadReport.h"
 
 class CCheckBox;
 class CNotifyChangeEdit;
@@ -12,7 +13,6 @@ class CPreviewGrid;
 class CTransparentStatic;
 class wxButton;
 class wxChoice;
-class wxStatusBar;
 
 class CAsciiTable_Dialog : public CEntryFormView<CAsciiTable, ForeignEntry::Ignored>
 {
@@ -68,14 +68,6 @@ private:
     // (text the field did not announce, such as a deletion).
     void OnFilenameLeft();
     void FillPreview();
-    // Tells the log, and with it the status bar, when the table's file could not be read, and the status bar
-    // alone when the named file is not there; takes the message out of the status bar again once the file
-    // reads or the table has no file name.
-    void ReportUnreadableFile(const TableReadFailure& readFailure);
-    // The frame's status bar; null outside a frame that has one.
-    wxStatusBar* FrameStatusBar();
-    void ShowInStatusBar(const CString& failure);
-    void WithdrawFromStatusBar(const CString& failure);
     // Names edited in the first preview row become the table's column names.
     void TakeNamesFromPreview();
     void StoreFields();
@@ -100,6 +92,6 @@ private:
     // Grid columns that show file columns; names beyond them are kept when the names row is taken back.
     int m_nPreviewColumns = 0;
     BOOL m_bRefreshing = FALSE;
-    // The unreadable-file message last given; empty while the file reads.
-    CString m_strReportedFailure;
+    // Why the preview shows the file empty.
+    TableReadReport m_readReport{this};
 };

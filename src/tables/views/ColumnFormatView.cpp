@@ -20,6 +20,7 @@
 #include "tables/AbstractColumnFormat.h"
 #include "tables/AsciiColumn.h"
 #include "tables/SourceValues.h"
+#include "tables/views/TableReadReport.h"
 #include "tables/views/TableViewControls.h"
 
 namespace
@@ -231,7 +232,7 @@ void CColumnFormatView::RefreshPreview()
         return;
     // The values are looked up by the Source text even when the column takes its source by position.
     CSourceValues values(column->GetSource());
-    column->SendToAll(&values);
+    GatherPreviewValues(*column, values, m_readReport);
     FillColumnPreview(*m_pGrid, column->GetSource(), column->GetName(), values,
                       [format](const CString& value) { return format->FormatValue(value); });
 }

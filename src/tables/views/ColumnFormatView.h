@@ -9,6 +9,7 @@
 // replaced only by a name that differs from the display name, so leaving the edit alone keeps it.
 
 #include "model/views/TreeFormView.h"
+#include "tables/views/TableReadReport.h"
 
 class CAbstractColumnFormat;
 class CCheckBox;
@@ -120,4 +121,6 @@ private:
     CTransparentStatic* m_pOptionLabel = nullptr;
     wxChoice* m_pOptionList = nullptr;
     CPreviewGrid* m_pGrid = nullptr;
+    // Why the preview shows no values of an input table.
+    TableReadReport m_readReport{this};
 };

@@ -10,10 +10,12 @@
 
 #include <wx/app.h>
 #include <wx/aui/dockart.h>
+#include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/image.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 
 #include "../../controls/EditTestSupport.h"
 #include "controls/DialogUtilities.h"
@@ -48,15 +50,19 @@
 #include "tables/AsciiColumn.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
+#include "tables/ColumnFormatText.h"
 #include "tables/JobCheckToExport.h"
+#include "tables/views/AsciiColumn_Dialog.h"
 #include "tables/views/AsciiTable_Dialog.h"
+#include "tables/views/ColumnFormatView.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-// A project with one input table reading kunden.csv and one export table writing out.csv, both in the folder.
-fs::path WriteProject(const fs::path& folder)
+// A project with one input table reading kunden.csv and one export table writing out.csv, both in the folder. A test
+// that needs more in the project adds it before the project is written.
+fs::path WriteProject(const fs::path& folder, const std::function<void(CProjekt*)>& amend = {})
 {
     qvtest::WriteFile(folder / "kunden.csv", "Nr;Name;Ort\n1;Meier;Bonn\n2;Schulz;Köln\n");
     CXML_Quorvel_Dokument document;
@@ -81,6 +87,8 @@ fs::path WriteProject(const fs::path& folder)
     }
     CObArray* exports = project->GetExportTables();
     exportTable->AddToList(&exports, project, FALSE);
+    if (amend)
+        amend(project);
     const fs::path file = folder / "kunden.quorv";
     qvtest::WriteFile(file, document.BuildProjectXml().str());
     return file;
@@ -765,6 +773,81 @@ TEST_F(MainFrameTest, AnInputTableWhoseFileCannotBeReadSaysSoInTheStatusBarAndTh
         CloseFrame();
         fs::remove_all(input);
     }
+}
+
+TEST_F(MainFrameTest, ColumnPreviewsOfAnUnreadableInputFileStayEmptySayWhyAndRefreshOnceItReads)
+{
+    // The previews of a column and of its formats gather the values the conversion would. An input file that holds
+    // a quote never closed gives them none: the program goes on, each preview keeps its headings without rows, and
+    // the status bar says why in the input table view's words. Once the file is mended, the column view shows its
+    // values again at the next change.
+    const fs::path project =
+        WriteProject(m_dir.Path(),
+                     [](CProjekt* project)
+                     {
+                         auto* exportTable = static_cast<CAsciiExportTable*>(project->GetExportTables()->GetAt(0));
+                         auto* column = static_cast<CAsciiColumn*>(exportTable->GetColumns()->GetAt(1));
+                         column->GetFormats().Add(new CColumnFormatText);
+                     });
+    const fs::path input = m_dir / "kunden.csv";
+    qvtest::WriteFile(input, "Nr;Name;Ort\n1;Meier;Bonn\n2;\"Schulz;K\xC3\xB6ln\n");
+    const CString expected = "Die Quelldatei " + CString(input.string().c_str()) +
+                             " konnte nicht gelesen werden: Das in Zeile 3 mit einem Anf\xC3\xBChrungszeichen "
+                             "ge\xC3\xB6"
+                             "ffnete Feld wird bis zum Dateiende nicht geschlossen.";
+    NewFrame();
+    if (!m_frame->IsHistoryVisible())
+        Click(CMainFrame::idHistory);
+    auto* document = dynamic_cast<CXML_Quorvel_Dokument*>(m_frame->OpenProject(CString(project.string().c_str())));
+    ASSERT_NE(document, nullptr);
+    auto* exportTable = static_cast<CAsciiExportTable*>(document->GetProjekt()->GetExportTables()->GetAt(0));
+    auto* column = static_cast<CAsciiColumn*>(exportTable->GetColumns()->GetAt(1));
+    ASSERT_EQ(column->GetFormats().GetSize(), 1);
+    const auto expectHeadingsWithoutRows = [](CPreviewGrid* grid)
+    {
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->GetNumberCols(), 3);
+        EXPECT_EQ(grid->GetColLabelValue(1), "Kunden.Name");
+        EXPECT_EQ(grid->GetColLabelValue(2), "Name");
+        EXPECT_EQ(grid->GetNumberRows(), 0);
+    };
+
+    SelectInTree(column->GetFormats()[0]);
+    auto* formatView = dynamic_cast<CColumnFormatView*>(Tree()->GetRightPane());
+    ASSERT_NE(formatView, nullptr);
+    auto* options = dynamic_cast<wxChoice*>(formatView->GetDlgItem(CColumnFormatView::kOptionList));
+    ASSERT_NE(options, nullptr);
+    const int other = options->GetSelection() == 1 ? 2 : 1;
+    options->SetSelection(other);
+    wxCommandEvent chosen(wxEVT_CHOICE, options->GetId());
+    chosen.SetInt(other);
+    chosen.SetEventObject(options);
+    EXPECT_NO_THROW(options->GetEventHandler()->ProcessEvent(chosen));
+    Pump();
+    EXPECT_EQ(static_cast<CColumnFormatText*>(column->GetFormats()[0])->GetFormatOption(), other);
+    expectHeadingsWithoutRows(formatView->GetPreviewGrid());
+    EXPECT_EQ(CStringFromWx(m_frame->GetStatusBar()->GetStatusText()), expected);
+
+    SelectInTree(column);
+    auto* columnView = dynamic_cast<CAsciiColumn_Dialog*>(Tree()->GetRightPane());
+    ASSERT_NE(columnView, nullptr);
+    expectHeadingsWithoutRows(columnView->GetPreviewGrid());
+    EXPECT_EQ(CStringFromWx(m_frame->GetStatusBar()->GetStatusText()), expected);
+
+    // A different size tells the table that its file changed. Typing into the name fills the preview again.
+    qvtest::WriteFile(input, "Nr;Name;Ort\n1;Meier;Bonn\n2;Schulz;K\xC3\xB6ln\n");
+    auto* name = dynamic_cast<wxTextCtrl*>(columnView->GetDlgItem(CAsciiColumn_Dialog::kNameEdit));
+    ASSERT_NE(name, nullptr);
+    name->SetFocus();
+    name->SetInsertionPointEnd();
+    edittest::Type(name, "x");
+    Pump();
+    CPreviewGrid* grid = columnView->GetPreviewGrid();
+    EXPECT_EQ(grid->GetColLabelValue(2), "Namex");
+    ASSERT_EQ(grid->GetNumberRows(), 2);
+    EXPECT_EQ(grid->GetCellValue(0, 1), "Meier");
+    EXPECT_EQ(grid->GetCellValue(1, 1), "Schulz");
+    EXPECT_NE(CStringFromWx(m_frame->GetStatusBar()->GetStatusText()), expected);
 }
 
 TEST_F(MainFrameTest, TheTabShowsTheModifiedMarkUntilTheProjectIsSaved)
