@@ -1,14 +1,18 @@
 // The table reader on any bytes: the first three bytes choose the code page, the separator and the field length
-// limit, the rest is the file. What it gives must hold together: cells that lie in the table's text, or a failure
-// that says why, with lines that lie in the file.
+// limit, and how small the reader cuts the file (its blocks and the window that decides the line ends); the rest is
+// the file. What it gives must hold together: cells that lie in the table's text, or a failure that says why, with
+// lines that lie in the file. And the file read in small blocks gives what it gives read in one block, and what its
+// text gives split whole.
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
-#include "foundation/text/LineEnds.h"
+#include "foundation/text/ByteOrderMark.h"
 #include "platform/CodePageConv.h"
 #include "tables/TableFileReader.h"
 
@@ -20,30 +24,46 @@ constexpr int kCodePages[] = {0,     65001, 1252,  28591, 20127, 1200, 1201,  12
                               850,   1250,  1251,  37,    1047,  932,  936,   949,   950,   54936,
                               50220, 65000, 51936, 20290, 10000, 1,    99999, -1};
 constexpr int kLimits[] = {32000, 0, 1, 2, 3, 5, 8, 64};
+constexpr std::size_t kBlocks[] = {1, 2, 3, 5, 8, 13, 64, 4096};
+constexpr std::size_t kReaches[] = {1, 2, 3, 4, 7, 16, 100, CLineEndDecider::kReach};
+// Pages whose characters carry a state from line to line: a piece converted on its own may read otherwise there.
+constexpr int kShiftingPages[] = {50220, 65000};
 
-// The lines of a text as the reader counts them: by its line ends, line feeds or (LineEnds.h) carriage returns.
-long long LinesOf(std::string_view text)
+// An upper bound of the lines of a text, whatever ends them.
+long long MostLines(std::string_view text)
 {
-    const char lineEnd = EndsLinesInCarriageReturns(text) ? '\r' : '\n';
-    return 1 + std::count(text.begin(), text.end(), lineEnd);
+    return 1 + std::count(text.begin(), text.end(), '\r') + std::count(text.begin(), text.end(), '\n');
 }
 
-// The file's lines: the reader splits the raw bytes of most code pages at their line ends and converts the pieces,
-// and converts the others (UTF-16 by its mark among them) whole before it splits them. Whichever it did, its
-// lines are no more than those of the raw bytes or of the converted file.
-long long FileLines(std::string_view bytes, int codePage)
+// The file's encoding as the reader sees it: its mark, else the code page.
+int EncodingOf(std::string_view& bytes, int codePage)
 {
-    if (bytes.starts_with("\xFF\xFE"))
+    const ByteOrderMark mark = FindByteOrderMark(bytes);
+    bytes.remove_prefix(mark.size);
+    return mark ? mark.codePage : codePage;
+}
+
+using Rows = std::vector<std::vector<std::string_view>>;
+Rows AllRows(const TableReadResult& result)
+{
+    Rows rows;
+    if (!result.cells)
+        return rows;
+    for (int r = 0; r < result.cells->GetRowCount(); ++r)
     {
-        bytes.remove_prefix(2);
-        codePage = 1200;
+        rows.emplace_back();
+        for (int c = 0; c < result.cells->GetCellCount(r); ++c)
+            rows.back().push_back(result.cells->Cell(c, r));
     }
-    else if (bytes.starts_with("\xEF\xBB\xBF"))
-    {
-        bytes.remove_prefix(3);
-        codePage = 65001;
-    }
-    return std::max(LinesOf(bytes), LinesOf(DecodeFromCodePage(codePage, bytes)));
+    return rows;
+}
+
+// The two reads agree on the cells or on why there are none.
+void ExpectSame(const TableReadResult& a, const TableReadResult& b)
+{
+    if (static_cast<bool>(a.cells) != static_cast<bool>(b.cells) || AllRows(a) != AllRows(b) ||
+        a.failure.openQuoteLine != b.failure.openQuoteLine || a.failure.strayCloseLine != b.failure.strayCloseLine)
+        std::abort();
 }
 }  // namespace
 
@@ -53,10 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     fuzzsupport::QuietProgram();
     const int codePage = kCodePages[data[0] % std::size(kCodePages)];
+    const std::size_t block = kBlocks[(data[0] / std::size(kCodePages)) % std::size(kBlocks)];
     const char separator = static_cast<char>(data[1]);
     const int limit = kLimits[data[2] % std::size(kLimits)];
+    const std::size_t reach = kReaches[(data[2] / std::size(kLimits)) % std::size(kReaches)];
+    std::string_view bytes(reinterpret_cast<const char*>(data + 3), size - 3);
     const std::string& path = fuzzsupport::WriteScratchFile(data + 3, size - 3, ".csv");
-    TableReadResult result = ReadTableFile(CString(path), codePage, separator, limit);
+    TableReadResult result =
+        ReadTableFile(CString(path), codePage, separator, limit, {.blockSize = block, .lineEndReach = reach});
+
+    // Read in one block, and its text decoded and split whole.
+    ExpectSame(result, ReadTableFile(CString(path), codePage, separator, limit, {.lineEndReach = reach}));
+    const int encoding = EncodingOf(bytes, codePage);
+    if (std::find(std::begin(kShiftingPages), std::end(kShiftingPages), encoding) == std::end(kShiftingPages))
+        ExpectSame(result,
+                   SplitTableText(DecodeFromCodePage(encoding, bytes), separator, limit, {.lineEndReach = reach}));
+
     if (result.cells)
     {
         // Every cell lies inside the table's text, and the cells of all rows are all the cells there are.
@@ -85,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const long long last = failure.strayCloseLine != 0 ? failure.strayCloseLine : failure.openQuoteLine;
     if (failure.openQuoteLine < 1 || last < failure.openQuoteLine ||
-        last > FileLines(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3), codePage))
+        last > std::max(MostLines(bytes), MostLines(DecodeFromCodePage(encoding, bytes))))
         std::abort();
     return 0;
 }

@@ -17,28 +17,6 @@ std::optional<char> ImportSeparator(char separator)
     return separator != kNoSeparator ? std::optional<char>(separator) : std::nullopt;
 }
 
-// Reads the start of the file as far as it takes to decide how its lines end, then goes back to the start. False,
-// with errno set, when the file cannot be read.
-bool DecideLineEnds(std::FILE* file, bool& carriageReturns)
-{
-    CLineEndDecider decider;
-    char buffer[65536];
-    while (!decider.Decided())
-    {
-        const std::size_t read = std::fread(buffer, 1, sizeof buffer, file);
-        if (read == 0)
-        {
-            if (std::ferror(file))
-                return false;
-            decider.End();
-            break;
-        }
-        decider.See(std::string_view(buffer, read));
-    }
-    carriageReturns = decider.CarriageReturns();
-    std::clearerr(file);
-    return std::fseek(file, 0, SEEK_SET) == 0;
-}
 }  // namespace
 
 const CString* ImportColumnText(const CStringArray& fields, int column)
@@ -54,6 +32,62 @@ void SplitImportRecord(const CString& record, char separator, CStringArray& fiel
     SplitTextFields<kImportFieldRules>(record.view(), ImportSeparator(separator), kImportFieldLimit,
                                        [&fields](std::string_view field) { fields.Add(CString(field)); });
 }
+
+namespace
+{
+// Reads the start of the text as far as it takes to decide how its lines end, then goes back to the start. False,
+// with errno set, when the file cannot be read.
+bool DecideLineEnds(CImportText& text, char separator, bool& carriageReturns)
+{
+    CLineEndDecider decider(ImportSeparator(separator));
+    while (!decider.Decided())
+    {
+        const std::string_view block = text.TakeBlock();
+        if (block.empty())
+        {
+            if (text.Failed())
+                return false;
+            decider.End();
+            break;
+        }
+        decider.See(block);
+    }
+    carriageReturns = decider.CarriageReturns();
+    return text.Rewind();
+}
+
+// Reads the next line of the text without its line end into line (when given); false at the end of the text. In
+// a file of line feeds a line ends at a line feed, and a carriage return right before it is dropped; in a file of
+// carriage returns a carriage return, a CR LF and a line feed each end a line.
+bool NextLine(CImportText& text, bool carriageReturns, std::string* line)
+{
+    if (line)
+        line->clear();
+    bool any = false;
+    bool carriageReturnLast = false;
+    for (;;)
+    {
+        const int c = text.Get();
+        if (c == CImportText::kEnd)
+            break;
+        any = true;
+        if (c == '\n')
+            break;
+        if (c == '\r' && carriageReturns)
+        {
+            if (text.Peek() == '\n')
+                text.Get();
+            break;
+        }
+        carriageReturnLast = c == '\r';
+        if (line)
+            *line += static_cast<char>(c);
+    }
+    if (line && carriageReturnLast && !carriageReturns)
+        line->pop_back();
+    return any;
+}
+}  // namespace
 
 CImportRecordReader::~CImportRecordReader()
 {
@@ -71,10 +105,9 @@ BOOL CImportRecordReader::Open(const CString& path, char separator)
     m_nOpenQuoteLine = 0;
     m_bCarriageReturns = false;
     m_joiner.emplace(ImportSeparator(separator), kImportFieldLimit);
-    m_file = std::fopen(path.c_str(), "rb");
-    if (!m_file)
+    if (!m_text.Open(path.c_str()))
         return FALSE;
-    if (!DecideLineEnds(m_file, m_bCarriageReturns))
+    if (!DecideLineEnds(m_text, separator, m_bCarriageReturns))
     {
         const int error = errno;
         Close();
@@ -86,48 +119,17 @@ BOOL CImportRecordReader::Open(const CString& path, char separator)
 
 void CImportRecordReader::Close()
 {
-    if (m_file)
-        std::fclose(m_file);
-    m_file = nullptr;
+    m_text.Close();
 }
 
 BOOL CImportRecordReader::ReadLine(std::string& line)
 {
     line.clear();
-    if (!m_file)
+    if (!m_text.IsOpen())
         return FALSE;
-    const int lineEnd = m_bCarriageReturns ? '\r' : '\n';
-    bool any = false;
-    for (;;)
-    {
-        int c = std::getc(m_file);
-        if (c == EOF)
-        {
-            if (std::ferror(m_file))
-                CFileException::ThrowOsError(errno, m_strPath);
-            break;
-        }
-        any = true;
-        if (c == lineEnd)
-        {
-            // In a file of carriage returns a line feed right after one belongs to that line end.
-            if (m_bCarriageReturns)
-            {
-                c = std::getc(m_file);
-                if (c == EOF && std::ferror(m_file))
-                    CFileException::ThrowOsError(errno, m_strPath);
-                if (c != '\n' && c != EOF)
-                    std::ungetc(c, m_file);
-            }
-            break;
-        }
-        // Elsewhere it is dropped, as the input table drops it: inside a line it ends nothing.
-        if (m_bCarriageReturns && c == '\n')
-            continue;
-        line += static_cast<char>(c);
-    }
-    if (!m_bCarriageReturns && !line.empty() && line.back() == '\r')
-        line.pop_back();
+    const bool any = NextLine(m_text, m_bCarriageReturns, &line);
+    if (m_text.Failed())
+        CFileException::ThrowOsError(errno, m_strPath);
     if (!any)
         return FALSE;
     ++m_nLinesRead;
@@ -166,48 +168,14 @@ BOOL CImportRecordReader::ReadRecord(CString& record)
     return TRUE;
 }
 
-long long CImportRecordReader::CountLines(const CString& path)
+long long CImportRecordReader::CountLines(const CString& path, char separator)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return -1;
+    CImportText text;
     bool carriageReturns = false;
-    if (!DecideLineEnds(file, carriageReturns))
-    {
-        std::fclose(file);
+    if (!text.Open(path.c_str()) || !DecideLineEnds(text, separator, carriageReturns))
         return -1;
-    }
     long long lines = 0;
-    bool open = false;
-    bool afterCarriageReturn = false;
-    char buffer[65536];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    {
-        for (std::size_t i = 0; i < read; ++i)
-        {
-            const char c = buffer[i];
-            if (carriageReturns)
-            {
-                // A carriage return ends a line, and a line feed right after it belongs to that line end.
-                if (c == '\r')
-                {
-                    ++lines;
-                    open = false;
-                }
-                else if (c != '\n' || !afterCarriageReturn)
-                    open = true;
-                afterCarriageReturn = c == '\r';
-            }
-            else if (c == '\n')
-            {
-                ++lines;
-                open = false;
-            }
-            else
-                open = true;
-        }
-    }
-    std::fclose(file);
-    return lines + (open ? 1 : 0);
+    while (NextLine(text, carriageReturns, nullptr))
+        ++lines;
+    return text.Failed() ? -1 : lines;
 }

@@ -7,7 +7,8 @@
 // must end where its quotes close. Reading and
 // splitting thus agree on every quote: one in the middle of a field (an inch mark) neither joins the next line to
 // the record nor keeps a later line from ending it. A file whose lines end in a carriage return alone
-// (foundation/text/LineEnds.h) is read by its carriage returns.
+// (foundation/text/LineEnds.h) is read by its carriage returns, and one that starts with a byte order mark in the
+// encoding the mark names (ImportText.h).
 
 #include <cstdio>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "foundation/text/RecordJoiner.h"
 #include "foundation/text/SplitLoop.h"
+#include "importexport/ImportText.h"
 #include "platform/String.h"
 
 // How the import splits a record into fields, and the longest field before a blank ends it.
@@ -66,12 +68,13 @@ public:
     long long RecordLine() const { return m_nRecordLine; }
     void Close();
     // The lines of the file as the reader ends them, counted without keeping them; -1 when the file cannot be read.
-    static long long CountLines(const CString& path);
+    // The separator is the one Open is given, since the lines end where the file's line ends are decided.
+    static long long CountLines(const CString& path, char separator);
 
 private:
     BOOL ReadLine(std::string& line);
 
-    std::FILE* m_file = nullptr;
+    CImportText m_text;
     CString m_strPath;
     bool m_bCarriageReturns = false;  // the file's lines end in a carriage return alone
     long long m_nLinesRead = 0;

@@ -227,7 +227,7 @@ BOOL CImport_aus_Textdatei::RunImport()
 CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CString& fileName, char separator,
                                                                       IProgressWindow& progress)
 {
-    const long long lines = CImportRecordReader::CountLines(fileName);
+    const long long lines = CImportRecordReader::CountLines(fileName, separator);
     CImportRecordReader reader;
     if (lines < 0 || !reader.Open(fileName, separator))
     {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/ByteOrderMark.h"
 #include "foundation/text/LineEnds.h"
 #include "foundation/text/QuotedFieldFailure.h"
 #include "foundation/text/SplitLoop.h"
@@ -75,6 +76,11 @@ public:
         return out + m_length[c];
     }
     char* Drop(char* out, const char*) { return out; }
+    char* KeepLineFeed(char* out)
+    {
+        *out = '\n';
+        return out + 1;
+    }
     char* EndField(char* out, const char*)
     {
         ++m_lineSplits;
@@ -208,8 +214,10 @@ private:
     std::size_t m_quoteOffset = 0;
 };
 
-// Whether line feeds, separators and quotes are the ASCII bytes in the code page, so that a block may be cut
-// after any line feed and converted on its own.
+using TableSplitLoop = CSplitLoop<CTableSplitter>;
+
+// Whether line feeds, carriage returns, separators and quotes are the ASCII bytes in the code page, so that a block
+// may be cut after any line end and converted on its own.
 bool IsAsciiCompatible(int codePage)
 {
     static std::mutex mutex;
@@ -224,10 +232,245 @@ bool IsAsciiCompatible(int codePage)
     return result;
 }
 
+// Hands the text to the splitting loop once the text's line ends are decided. Until then the decider holds the text
+// from its first line end on; the text before it reads alike either way.
+class CLineEndGate
+{
+public:
+    CLineEndGate(TableSplitLoop& loop, char separator, CLineEndDecider::Unit unit, std::size_t reach)
+        : m_loop(loop), m_decider(separator, unit, reach)
+    {
+    }
+
+    void Feed(std::string_view text)
+    {
+        if (!m_decider.Decided())
+        {
+            // The loop follows the quotes up to the text's first line end, and there tells the decider where they
+            // stand.
+            if (!m_window)
+            {
+                const char* first = CLineEndDecider::FirstLineEnd(text);
+                const std::size_t before = first ? static_cast<std::size_t>(first - text.data()) : text.size();
+                m_loop.Feed(text.substr(0, before));
+                if (first == nullptr)
+                    return;
+                m_window = true;
+                m_decider.StartAtFirstLineEnd(m_loop.InsideQuotes(), m_loop.AfterQuoteInside());
+                text.remove_prefix(before);
+            }
+            m_decider.See(text);
+            if (!m_decider.Decided())
+                return;
+            Release();
+            text = text.substr(text.size() - m_decider.BeyondWindow());
+        }
+        m_loop.Feed(text);
+    }
+    // The text has ended.
+    void End()
+    {
+        if (m_decider.Decided())
+            return;
+        m_decider.End();
+        Release();
+    }
+    // Whether text waits for the decision.
+    bool Holding() const { return m_window && !m_decider.Decided(); }
+
+private:
+    void Release()
+    {
+        if (m_decider.CarriageReturns())
+            m_loop.ReadCarriageReturnLines();
+        m_loop.Feed(m_decider.Window());
+        m_decider.DropWindow();
+    }
+
+    TableSplitLoop& m_loop;
+    CLineEndDecider m_decider;
+    bool m_window = false;  // the text's first line end has come
+};
+
+// How the file's bytes become the text the loop splits.
+enum class TextForm : unsigned char
+{
+    SingleBytes,  // the raw bytes of a single-byte page, converted by the splitter's byte table as it writes them
+    Pieces,       // an ASCII-compatible page: converted piece by piece, each cut after a line end
+    Whole,        // any other page (UTF-16, UTF-32, EBCDIC): converted whole once the file is read
+};
+
+// The file's encoding: its byte order mark, else the table's code page; and how the text is made from it.
+struct TextEncoding
+{
+    int codePage = 0;
+    std::size_t markSize = 0;
+    TextForm form = TextForm::Whole;
+};
+
+TextEncoding DecideEncoding(std::string_view start, int codePage, SingleByteCodePage& table)
+{
+    TextEncoding encoding;
+    const ByteOrderMark mark = FindByteOrderMark(start);
+    encoding.codePage = mark ? mark.codePage : codePage;
+    encoding.markSize = mark.size;
+    if (!IsAsciiCompatible(encoding.codePage))
+        encoding.form = TextForm::Whole;
+    else if (GetSingleByteCodePage(encoding.codePage, table))
+        encoding.form = TextForm::SingleBytes;
+    else
+        encoding.form = TextForm::Pieces;
+    return encoding;
+}
+
+// The file's bytes, block by block, made into text and split into the table's cells.
+class CTableTextReader
+{
+public:
+    CTableTextReader(CTextCells& cells, char separator, int limit, const TextEncoding& encoding,
+                     const SingleByteCodePage& table, std::size_t reach)
+        : m_splitter(cells, limit),
+          m_loop(m_splitter, separator),
+          m_gate(m_loop, separator,
+                 encoding.form == TextForm::SingleBytes ? CLineEndDecider::Unit::Byte : CLineEndDecider::Unit::Utf8,
+                 reach),
+          m_encoding(encoding)
+    {
+        if (encoding.form == TextForm::SingleBytes)
+            m_splitter.ReadSingleBytes(&table);
+    }
+
+    // The next bytes of the file. The raw bytes of a single-byte code page are split as they are; those of other
+    // ASCII-compatible pages are converted up to their last line end, since a character may run over the end of a
+    // block, and only the bytes just added are searched for it: those carried over hold none.
+    void Add(std::string_view bytes, long long fileSize)
+    {
+        if (bytes.empty())
+            return;
+        if (m_encoding.form == TextForm::SingleBytes)
+        {
+            m_gate.Feed(bytes);
+            m_consumed += bytes.size();
+            return;
+        }
+        const std::size_t searched = m_carry.size();
+        // The carried bytes grow only while no line end comes, and then the rest of the file may hold none either:
+        // room for all of it spares copying them again and again.
+        if (m_stalled && searched + bytes.size() > m_carry.capacity())
+            m_carry.reserve(std::max(searched + bytes.size(), static_cast<std::size_t>(std::max(fileSize, 0LL))));
+        m_carry.append(bytes);
+        if (m_encoding.form == TextForm::Whole)
+            return;
+        std::size_t cut = LastLineEnd(searched);
+        if (cut == 0 && m_encoding.codePage == 65001)
+        {
+            // UTF-8 may also be cut before any byte that starts a character, so that a long stretch without a
+            // line end is converted as it comes.
+            cut = m_carry.size();
+            while (cut > searched && (static_cast<unsigned char>(m_carry[cut - 1]) & 0xC0) == 0x80)
+                --cut;
+            cut = cut > searched ? cut - 1 : 0;
+        }
+        m_stalled = cut == 0;
+        if (m_stalled)
+            return;
+        m_text = DecodeFromCodePage(m_encoding.codePage, std::string_view(m_carry).substr(0, cut));
+        m_consumed += cut;
+        m_carry.erase(0, cut);
+        m_gate.Feed(m_text);
+    }
+
+    // The raw bytes split so far, for the estimate of the cells; 0 while some of them wait for the decision on the
+    // line ends.
+    std::size_t SplitBytes() const { return m_gate.Holding() ? 0 : m_consumed; }
+    bool Failed() const { return m_loop.Failed(); }
+
+    // Splits what is left; false, with the failure, when a quote refuses the text.
+    bool Finish(TableReadFailure& failure)
+    {
+        if (!m_carry.empty())
+        {
+            m_text = DecodeFromCodePage(m_encoding.codePage, m_carry);
+            m_carry = std::string();
+            m_gate.Feed(m_text);
+        }
+        m_gate.End();
+        if (m_loop.Finish())
+            return true;
+        failure = m_splitter.Failure(m_loop);
+        return false;
+    }
+
+private:
+    // Where the carried bytes may be cut: after the last carriage return or line feed among those from searched on;
+    // 0 when none is there. Both are single bytes in an ASCII-compatible page, whatever the line ends are.
+    std::size_t LastLineEnd(std::size_t searched) const
+    {
+        const std::size_t size = m_carry.size() - searched;
+        const char* const from = m_carry.data() + searched;
+        const auto* lineFeed = static_cast<const char*>(::memrchr(from, '\n', size));
+        const auto* carriageReturn = static_cast<const char*>(::memrchr(from, '\r', size));
+        const char* last =
+            lineFeed == nullptr || (carriageReturn != nullptr && carriageReturn > lineFeed) ? carriageReturn : lineFeed;
+        return last ? static_cast<std::size_t>(last - m_carry.data()) + 1 : 0;
+    }
+
+    CTableSplitter m_splitter;
+    TableSplitLoop m_loop;
+    CLineEndGate m_gate;
+    TextEncoding m_encoding;
+    std::string m_carry;     // raw bytes not yet converted: after the last line end, or all of a Whole file
+    std::string m_text;      // the last piece converted to UTF-8
+    bool m_stalled = false;  // the last bytes carried held no place to cut
+    std::size_t m_consumed = 0;
+};
+
 struct FileCloser
 {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens the file and checks that it is one; on failure null, with the reason in failure.
+FileHandle OpenTableFile(const CString& path, long long& fileSize, TableReadFailure& failure)
+{
+    FileHandle file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+    {
+        failure.osError = errno;
+        return nullptr;
+    }
+    // The table looked at the path before; a folder, pipe or device that has come to stand there since is named as
+    // the table names it.
+    struct stat status
+    {
+    };
+    if (::fstat(fileno(file.get()), &status) != 0)
+    {
+        failure.osError = errno;
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode))
+    {
+        failure.osError = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        failure.fileType = static_cast<unsigned>(status.st_mode & S_IFMT);
+        return nullptr;
+    }
+    fileSize = static_cast<long long>(status.st_size);
+    return file;
+}
+
+// Reads up to size bytes; false, with the reason in failure, when the system could not read.
+bool ReadBlock(std::FILE* file, char* buffer, std::size_t size, std::size_t& got, TableReadFailure& failure)
+{
+    got = std::fread(buffer, 1, size, file);
+    if (got == 0 && std::ferror(file))
+    {
+        failure.osError = errno ? errno : EIO;
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 CString TableReadFailure::Reason() const
@@ -237,21 +480,15 @@ CString TableReadFailure::Reason() const
     return SystemErrorText(osError);
 }
 
-TableReadResult SplitTableText(std::string_view utf8, char separator, int limit)
+TableReadResult SplitTableText(std::string_view utf8, char separator, int limit, const TableReadPieces& pieces)
 {
     TableReadResult result;
     auto cells = std::make_shared<CTextCells>();
     CTableSplitter splitter(*cells, limit);
-    CSplitLoop loop(splitter, separator);
-    // A text whose lines end in carriage returns is split as the file reader splits it.
-    std::string swapped;
-    if (EndsLinesInCarriageReturns(utf8))
-    {
-        swapped.assign(utf8);
-        SwapLineEnds(swapped.data(), swapped.size());
-        utf8 = swapped;
-    }
-    loop.Feed(utf8);
+    TableSplitLoop loop(splitter, separator);
+    CLineEndGate gate(loop, separator, CLineEndDecider::Unit::Utf8, pieces.lineEndReach);
+    gate.Feed(utf8);
+    gate.End();
     if (!loop.Finish())
     {
         result.failure = splitter.Failure(loop);
@@ -263,215 +500,70 @@ TableReadResult SplitTableText(std::string_view utf8, char separator, int limit)
 
 TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit)
 {
+    return ReadTableFile(path, codePage, separator, limit, TableReadPieces{});
+}
+
+TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit,
+                              const TableReadPieces& pieces)
+{
     TableReadResult result;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    // Open the file and check that it is one.
+    long long fileSize = -1;
+    const FileHandle file = OpenTableFile(path, fileSize, result.failure);
     if (!file)
-    {
-        result.failure.osError = errno;
         return result;
-    }
-    // The table looked at the path before; a folder, pipe or device that has come to stand there since is named as
-    // the table names it.
-    struct stat status
-    {
-    };
-    if (::fstat(fileno(file.get()), &status) != 0)
-    {
-        result.failure.osError = errno;
-        return result;
-    }
-    if (!S_ISREG(status.st_mode))
-    {
-        result.failure.osError = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-        result.failure.fileType = static_cast<unsigned>(status.st_mode & S_IFMT);
-        return result;
-    }
-    const long long fileSize = static_cast<long long>(status.st_size);
-
-    auto cells = std::make_shared<CTextCells>();
-    CTableSplitter splitter(*cells, limit);
-    CSplitLoop loop(splitter, separator);
-    constexpr std::size_t blockSize = 4 << 20;
-    CLineEndDecider lineEnds;
-    std::string held;      // the bytes from the file's first carriage return on, while its line ends are undecided
-    std::string block;     // a piece converted to UTF-8
-    std::string carry;     // bytes after the last line end of the converted pieces; it holds no line end
-    bool stalled = false;  // the last bytes carried held no place to cut
-    bool first = true;
-    bool estimated = false;
-    std::size_t consumed = 0;  // raw bytes split so far
-    bool wholeFile = !IsAsciiCompatible(codePage);
-    int effectivePage = codePage;
-    bool singleByte = false;
-    const auto singleByteTable = std::make_unique<SingleByteCodePage>();
-
-    // Splits the next bytes of a file read in pieces. In a file whose lines end in carriage returns the pieces
-    // reach the loop with carriage returns and line feeds swapped; before the decision only bytes without either
-    // come here. The raw bytes of a single-byte code page are split as they are; those of other code pages are
-    // converted up to their last line end, since a character may run over the end of a piece. Only the bytes just
-    // added are searched for it: those carried over hold none.
-    const auto take = [&](char* data, std::size_t size)
-    {
-        if (size == 0)
-            return;
-        const bool swap = lineEnds.CarriageReturns();
-        if (singleByte)
-        {
-            if (swap)
-                SwapLineEnds(data, size);
-            loop.Feed(std::string_view(data, size));
-            consumed += size;
-            return;
-        }
-        const std::size_t searched = carry.size();
-        // The carried bytes grow only while no line end comes, and then the rest of the file may hold none either:
-        // room for all of it spares copying them again and again.
-        if (stalled && searched + size > carry.capacity())
-            carry.reserve(std::max(searched + size, static_cast<std::size_t>(std::max(fileSize, 0LL))));
-        carry.append(data, size);
-        std::size_t cut = 0;
-        if (const void* last = ::memrchr(carry.data() + searched, swap ? '\r' : '\n', size))
-        {
-            cut = static_cast<std::size_t>(static_cast<const char*>(last) - carry.data()) + 1;
-        }
-        else if (effectivePage == 65001)
-        {
-            // UTF-8 may also be cut before any byte that starts a character, so that a long stretch without a
-            // line end is converted as it comes.
-            cut = carry.size();
-            while (cut > searched && (static_cast<unsigned char>(carry[cut - 1]) & 0xC0) == 0x80)
-                --cut;
-            cut = cut > searched ? cut - 1 : 0;
-        }
-        stalled = cut == 0;
-        if (stalled)
-            return;
-        block = DecodeFromCodePage(effectivePage, std::string_view(carry).substr(0, cut));
-        consumed += cut;
-        carry.erase(0, cut);
-        if (swap)
-            SwapLineEnds(block.data(), block.size());
-        loop.Feed(block);
-    };
     try
     {
-        // Not zero-filled: fread writes what is read.
-        const std::size_t bufferSize =
-            fileSize >= 0 ? std::clamp<std::size_t>(static_cast<std::size_t>(fileSize) + 1, 64 << 10, blockSize)
-                          : blockSize;
+        // Read the first block, whose start tells the encoding. Not zero-filled: fread writes what is read.
+        const std::size_t blockSize =
+            fileSize >= 0 ? std::min(pieces.blockSize, std::max<std::size_t>(static_cast<std::size_t>(fileSize) + 1,
+                                                                             std::size_t{64} << 10))
+                          : pieces.blockSize;
+        const std::size_t bufferSize = std::max(blockSize, kByteOrderMarkBytes);
         const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
-        for (;;)
+        std::size_t got = 0;
+        if (!ReadBlock(file.get(), buffer.get(), bufferSize, got, result.failure))
+            return result;
+
+        // Decide the encoding: a byte order mark tells it whatever code page the table names.
+        const auto singleByteTable = std::make_unique<SingleByteCodePage>();
+        const TextEncoding encoding = DecideEncoding(std::string_view(buffer.get(), got), codePage, *singleByteTable);
+        auto cells = std::make_shared<CTextCells>();
+        // Room for the whole text (single-byte pages grow a little in UTF-8), and for the room the splitter asks
+        // for the last block, avoids copying the table while it grows.
+        if (fileSize > 0 && encoding.form != TextForm::Whole)
+            cells->Reserve(
+                static_cast<std::size_t>(fileSize) + static_cast<std::size_t>(fileSize) / 8 + 3 * bufferSize + 4, 0);
+        CTableTextReader reader(*cells, separator, limit, encoding, *singleByteTable, pieces.lineEndReach);
+
+        // Feed the blocks; the rest of a file that failed is not read.
+        std::string_view block(buffer.get() + std::min(encoding.markSize, got), got - std::min(encoding.markSize, got));
+        bool estimated = false;
+        while (got != 0 && !reader.Failed())
         {
-            const std::size_t got = std::fread(buffer.get(), 1, bufferSize, file.get());
-            if (got == 0)
+            reader.Add(block, fileSize);
+            if (!estimated && fileSize > 0 && reader.SplitBytes() > 0)
             {
-                if (std::ferror(file.get()))
-                {
-                    result.failure.osError = errno ? errno : EIO;
-                    return result;
-                }
-                break;
-            }
-            char* data = buffer.get();
-            std::size_t size = got;
-            if (first)
-            {
-                first = false;
-                // A byte-order mark tells the file's encoding whatever code page the table names.
-                const std::string_view start(data, size);
-                if (start.starts_with("\xFF\xFE"))
-                {
-                    data += 2;
-                    size -= 2;
-                    effectivePage = 1200;
-                    wholeFile = true;
-                }
-                else if (start.starts_with("\xEF\xBB\xBF"))
-                {
-                    data += 3;
-                    size -= 3;
-                    effectivePage = 65001;
-                    wholeFile = false;
-                }
-                // Room for the whole text (single-byte pages grow a little in UTF-8), and for the room the
-                // splitter asks for the last block, avoids copying the table while it grows.
-                if (fileSize > 0 && !wholeFile)
-                    cells->Reserve(static_cast<std::size_t>(fileSize) + static_cast<std::size_t>(fileSize) / 8 +
-                                       3 * bufferSize + 4,
-                                   0);
-                singleByte = !wholeFile && GetSingleByteCodePage(effectivePage, *singleByteTable);
-                if (singleByte)
-                    splitter.ReadSingleBytes(singleByteTable.get());
-            }
-            if (wholeFile)
-            {
-                carry.append(data, size);
-                continue;
-            }
-            // Until the file's start has decided how its lines end, its bytes from the first carriage return on
-            // are held back.
-            std::size_t ready = size;
-            if (!lineEnds.Decided())
-            {
-                ready = lineEnds.See(std::string_view(data, size));
-                if (lineEnds.Decided())
-                {
-                    take(held.data(), held.size());
-                    held = std::string();
-                    ready = size;
-                }
-            }
-            take(data, ready);
-            held.append(data + ready, size - ready);
-            // The rest of a file that failed is not read.
-            if (loop.Failed())
-                break;
-            if (!estimated && fileSize > 0 && consumed > 0 && held.empty())
-            {
-                // The first block split whole tells how many cells the file holds per byte.
+                // The first text split whole tells how many cells the file holds per byte.
                 estimated = true;
-                const double perByte = static_cast<double>(cells->GetCellTotal()) / static_cast<double>(consumed);
+                const double perByte =
+                    static_cast<double>(cells->GetCellTotal()) / static_cast<double>(reader.SplitBytes());
                 cells->Reserve(0, static_cast<std::size_t>(perByte * static_cast<double>(fileSize) * 1.02) + 16);
             }
+            if (!ReadBlock(file.get(), buffer.get(), blockSize, got, result.failure))
+                return result;
+            block = std::string_view(buffer.get(), got);
         }
-        if (wholeFile)
-        {
-            // Converted whole, the text decides its line ends itself.
-            if (!carry.empty())
-            {
-                block = DecodeFromCodePage(effectivePage, carry);
-                if (EndsLinesInCarriageReturns(block))
-                    SwapLineEnds(block.data(), block.size());
-                loop.Feed(block);
-            }
-        }
-        else
-        {
-            if (!lineEnds.Decided())
-            {
-                lineEnds.End();
-                take(held.data(), held.size());
-            }
-            if (!carry.empty())
-            {
-                block = DecodeFromCodePage(effectivePage, carry);
-                if (lineEnds.CarriageReturns())
-                    SwapLineEnds(block.data(), block.size());
-                loop.Feed(block);
-            }
-        }
-        if (!loop.Finish())
-        {
-            result.failure = splitter.Failure(loop);
+
+        // Finish: what is left, and the last row.
+        if (!reader.Finish(result.failure))
             return result;
-        }
         cells->ShrinkToFit();
+        result.cells = std::move(cells);
     }
     catch (const std::length_error&)
     {
         result.failure.osError = EFBIG;
-        return result;
     }
-    result.cells = std::move(cells);
     return result;
 }

@@ -13,20 +13,23 @@
 //    a line end or the end of the file. Otherwise the quote that opened it was a stray one in a file that quotes
 //    nothing, and it swallowed the lines up to some later quote; the text then gives no cells at all;
 //  - outside quotes the separator ends a field and a line feed ends a row; every carriage return is dropped. In a
-//    file whose lines end in a carriage return alone (foundation/text/LineEnds.h says how its start decides that)
-//    the two change places: a carriage return ends a row, or inside quotes reaches the cell as a line feed, and
-//    every line feed is dropped;
+//    file whose lines end in a carriage return alone (foundation/text/LineEnds.h says how the file decides that)
+//    a carriage return, a CR LF and a line feed each end a row, and inside quotes each reaches the cell as one line
+//    feed;
 //  - a line with nothing on it gives no row, while "" on a line is a row of one empty cell; the last field of a row
 //    is always there, so "a;" is two cells;
 //  - once a field holds more than `limit` characters, a blank outside quotes ends it (the blank is dropped);
 //    once a line does, such a blank also ends the row;
 //  - a quoted part still open at the end of the text gives no cells at all: where its field ends is unknown, and
 //    taking the rest of the file as one cell would hide the fault in every value after it.
-// Lines are counted as they end: by line feeds, or in a file of carriage returns by those.
+// Lines are counted as they end: by line feeds, or in a file of carriage returns by its line ends.
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "foundation/text/LineEnds.h"
 #include "platform/String.h"
 #include "tables/TextCells.h"
 
@@ -50,9 +53,21 @@ struct [[nodiscard]] TableReadResult
     TableReadFailure failure;
 };
 
+// How the reader cuts a file: the block it reads at a time, and the characters from the first line end that
+// decide the line ends (LineEnds.h). Tests and the fuzz target make both small, so that small inputs cross them.
+struct TableReadPieces
+{
+    std::size_t blockSize = std::size_t{4} << 20;
+    std::size_t lineEndReach = CLineEndDecider::kReach;
+};
+
 // Splits text that is already UTF-8 (tests, previews), with its line ends decided as a file's are.
-TableReadResult SplitTableText(std::string_view utf8, char separator, int limit = 32000);
-// Reads the file in the code page (0 = the default code page of files). A file that starts with FF FE is read as
-// UTF-16 and one that starts with EF BB BF as UTF-8, whatever the code page; the mark is skipped. Something other
-// than a file at the path fails with its kind in fileType.
+TableReadResult SplitTableText(std::string_view utf8, char separator, int limit = 32000,
+                               const TableReadPieces& pieces = {});
+// Reads the file in the code page (0 = the default code page of files). A file that starts with a byte order mark
+// (foundation/text/ByteOrderMark.h: UTF-8, UTF-16 or UTF-32) is read in the encoding the mark names, whatever the
+// code page; the mark is no part of the text. Something other than a file at the path fails with its kind in
+// fileType.
 TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit = 32000);
+TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit,
+                              const TableReadPieces& pieces);

@@ -727,4 +727,21 @@ TEST(CliUnattended, TheExampleWithCarriageReturnLineEndsConvertsAsWithCrLf)
     const std::string expected = qvtest::ReadFile(dir / "aus-crlf.csv");
     EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 5);
     EXPECT_EQ(qvtest::ReadFile(dir / "aus-cr.csv"), expected);
+
+    // The last line in CR LF, as some writers end a file, changes nothing.
+    qvtest::WriteFile(dir / "kunden.csv", cr.substr(0, cr.size() - 1) + "\r\n");
+    result = RunHeadless(dir, {"kunden.quorv", "-s", "kunden.csv", "-d", "aus-cr-crlf.csv", "-r"});
+    ASSERT_EQ(result.exitCode, 0) << Describe(result);
+    EXPECT_EQ(qvtest::ReadFile(dir / "aus-cr-crlf.csv"), expected);
+
+    // A spreadsheet writes a line break inside a cell as a line feed, in quotes: it stays in the value.
+    qvtest::WriteFile(dir / "mac.csv",
+                      "Kundennummer;Name;Ort;Geburtsdatum;Umsatz\r1001;\"M\xfcller\nund Sohn\";K\xf6ln;03.04.1975;"
+                      "1.234,50\r1002;Gro\xdfmann;M\xfcnchen;17.11.1982;987,00\r");
+    result = RunHeadless(dir, {"kunden.quorv", "-s", "mac.csv", "-d", "mac-out.csv", "-r"});
+    ASSERT_EQ(result.exitCode, 0) << Describe(result);
+    EXPECT_EQ(qvtest::ReadFile(dir / "mac-out.csv"),
+              "\xEF\xBB\xBFNr;NAME;Ort;Geboren;Umsatz\n"
+              "1001;\"MÜLLER\nUND SOHN\";Köln;04/03/1975;1,234.50\n"
+              "1002;GROßMANN;München;11/17/1982;987.00\n");
 }

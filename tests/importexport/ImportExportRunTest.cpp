@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,7 @@
 #include "model/ModelLog.h"
 #include "model/VisitorCast.h"
 #include "platform/Archive.h"
+#include "platform/CodePageConv.h"
 #include "platform/File.h"
 #include "platform/MemFile.h"
 #include "platform/UserInterface.h"
@@ -735,13 +737,76 @@ TEST(ImportExportImportRun, AFileOfCarriageReturnsImportsEveryLine)
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(log.lines.empty());
 
-    // A value quoted over such lines holds a line feed.
-    qvtest::WriteFile(file, "1;\"An der\rKirche\";x\r2;Ulm;y");
-    CRunTestSource second;
-    definition = AddDeletingImport(second, file);
-    AddImportField(*definition, "Ort", 2);
-    EXPECT_TRUE(definition->RunImport());
-    EXPECT_EQ(second.Values("Ort"), (std::vector<std::string>{"An der\nKirche", "Ulm"}));
+    // A value quoted over such lines holds a line feed, whatever line end breaks it; a last line in CR LF, or a
+    // byte order mark, changes nothing.
+    struct Case
+    {
+        std::string text;
+        std::vector<std::string> orte;
+    };
+    const Case cases[] = {
+        {"1;\"An der\rKirche\";x\r2;Ulm;y", {"An der\nKirche", "Ulm"}},
+        {"1;\"Bonn\nBeuel\";x\r2;Ulm;y\r3;Jena;z\r", {"Bonn\nBeuel", "Ulm", "Jena"}},
+        {"1;\"Bonn\r\nBeuel\";x\r2;Ulm;y\r3;Jena;z\r", {"Bonn\nBeuel", "Ulm", "Jena"}},
+        {"1;Meier\r2;Schulz\r3;Kurz\r\n", {"Meier", "Schulz", "Kurz"}},
+        {"\xEF\xBB\xBF"
+         "1;Meier\r2;Schulz\r3;Kurz\r\n",
+         {"Meier", "Schulz", "Kurz"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        qvtest::WriteFile(file, c.text);
+        CRunTestSource second;
+        std::vector<bool> there;
+        second.onFind = [&]() { there.push_back(std::filesystem::exists(file)); };
+        definition = AddDeletingImport(second, file);
+        AddImportField(*definition, "Ort", 2);
+        EXPECT_TRUE(definition->RunImport());
+        EXPECT_EQ(second.Values("Ort"), c.orte);
+        EXPECT_EQ(second.Values("Nr").front(), "1");
+        EXPECT_EQ(there, std::vector<bool>(c.orte.size(), true));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
+// A byte order mark names the encoding of the import file and is no part of its first value.
+TEST(ImportExportImportRun, AByteOrderMarkNamesTheEncodingAndStaysOutOfTheFirstValue)
+{
+    struct Mark
+    {
+        int codePage;
+        std::string mark;
+    };
+    const Mark marks[] = {
+        {65001, "\xEF\xBB\xBF"},
+        {1200, std::string("\xFF\xFE", 2)},
+        {1201, std::string("\xFE\xFF", 2)},
+        {12000, std::string("\xFF\xFE\0\0", 4)},
+        {12001, std::string("\0\0\xFE\xFF", 4)},
+    };
+    // Long enough that a surrogate pair and a code unit are cut between the blocks the reader reads.
+    std::string text;
+    for (int i = 1; i <= 4000; ++i)
+        text += std::to_string(i) + ";K\xC3\xB6ln \xF0\x9F\x98\x80\r\n";
+    for (const Mark& mark : marks)
+    {
+        SCOPED_TRACE(mark.codePage);
+        qvtest::TempDir dir;
+        const std::filesystem::path file = dir / "in.csv";
+        qvtest::WriteFile(file, mark.mark + EncodeToCodePage(mark.codePage, text));
+        EXPECT_EQ(CImportRecordReader::CountLines(file.string(), ';'), 4000);
+        CRunTestSource source;
+        auto* definition = AddDeletingImport(source, file);
+        AddImportField(*definition, "Ort", 2);
+        EXPECT_TRUE(definition->RunImport());
+        const std::vector<std::string> nr = source.Values("Nr");
+        const std::vector<std::string> orte = source.Values("Ort");
+        ASSERT_EQ(nr.size(), 4000u);
+        EXPECT_EQ(nr.front(), "1");
+        EXPECT_EQ(nr.back(), "4000");
+        EXPECT_EQ(std::count(orte.begin(), orte.end(), "K\xC3\xB6ln \xF0\x9F\x98\x80"), 4000);
+    }
 }
 
 // The progress counts the lines as the reader ends them.
@@ -753,14 +818,22 @@ TEST(ImportExportImportRun, TheLinesAreCountedAsTheReaderEndsThem)
         long long lines;
     };
     const Case cases[] = {
-        {"", 0},          {"1\n2\n3\n", 3}, {"1\r\n2\r\n3", 3}, {"1\ra\r\n2\r\n", 2},
-        {"1\r2\r3\r", 3}, {"1\r2\r\r3", 4}, {"1", 1},
+        {"", 0},
+        {"1\n2\n3\n", 3},
+        {"1\r\n2\r\n3", 3},
+        {"1\ra\r\n2\r\n", 2},
+        {"1\r2\r3\r", 3},
+        {"1\r2\r\r3", 4},
+        {"1", 1},
+        // Mostly carriage returns: a last CR LF, or a line feed inside quotes, ends a line too.
+        {"1;Meier\r2;Schulz\r3;Kurz\r\n", 3},
+        {"1;\"Bonn\nBeuel\";x\r2;Ulm;y\r3;Jena;z\r", 4},
     };
     for (const Case& c : cases)
     {
         qvtest::TempDir dir;
         qvtest::WriteFile(dir / "in.csv", c.text);
-        EXPECT_EQ(CImportRecordReader::CountLines((dir / "in.csv").string()), c.lines)
+        EXPECT_EQ(CImportRecordReader::CountLines((dir / "in.csv").string(), ';'), c.lines)
             << testing::PrintToString(std::string(c.text));
         CImportRecordReader reader;
         ASSERT_TRUE(reader.Open((dir / "in.csv").string(), ';'));

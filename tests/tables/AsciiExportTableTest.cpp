@@ -468,8 +468,11 @@ TEST(AsciiExportTableTest, AQuoteLeftOpenInTheInputFailsTheExportWithItsLine)
         // Line feeds in earlier quoted fields and empty lines count as lines of the file; carriage returns do not,
         // unless the file's lines end in them.
         {"A;B\r\n\"x\r\ny\";1\r\n\r\n2;\"offen", 5},
-        {"A;\r\"B\n1;2\n", 1},
+        // A line end outside quotes is a lone carriage return, the line feeds stand inside the open quote: a file of
+        // carriage returns, whose second line opens the quote.
+        {"A;\r\"B\n1;2\n", 2},
         {"A;\r\"B\r1;2\r", 2},
+        {"A;\"B\r1;2\n", 1},
         // An empty quoted part leaves the field empty, so the next quote opens another one.
         {"A;B\n\"\"\"z;1\n", 2},
         // Closed quotes and quotes inside a field read as always.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/LineEnds.h"
 #include "platform/CodePageConv.h"
 #include "support/TestSupport.h"
 #include "tables/TableFileReader.h"
@@ -65,7 +66,7 @@ TableReadResult ReadIn(const qvtest::TempDir& dir, const Encoding& encoding, con
 
 // Old Mac files end their lines in a carriage return alone: each one ends a row, as a line feed does elsewhere, and
 // inside quotes it is the value's line break; the lines of a failure are counted by them.
-TEST(TableFileReaderLineEnds, CarriageReturnsEndTheLinesOfAFileWhoseFirstLineEndsInOne)
+TEST(TableFileReaderLineEnds, CarriageReturnsEndTheLinesOfAFileWhoseLineEndsAreMostlyThose)
 {
     struct Case
     {
@@ -85,6 +86,17 @@ TEST(TableFileReaderLineEnds, CarriageReturnsEndTheLinesOfAFileWhoseFirstLineEnd
         {"1;a\r2;\"offen\r3;c\r", {}, 2},
         {"1;\"a\rb\";x\r2;\"c\r\rd\"e;f\r3\r", {}, 3, 5},
         {"1;\"a\r\nb\r\n\"c\r", {}, 1, 3},
+        // As spreadsheets write old Mac files: a line break inside a value is a LF or a CR LF, in quotes; the last
+        // row may end in CR LF, and rows in LF may follow more rows in CR. Every row is read.
+        {"Nr;Name;Ort\r1001;\"M\xC3\xBCller\nund Sohn\";K\xC3\xB6ln\r1002;Gro\xC3\x9Fmann;M\xC3\xBCnchen\r",
+         {{"Nr", "Name", "Ort"},
+          {"1001", "M\xC3\xBCller\nund Sohn", "K\xC3\xB6ln"},
+          {"1002", "Gro\xC3\x9Fmann", "M\xC3\xBCnchen"}}},
+        {"1;\"a\r\nb\";x\r2;\"c\nd\r\ne\";y\r", {{"1", "a\nb", "x"}, {"2", "c\nd\ne", "y"}}},
+        {"1;Meier\r2;Schulz\r3;Kurz\r\n", {{"1", "Meier"}, {"2", "Schulz"}, {"3", "Kurz"}}},
+        {"1;a\r2;b\r3;c\r4;d\n5;e\n", {{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}, {"5", "e"}}},
+        // Mostly line feeds: as always, a stray carriage return inside a line vanishes.
+        {"1;a\rb\n2;c\n3;\"d\re\"\n", {{"1", "ab"}, {"2", "c"}, {"3", "de"}}},
     };
     qvtest::TempDir dir;
     for (const Encoding& encoding : kEncodings)
@@ -158,11 +170,11 @@ TEST(TableFileReaderLineEnds, TheLineEndsAreDecidedAcrossTheFirstBlock)
         {"no line end in the first block",
          std::string(block + 100, 'h') + "\ry;z\r1;2\r",
          {{std::string(block + 100, 'h')}, {"y", "z"}, {"1", "2"}}},
-        // A line feed comes only after the 4 MiB that decide: then it is dropped, and a CR LF inside quotes is one
-        // line break.
+        // A line feed comes only after the 4 MiB that decide: it ends a line as a carriage return does, and a CR LF
+        // inside quotes is one line break.
         {"a line feed past the reach",
          "a\r" + std::string(block, 'h') + "\n\n1;\"x\r\ny\"\r",
-         {{"a"}, {std::string(block, 'h') + "1", "x\ny"}}},
+         {{"a"}, {std::string(block, 'h')}, {"1", "x\ny"}}},
     };
     qvtest::TempDir dir;
     for (const Encoding& encoding : kEncodings)
@@ -231,5 +243,85 @@ TEST(TableFileReaderTest, AUtf8StretchWithoutLineEndsReadsAsTheWholeText)
         ASSERT_TRUE(read.cells);
         ASSERT_TRUE(whole.cells);
         EXPECT_TRUE(AllRows(*read.cells) == AllRows(*whole.cells));
+    }
+}
+
+// The file read in blocks of every small size, with a small window for the line ends, gives the cells of its text
+// split whole, in every encoding, wherever a block cuts a CR LF, a quote or a line break inside quotes.
+TEST(TableFileReaderLineEnds, AFileReadInSmallBlocksGivesTheCellsOfItsTextSplitWhole)
+{
+    const std::string texts[] = {
+        "1;\"a\r\nb\";x\r2;\"c\nd\";\xC3\xA4\r3;\"\"\"q\"\"\";z\r\n",
+        "1;\"a\rb\rc\";x\n2;y\r\n3;\"\xE2\x82\xAC\r\n\";z\n",
+        "h\r\r\r\n\n\"a\"\"\r\nb\";c\r\n",
+        "1;a\rb\n2;\"c\r\rd\"\n3\r",
+        "\"A;B\r1;2\r\n",
+        "1;\"a\r2;b\"c\r3\r",
+    };
+    qvtest::TempDir dir;
+    for (const Encoding& encoding : kEncodings)
+    {
+        if (!IsSupportedCodePage(encoding.filePage))
+            continue;
+        for (const std::string& text : texts)
+        {
+            qvtest::WriteFile(dir / "in.csv", Encode(encoding, text));
+            // What the code page can hold of the text.
+            const std::string decoded =
+                DecodeFromCodePage(encoding.filePage, EncodeToCodePage(encoding.filePage, text));
+            for (std::size_t reach : {std::size_t{1}, std::size_t{3}, std::size_t{7}, CLineEndDecider::kReach})
+            {
+                const TableReadResult whole = SplitTableText(decoded, ';', 32000, {.lineEndReach = reach});
+                for (std::size_t block = 1; block <= text.size() + 5; ++block)
+                {
+                    SCOPED_TRACE(std::string(encoding.name) + ": " + testing::PrintToString(text) + ", Block " +
+                                 std::to_string(block) + ", Reichweite " + std::to_string(reach));
+                    const TableReadResult read = ReadTableFile((dir / "in.csv").string(), encoding.tablePage, ';',
+                                                               32000, {.blockSize = block, .lineEndReach = reach});
+                    ASSERT_EQ(static_cast<bool>(read.cells), static_cast<bool>(whole.cells));
+                    if (whole.cells)
+                    {
+                        EXPECT_EQ(AllRows(*read.cells), AllRows(*whole.cells));
+                    }
+                    EXPECT_EQ(read.failure.openQuoteLine, whole.failure.openQuoteLine);
+                    EXPECT_EQ(read.failure.strayCloseLine, whole.failure.strayCloseLine);
+                }
+            }
+        }
+    }
+}
+
+// A byte order mark names the encoding whatever the table's code page, and is no part of the first value.
+TEST(TableFileReaderTest, AByteOrderMarkNamesTheEncodingAndStaysOutOfTheValues)
+{
+    struct Mark
+    {
+        const char* name;
+        int filePage;
+        std::string mark;
+    };
+    const Mark marks[] = {
+        {"UTF-8", 65001, "\xEF\xBB\xBF"},
+        {"UTF-16 LE", 1200, std::string("\xFF\xFE", 2)},
+        {"UTF-16 BE", 1201, std::string("\xFE\xFF", 2)},
+        {"UTF-32 LE", 12000, std::string("\xFF\xFE\0\0", 4)},
+        {"UTF-32 BE", 12001, std::string("\0\0\xFE\xFF", 4)},
+    };
+    const std::string text = "a;\"b;c\"\r\n\xC3\xA4;\xF0\x9F\x98\x80\r\n";
+    qvtest::TempDir dir;
+    for (const Mark& mark : marks)
+    {
+        qvtest::WriteFile(dir / "in.csv", mark.mark + EncodeToCodePage(mark.filePage, text));
+        for (int codePage : {0, 1252, 850, 65001, 1200, 1201, 12000, 12001, 1047})
+        {
+            SCOPED_TRACE(std::string(mark.name) + " unter " + std::to_string(codePage));
+            for (std::size_t block : {std::size_t{1}, std::size_t{3}, std::size_t{4} << 20})
+            {
+                const TableReadResult result =
+                    ReadTableFile((dir / "in.csv").string(), codePage, ';', 32000, {.blockSize = block});
+                ASSERT_TRUE(result.cells);
+                EXPECT_EQ(AllRows(*result.cells), (Rows{{"a", "b;c"}, {"\xC3\xA4", "\xF0\x9F\x98\x80"}}));
+            }
+        }
     }
 }

@@ -1,99 +1,126 @@
 #pragma once
 // How the lines of a delimited text file end. Most files end them in a line feed, alone or after a carriage return;
-// old Mac files (spreadsheets still offer "CSV (Macintosh)") end them in a carriage return alone. The readers of such
-// files (the input table's reader, the import's record reader) split at line feeds and drop carriage returns, so
-// that a file with CR ends would be one line to them. They decide the file's line ends once, from its start:
-//  - the file's first line end decides: a line feed, or a carriage return followed by a line feed, makes a file of
-//    line feeds;
-//  - a carriage return followed by anything else makes a file of carriage returns, unless a line feed comes within
-//    the next 4 MiB: a lone carriage return early in a file whose lines end in CR LF (a stray one inside a line)
-//    must not turn the whole file into lines at every carriage return;
-//  - a carriage return at the very end of the file, with no line feed after it, makes a file of carriage returns.
-// The decision depends only on the text, however it is cut into pieces. In a file of carriage returns every
-// carriage return is a line end, as the line feed is in other files, and a line feed is what a carriage return is
-// in other files. So a reader swaps the two in such a text (SwapLineEnds) and then reads it by its rules for line
-// feeds: a CR LF becomes a line end and a dropped carriage return, and a line end inside quotes a line feed.
+// old Mac files (spreadsheets still offer "CSV (Macintosh)") end them in a carriage return alone, and write a line
+// break inside a quoted value as a line feed. The readers of such files (the input table's reader, the import's record
+// reader) decide once per file which of the two it is, here, and read the whole file by that decision:
+//  - only line ends outside quoted values count: a double quote that opens a field (at the text's start, after a
+//    separator or after a line end) opens a quoted value, a second one closes it unless a third follows right away
+//    (a doubled quote inside the value). Inside a quoted value any line end is the value's own line break;
+//  - a line end is a line feed, a carriage return followed by a line feed (one line end), or a carriage return
+//    alone; a carriage return outside quotes ends the field for the quotes that follow, whatever the decision;
+//  - the text ends its lines in carriage returns when more of its counted line ends are lone carriage returns than
+//    line feeds and CR LF pairs together; a tie, and a text without line ends, keeps the line feeds;
+//  - the count runs over a window of the text: from its first carriage return or line feed (inside quotes or not)
+//    for kReach characters, and one character more where the window's last is a carriage return, since a line feed
+//    right after it makes a CR LF; a text that ends earlier is counted whole. A window without a lone carriage
+//    return keeps the line feeds whatever its quotes, so only a window with one is counted.
+// The unit is the character of the text as the splitting loop reads it: a byte of a single-byte code page, a
+// character of UTF-8 (the text of every other code page is decoded to UTF-8 before it is split). So a file and its
+// text decoded whole decide alike, and the decision does not depend on how the text is cut into pieces.
+//
+// In a file of line feeds a line feed outside quotes ends a line and every carriage return is dropped, a stray one
+// inside a line too. In a file of carriage returns a carriage return, a CR LF and a line feed outside quotes each end
+// a line, and inside quotes each is the value's line break, a line feed.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class CLineEndDecider
 {
 public:
-    // How far after the first carriage return a line feed still makes a file of line feeds.
-    static constexpr std::size_t kReach = std::size_t{4} << 20;
+    // How many characters from the text's first line end the decision counts.
+    static constexpr std::size_t kReach = std::size_t{1} << 20;
+
+    // What the text's bytes are: each one character (a single-byte code page), or UTF-8.
+    enum class Unit : unsigned char
+    {
+        Byte,
+        Utf8,
+    };
+
+    // The separator tells where fields start, and so which quotes open a quoted value; without one only line ends
+    // start a field. Tests make the reach small.
+    explicit CLineEndDecider(std::optional<char> separator, Unit unit = Unit::Utf8, std::size_t reach = kReach);
 
     // Looks at the next piece of the text. Returns how many of the piece's first bytes may be read before the
-    // decision: those before the text's first carriage return, which read alike whatever comes; once decided, all
-    // of them. The bytes from the first carriage return on wait until Decided.
-    std::size_t See(std::string_view piece)
-    {
-        if (m_decided)
-            return piece.size();
-        std::size_t from = 0;
-        std::size_t ready = 0;
-        if (!m_sawCarriageReturn)
-        {
-            // Two searches for one byte each run far faster than one for either byte.
-            const auto* lineFeed = static_cast<const char*>(std::memchr(piece.data(), '\n', piece.size()));
-            const std::size_t before = lineFeed ? static_cast<std::size_t>(lineFeed - piece.data()) : piece.size();
-            const auto* carriageReturn = static_cast<const char*>(std::memchr(piece.data(), '\r', before));
-            if (carriageReturn == nullptr)
-                return lineFeed ? Decide(false, piece) : piece.size();
-            m_sawCarriageReturn = true;
-            ready = static_cast<std::size_t>(carriageReturn - piece.data());
-            from = ready + 1;
-        }
-        const std::size_t look = std::min(piece.size() - from, kReach - m_looked);
-        if (look > 0 && std::memchr(piece.data() + from, '\n', look) != nullptr)
-            return Decide(false, piece);
-        m_looked += look;
-        if (m_looked == kReach)
-            return Decide(true, piece);
-        return ready;
-    }
-    // The text has ended: a carriage return with no line feed after it makes a file of carriage returns.
-    void End()
-    {
-        if (!m_decided)
-            Decide(m_sawCarriageReturn, {});
-    }
+    // decision: those before the text's first carriage return or line feed, which read alike whatever is decided;
+    // once decided, all of them. The bytes from the first line end on wait until Decided; the decider holds those of
+    // the window (Window).
+    std::size_t See(std::string_view piece);
+    // The text has ended: it is decided by what it held.
+    void End();
     bool Decided() const { return m_decided; }
-    // Whether the lines end in a carriage return alone; false while undecided.
+    // Whether the lines end in carriage returns; false while undecided.
     bool CarriageReturns() const { return m_carriageReturns; }
 
-private:
-    std::size_t Decide(bool carriageReturns, std::string_view piece)
-    {
-        m_decided = true;
-        m_carriageReturns = carriageReturns;
-        return piece.size();
-    }
+    // For a reader that holds back nothing itself: the text from the first line end that the decider held, and how
+    // many bytes at the end of the piece that decided it lie beyond them. Once decided the reader reads the window,
+    // then those bytes.
+    std::string_view Window() const { return m_window; }
+    std::size_t BeyondWindow() const { return m_beyond; }
+    // Frees the window once it has been read.
+    void DropWindow() { m_window = std::string(); }
 
+    // Where the text's first line end stands, or null when the piece holds none.
+    static const char* FirstLineEnd(std::string_view piece)
+    {
+        const auto* lineFeed = static_cast<const char*>(std::memchr(piece.data(), '\n', piece.size()));
+        const std::size_t before = lineFeed ? static_cast<std::size_t>(lineFeed - piece.data()) : piece.size();
+        const auto* carriageReturn = static_cast<const char*>(std::memchr(piece.data(), '\r', before));
+        return carriageReturn ? carriageReturn : lineFeed;
+    }
+    // For a reader whose splitting loop has followed the quotes up to the text's first line end: where they stand
+    // there, inside a quoted value, right after a quote inside one, or outside. See is then given the text from that
+    // line end on, and need not follow the quotes through all the text before it.
+    void StartAtFirstLineEnd(bool insideQuotes, bool afterQuoteInside);
+
+private:
+    enum class Quotes : unsigned char
+    {
+        FieldStart,  // outside quotes, nothing in the field yet
+        Field,       // outside quotes, in a field that holds something
+        Inside,      // inside a quoted value
+        Closing,     // a quote inside the value: a second one right after it stands for a quote
+    };
+
+    void FollowQuotes(std::string_view text);
+    // Takes the bytes of the piece that belong to the window into it; returns how many.
+    std::size_t TakeIntoWindow(std::string_view piece);
+    bool HasLoneCarriageReturn(std::string_view bytes);
+    void Decide();
+    void Count();
+    std::size_t Skip(std::string_view text, std::size_t i) const;
+    void Step(char c);
+    void Outside(char c);
+
+    std::optional<char> m_separator;
+    bool m_endsField[256] = {};  // the bytes that leave a field's plain characters: line ends, quote, separator
+    Unit m_unit;
+    std::size_t m_reach;
     bool m_decided = false;
     bool m_carriageReturns = false;
-    bool m_sawCarriageReturn = false;
-    std::size_t m_looked = 0;  // bytes looked at after the first carriage return
+    bool m_inWindow = false;    // the text's first line end has come
+    bool m_windowFull = false;  // the window holds kReach characters; one more is due after a carriage return
+    std::size_t m_windowChars = 0;
+    bool m_loneCarriageReturn = false;  // the window holds a carriage return with no line feed after it
+    std::string m_window;               // the window's text, from the first line end
+    std::size_t m_beyond = 0;
+    Quotes m_quotes = Quotes::FieldStart;  // where the quotes stand at the window's start, then while it is counted
+    bool m_pendingCarriageReturn = false;
+    long long m_loneCarriageReturns = 0;
+    long long m_lineFeeds = 0;  // line feeds, alone or after a carriage return
 };
 
-// Whether a text held whole ends its lines in a carriage return alone.
-inline bool EndsLinesInCarriageReturns(std::string_view text)
+// Whether a text held whole ends its lines in carriage returns.
+inline bool EndsLinesInCarriageReturns(std::string_view text, std::optional<char> separator,
+                                       CLineEndDecider::Unit unit = CLineEndDecider::Unit::Utf8,
+                                       std::size_t reach = CLineEndDecider::kReach)
 {
-    CLineEndDecider decider;
+    CLineEndDecider decider(separator, unit, reach);
     decider.See(text);
     decider.End();
     return decider.CarriageReturns();
-}
-
-// Turns every carriage return into a line feed and every line feed into a carriage return, so that a text whose
-// lines end in carriage returns reads by the rules for line feeds.
-inline void SwapLineEnds(char* text, std::size_t size)
-{
-    for (std::size_t i = 0; i < size; ++i)
-    {
-        const char c = text[i];
-        text[i] = c == '\r' ? '\n' : c == '\n' ? '\r' : c;
-    }
 }

@@ -20,8 +20,9 @@
 //    table, as spreadsheets and the conversion write it) rather than closing the quoted part;
 //  - the line ends: none (a line feed is an ordinary character unless it is the separator), rows (a line feed
 //    outside quotes ends a row, every carriage return is dropped, a line with nothing on it gives no row) or
-//    records (a line feed outside quotes ends a record; an empty line is an empty record). A file whose lines end
-//    in a carriage return alone reaches the loop with its carriage returns and line feeds swapped (LineEnds.h);
+//    records (a line feed outside quotes ends a record; an empty line is an empty record). For rows the loop also
+//    reads a text whose lines end in carriage returns (LineEnds.h, ReadCarriageReturnLines): there a carriage
+//    return, a CR LF and a line feed outside quotes each end a row, and inside quotes each is one line feed;
 //  - whether the text splits into fields at all: ReadCsvRecord only finds where records end, so neither a
 //    separator nor a blank ends anything there, while the import's record reader splits as its record splitter
 //    does, so that only a field opened in quotes holds a record open;
@@ -43,6 +44,7 @@
 //     Out EndField(Out, const char* p);           a separator, or a blank past the field's limit, at p
 //     Out EndLine(Out, const char* p);            a line feed at p (rows and records)
 //     Out BreakLine(Out, const char* p);          a blank at p past the line's limit (rows only)
+//     Out KeepLineFeed(Out);                      a line break inside quotes of a text of carriage returns (rows)
 //     void EndBlock(Out);                         after the bytes of a block
 //     void EndText(Out);                          the text ended and its last field, row or record is due
 //     bool FieldIsEmpty(Out, const char* p);      no character (or, with quoteNeedsNoByte, no byte) in the field
@@ -116,6 +118,16 @@ public:
             special = true;
     }
 
+    // From now on a carriage return ends a row as a line feed does (rows only). Set before the first carriage return
+    // or line feed is fed: the bytes before it read alike either way.
+    void ReadCarriageReturnLines()
+    {
+        static_assert(kRules.lines == SplitRules::Lines::Rows, "only rows are read by carriage returns");
+        m_carriageReturns = true;
+        // A line feed inside quotes may belong to a CR LF.
+        m_special[Inside][static_cast<unsigned char>('\n')] = true;
+    }
+
     // Splits the next piece of the text; the state carries over to the next piece. Once the text has failed
     // (Failed) nothing more is split: the target's text ends with the quote that closed the part.
     void Feed(std::string_view text)
@@ -129,6 +141,8 @@ public:
         const char* p = text.data();
         const char* const end = p + text.size();
         const bool* special = m_special[m_state];
+        if constexpr (kRules.lines == SplitRules::Lines::Rows)
+            m_blockStart = p;
         for (; p < end; ++p)
         {
             if (!special[static_cast<unsigned char>(*p)]) [[likely]]
@@ -143,6 +157,11 @@ public:
                     break;
             }
             special = m_special[m_state];
+        }
+        if constexpr (kRules.lines == SplitRules::Lines::Rows)
+        {
+            if (p != text.data())
+                m_blockEndedInCarriageReturn = p[-1] == '\r';
         }
         target.EndBlock(out);
     }
@@ -162,6 +181,11 @@ public:
         return true;
     }
 
+    // Where the quotes stand after the text fed so far: inside a quoted part (also right after a line end in one), or
+    // right after a quote inside one that a second quote would double.
+    bool InsideQuotes() const { return m_state == Inside; }
+    bool AfterQuoteInside() const { return m_state == Closing; }
+
     // Whether a quoted part that ran over a line feed was closed by a quote that something other than the
     // separator or a line end follows (multilineQuoteEndsField). The text is then split no further.
     bool Failed() const { return m_state == Stray; }
@@ -178,14 +202,19 @@ private:
 
     // A byte that leaves the plain copy: ends a field or a line, opens or closes quotes, or is kept after all.
     template <typename Out>
-    Out Step(Out out, const char* p)
+    [[gnu::always_inline]] Out Step(Out out, const char* p)
     {
         Target& target = m_target;
         const char c = *p;
         if constexpr (kRules.lines == SplitRules::Lines::Rows)
         {
-            if (c == '\r')
-                return target.Drop(out, p);
+            // What a text of carriage returns does differently stays out of the way of the common bytes.
+            if (c == '\r') [[unlikely]]
+            {
+                if (!m_carriageReturns)
+                    return target.Drop(out, p);
+                return CarriageReturn(out, p);
+            }
         }
         if (m_state == Closing)
         {
@@ -208,15 +237,20 @@ private:
         }
         else if (m_state == Inside)
         {
-            if constexpr (kRules.multilineQuoteEndsField)
+            if constexpr (kRules.multilineQuoteEndsField || kRules.lines == SplitRules::Lines::Rows)
             {
                 if (c == '\n')
                 {
+                    if constexpr (kRules.lines == SplitRules::Lines::Rows)
+                    {
+                        if (m_carriageReturns && AfterCarriageReturn(p))
+                            return target.Drop(out, p);
+                    }
                     m_quoteOverLines = true;
                     return target.Keep(out, p);
                 }
             }
-            // Inside quotes nothing but the quote (and a carriage return, above) leaves the plain copy.
+            // Inside quotes nothing but the quote (and the line ends, above) leaves the plain copy.
             if constexpr (kRules.quotes == SplitRules::Quotes::Toggle)
             {
                 m_state = Outside;
@@ -231,7 +265,14 @@ private:
         if constexpr (kRules.lines != SplitRules::Lines::None)
         {
             if (c == '\n')
+            {
+                if constexpr (kRules.lines == SplitRules::Lines::Rows)
+                {
+                    if (m_carriageReturns && AfterCarriageReturn(p))
+                        return target.Drop(out, p);
+                }
                 return target.EndLine(out, p);
+            }
         }
         if constexpr (kRules.fields)
         {
@@ -270,8 +311,29 @@ private:
         return target.Keep(out, p);
     }
 
+    // A carriage return in a text of carriage returns: it ends the row, or inside quotes it is the value's line break.
+    template <typename Out>
+    [[gnu::noinline]] Out CarriageReturn(Out out, const char* p)
+    {
+        if (m_state == Closing)
+            m_state = Outside;  // the quote closed the part, and the line end may follow it
+        if (m_state == Inside)
+        {
+            m_quoteOverLines = true;
+            return m_target.KeepLineFeed(out);
+        }
+        return m_target.EndLine(out, p);
+    }
+    // In a text of carriage returns, whether the line feed at p follows one, and so belongs to its line end.
+    bool AfterCarriageReturn(const char* p) const
+    {
+        return p != m_blockStart ? p[-1] == '\r' : m_blockEndedInCarriageReturn;
+    }
     Target& m_target;
     std::optional<char> m_separator;
+    bool m_carriageReturns = false;             // rows end in carriage returns (ReadCarriageReturnLines)
+    const char* m_blockStart = nullptr;         // the piece being split
+    bool m_blockEndedInCarriageReturn = false;  // the last piece split ended in a carriage return
     State m_state = Outside;
     bool m_quoteOverLines = false;      // the quoted part open or just closed holds a line feed
     bool m_special[kStates][256] = {};  // the bytes that leave the plain copy, per state (none in Stray)

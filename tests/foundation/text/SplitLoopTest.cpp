@@ -39,6 +39,12 @@ struct CollectingTarget
         return nullptr;
     }
     std::nullptr_t BreakLine(std::nullptr_t, const char* p) { return EndLine(nullptr, p); }
+    std::nullptr_t KeepLineFeed(std::nullptr_t)
+    {
+        field += '\n';
+        ++count;
+        return nullptr;
+    }
     void EndBlock(std::nullptr_t) {}
     void EndText(std::nullptr_t) { EndField(nullptr, nullptr); }
     bool FieldIsEmpty(std::nullptr_t, const char*) const { return Rules.quoteNeedsNoByte ? field.empty() : count == 0; }
@@ -54,12 +60,17 @@ struct CollectingTarget
 
 // The text fed whole and fed in two pieces cut at every position; the state of the loop carries over.
 template <SplitRules Rules>
-void ExpectSameInPieces(const std::string& text, const char* expected)
+void ExpectSameInPieces(const std::string& text, const char* expected, bool carriageReturns = false)
 {
     for (std::size_t cut = 0; cut <= text.size(); ++cut)
     {
         CollectingTarget<Rules> target;
         CSplitLoop loop(target, std::optional<char>(';'));
+        if constexpr (Rules.lines == SplitRules::Lines::Rows)
+        {
+            if (carriageReturns)
+                loop.ReadCarriageReturnLines();
+        }
         loop.Feed(std::string_view(text).substr(0, cut));
         loop.Feed(std::string_view(text).substr(cut));
         const bool finished = loop.Finish();
@@ -81,6 +92,15 @@ TEST(SplitLoopTest, StateCarriesOverFromOnePieceToTheNext)
 
     constexpr SplitRules kRows{.lines = SplitRules::Lines::Rows};
     ExpectSameInPieces<kRows>("a;\"b\r\nc\"\r\nd\r", "[a][b\nc]/[d]");
+    // Rows that end in carriage returns: a CR, a CR LF and a LF each end a row, and inside quotes each is one line
+    // feed, also where a quote closes right before it.
+    ExpectSameInPieces<kRows>("a;\"b\r\nc\rd\ne\"\r\nf\rg\nh\"\"\r", "[a][b\nc\nd\ne]/[f]/[g]/[h\"\"]/[]", true);
+    constexpr SplitRules kStrictRows{.doubledQuoteIsQuote = true,
+                                     .lines = SplitRules::Lines::Rows,
+                                     .refuseOpenQuoteAtEnd = true,
+                                     .multilineQuoteEndsField = true};
+    ExpectSameInPieces<kStrictRows>("\"a\rb\"\r\"c\r\nd\";e\r", "[a\nb]/[c\nd][e]/[]", true);
+    ExpectSameInPieces<kStrictRows>("\"a\rb\"x\r", " offen", true);
 
     // A quote that closes with the last byte of the text is no open quote, a doubled one at the end is.
     constexpr SplitRules kRefusing{
