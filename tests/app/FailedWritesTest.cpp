@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <clocale>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -380,6 +381,20 @@ std::string ProjectSaveSaying(const fs::path&, const fs::path& target)
     return said;
 }
 
+// The system's texts in German for the lifetime of the object, as a German user's program gets them.
+class GermanSystemTexts
+{
+public:
+    GermanSystemTexts() : m_previous(std::setlocale(LC_MESSAGES, nullptr)) {}
+    ~GermanSystemTexts() { std::setlocale(LC_MESSAGES, m_previous.c_str()); }
+    GermanSystemTexts(const GermanSystemTexts&) = delete;
+    GermanSystemTexts& operator=(const GermanSystemTexts&) = delete;
+    bool Use() { return std::setlocale(LC_MESSAGES, "de_DE.UTF-8") != nullptr; }
+
+private:
+    std::string m_previous;
+};
+
 const ReportingPath kReportingPaths[] = {
     {"unattended run",
      [](const std::string& target) { return "Die Zieldatei " + target + " konnte nicht geschrieben werden: "; },
@@ -394,9 +409,11 @@ const ReportingPath kReportingPaths[] = {
 }  // namespace
 
 // One failure is one sentence on every path that writes a file for the user: the program's own words, with the
-// full stop, whatever the system's text for the error number is in the user's language.
+// full stop, where the system's German text would say "Auf dem Gerät ist kein Speicherplatz mehr verfügbar".
 TEST(FailedWrites, OneFailureIsOneSentenceOnEveryPath)
 {
+    GermanSystemTexts german;
+    ASSERT_TRUE(german.Use()) << "de_DE.UTF-8 is not installed: scripts/install-deps.sh generates it";
     enum class Fault
     {
         None,
