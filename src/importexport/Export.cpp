@@ -3,8 +3,8 @@
 #include <cerrno>
 
 #include "foundation/text/Placeholders.h"
-#include "foundation/text/Separators.h"
 #include "foundation/text/ResourceText.h"
+#include "foundation/text/Separators.h"
 #include "importexport/DefinitionFields.h"
 #include "importexport/Export_Feld.h"
 #include "importexport/ImportExportProgram.h"
@@ -16,8 +16,8 @@
 #include "model/VisitorCast.h"
 #include "model/after_Save_Project.h"
 #include "platform/Archive.h"
+#include "platform/File.h"
 #include "platform/FileReplacement.h"
-#include "platform/SystemErrorText.h"
 
 IMPLEMENT_SERIAL(CExport, CTextFileDefinition, 1)
 REGISTER_TREE_ENTRY(CExport, .typeName = "Export", .image = 5072, .children = {{"CExport_Feld", "Export-Feld"}},
@@ -115,6 +115,7 @@ BOOL CExport::RunExport()
     AcceptToTop(&info);
     const CString fileName = info.GetDateiname();
     const CString separator = GetSeparatorText();
+    // The reason is the sentence, full stop included, that the unattended run gives for the same failure.
     const auto fail = [&fileName](const CString& reason)
     {
         LogModelEvent(kImportExportLogType,
@@ -124,7 +125,7 @@ BOOL CExport::RunExport()
     FileReplacement replacement;
     const ReplaceStatus begun = fileName.IsEmpty() ? ReplaceStatus{ENOENT} : replacement.Begin(fileName.str());
     if (!begun.Ok())
-        return fail(CString(begun.Reason()));
+        return fail(begun.FailureText(fileName));
     try
     {
         CFile file(replacement.TemporaryPath().c_str(), CFile::modeWrite);
@@ -155,17 +156,13 @@ BOOL CExport::RunExport()
         ar.Close();
         file.Close();
     }
-    catch (const CFileException& error)
-    {
-        return fail(error.m_lOsError != 0 ? CString(SystemErrorText(error.m_lOsError)) : error.GetErrorText());
-    }
     catch (const CException& error)
     {
-        return fail(error.GetErrorText());
+        return fail(WriteFailureText(error));
     }
     const ReplaceStatus committed = replacement.Commit();
     if (!committed.Ok())
-        return fail(CString(committed.Reason()));
+        return fail(committed.FailureText(fileName));
     if (m_nProgrammStarten)
         StartDefinitionProgram(m_strProgramm, m_nWarten);
     return TRUE;

@@ -26,6 +26,7 @@
 #include "model/VisitorCast.h"
 #include "model/after_Open_Project.h"
 #include "platform/Archive.h"
+#include "platform/File.h"
 #include "platform/FileReplacement.h"
 #include "platform/SystemErrorText.h"
 
@@ -42,6 +43,22 @@ constexpr UINT kStrImportiere = 10322;
 void LogImport(const CString& pattern, const CString& fileName, const CString& reason = CString())
 {
     LogModelEvent(kImportExportLogType, FormatStr(pattern, fileName, reason));
+}
+
+constexpr const char* kImportFileNotFound = "Die Importdatei %1 wurde nicht gefunden.";
+constexpr const char* kImportFileNotRegular = "Die Importdatei %1 ist keine gewöhnliche Datei, sondern %2.";
+
+// Logs why the import file could not be opened or read, from the system's error number. The run looks at the file
+// before it reads it; a file taken away since, or a folder put in its place, is the failure that look finds, and is
+// said in its words rather than in the system's.
+void LogUnreadableImport(const CString& pattern, const CString& fileName, int error, const CString& reason)
+{
+    if (error == ENOENT)
+        LogImport(kImportFileNotFound, fileName);
+    else if (error == EISDIR)
+        LogImport(kImportFileNotRegular, fileName, CString(FileTypeName(S_IFDIR)));
+    else
+        LogImport(pattern, fileName, reason);
 }
 
 // Marks a definition as running, and its document as busy, for the time of a run.
@@ -191,14 +208,13 @@ BOOL CImport_aus_Textdatei::RunImport()
     };
     if (fileName.IsEmpty() || ::stat(fileName.c_str(), &status) != 0)
     {
-        LogImport("Die Importdatei %1 wurde nicht gefunden.", fileName);
+        LogImport(kImportFileNotFound, fileName);
         return FALSE;
     }
     // A pipe or a device might never end, and a folder has no lines: none of them is read.
     if (!S_ISREG(status.st_mode))
     {
-        LogImport("Die Importdatei %1 ist keine gewöhnliche Datei, sondern %2.", fileName,
-                  CString(FileTypeName(status.st_mode & S_IFMT)));
+        LogImport(kImportFileNotRegular, fileName, CString(FileTypeName(status.st_mode & S_IFMT)));
         return FALSE;
     }
 
@@ -213,7 +229,7 @@ BOOL CImport_aus_Textdatei::RunImport()
         return FALSE;
     }
     if (outcome == ReadOutcome::Complete && m_nLoschen && std::remove(fileName.c_str()) != 0)
-        LogImport("Die Importdatei %1 konnte nicht gelöscht werden: %2", fileName, CString(SystemErrorText(errno)));
+        LogImport("Die Importdatei %1 konnte nicht gelöscht werden: %2.", fileName, CString(SystemErrorText(errno)));
     CImport_End end;
     AcceptToTop(&end);
     if (document)
@@ -231,7 +247,9 @@ CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CStr
     CImportRecordReader reader;
     if (lines < 0 || !reader.Open(fileName, separator))
     {
-        LogImport("Die Importdatei %1 kann nicht geöffnet werden: %2", fileName, CString(SystemErrorText(errno)));
+        const int error = errno;
+        LogUnreadableImport("Die Importdatei %1 kann nicht geöffnet werden: %2.", fileName, error,
+                            CString(SystemErrorText(error)));
         return ReadOutcome::Failed;
     }
     progress.SetRange(0, static_cast<int>(std::min<long long>(lines, std::numeric_limits<int>::max())), 1);
@@ -309,6 +327,12 @@ CImport_aus_Textdatei::ReadOutcome CImport_aus_Textdatei::ReadRecords(const CStr
                       QuotedFieldFailureText(reader.OpenQuoteLine(), reader.StrayCloseLine()));
             return ReadOutcome::Failed;
         }
+    }
+    catch (const CFileException& error)
+    {
+        LogUnreadableImport("Die Importdatei %1 konnte nicht gelesen werden: %2", fileName, error.m_lOsError,
+                            error.GetErrorText());
+        return ReadOutcome::Failed;
     }
     catch (const CException& error)
     {

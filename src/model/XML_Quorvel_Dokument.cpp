@@ -249,7 +249,7 @@ CString CXML_Quorvel_Dokument::WriteProjectFile(const CString& path, const CStri
     // take its place, the previous one is put back.
     if (status.Ok())
         status = file.Commit(BackupPathOf(path).str());
-    return status.Ok() ? CString() : CString(status.Reason());
+    return status.Ok() ? CString() : status.FailureText(path);
 }
 
 void CXML_Quorvel_Dokument::HoldFile(const CString& path)

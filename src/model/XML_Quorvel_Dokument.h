@@ -55,7 +55,8 @@ public:
 private:
     void ReleaseHeldFile();
     void HoldFile(const CString& path);
-    // Writes the text to the path with the backup rotation; empty on success, else what went wrong.
+    // Writes the text to the path with the backup rotation; empty on success, else what went wrong, as the sentence
+    // (full stop included) that follows "Projekt X konnte nicht gespeichert werden: ".
     CString WriteProjectFile(const CString& path, const CString& text);
 
     int m_nSaving = 0;

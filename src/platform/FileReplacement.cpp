@@ -256,11 +256,26 @@ std::string ReplaceStatus::Reason() const
 
 void ReplaceStatus::Throw(const CString& fileName) const
 {
+    const CString name = failedPath.empty() ? fileName : CString(failedPath);
     if (notRegularFile)
-        throw CNotRegularFileException(fileName, fileType);
+        throw CNotRegularFileException(name, fileType);
     if (!missingFolder.empty())
-        throw CMissingFolderException(fileName, CString(missingFolder));
-    CFileException::ThrowWriteError(osError ? osError : EIO, fileName);
+        throw CMissingFolderException(name, CString(missingFolder));
+    CFileException::ThrowWriteError(osError ? osError : EIO, name);
+}
+
+CString ReplaceStatus::FailureText(const CString& fileName) const
+{
+    // The words belong to the exceptions that Throw makes; a caller that reports the status instead of throwing it
+    // borrows them. Only a failure comes here, so the throw costs nothing that matters.
+    try
+    {
+        Throw(fileName);
+    }
+    catch (const CFileException& error)
+    {
+        return WriteFailureText(error);
+    }
 }
 
 BOOL CNotRegularFileException::GetErrorMessage(CString& message) const
@@ -377,7 +392,7 @@ ReplaceStatus FileReplacement::Commit(const std::string& backupPath)
     {
         error = errno;
         Discard();
-        return {error};
+        return {.osError = error, .failedPath = backupPath};
     }
     if (m_mode == ReplaceMode::KeepExisting)
         error = InstallWithoutReplacing(m_temp, m_target);

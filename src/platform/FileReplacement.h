@@ -34,6 +34,7 @@ struct [[nodiscard]] ReplaceStatus
     bool notRegularFile = false;     // the target exists and is no regular file
     unsigned fileType = 0;           // then its type (the S_IFMT bits of its mode)
     std::string missingFolder = {};  // the folder the file belongs in, where the step failed since it is not there
+    std::string failedPath = {};     // the file the failed step worked on where that is not the target: the backup
 
     bool Ok() const { return osError == 0 && !notRegularFile; }
     // The failure as one error number for callers that only pass numbers on (EINVAL for a refused target).
@@ -42,8 +43,13 @@ struct [[nodiscard]] ReplaceStatus
     // for a missing folder, otherwise the system's text for the error number.
     std::string Reason() const;
     // Throws the failure as a CFileException naming the file (CNotRegularFileException for a refused target,
-    // CMissingFolderException for a missing folder), marked as a failure to write it.
+    // CMissingFolderException for a missing folder), marked as a failure to write it. A failure of the backup
+    // names the backup instead.
     [[noreturn]] void Throw(const CString& fileName) const;
+    // What follows "<the file> konnte nicht geschrieben werden: " (or "... gespeichert werden: "), with its full
+    // stop: the words that WriteFailureText finds for the failure that Throw throws, so that a caller that reports
+    // the status says what a caller that catches the exception says ("Der Datenträger ist voll.").
+    CString FailureText(const CString& fileName) const;
 };
 
 // The kind of a file that is no regular file (the S_IFMT bits of its mode), as messages name it: "ein Ordner",

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <clocale>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/files/Filename.h"
 #include "foundation/files/SafeFileWrite.h"
@@ -24,7 +28,10 @@
 #include "platform/StdioFile.h"
 #include "platform/UserInterface.h"
 #include "report/HTML_Seite.h"
+#include "shell/MainApp.h"
+#include "shell/UnattendedRun.h"
 #include "support/FailingWrites.h"
+#include "support/TestProcess.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
@@ -101,7 +108,8 @@ bool StoreSetting(const fs::path& target)
                           RegistryValue::String("neu"));
 }
 
-bool RunExportDefinition(const fs::path& target)
+// The run logs what went wrong into the lines.
+bool RunExportDefinition(const fs::path& target, std::vector<std::string>& log)
 {
     CRunTestSource source;
     auto* definition = source.Add<CExport>();
@@ -113,10 +121,16 @@ bool RunExportDefinition(const fs::path& target)
     field->AddToList(&fields, definition, FALSE);
     for (int i = 0; i < 600; ++i)
         source.AddRecord({{"Name", "Datensatz " + CString(std::to_string(i))}});
-    ModelLogSink previous = SetModelLogSink([](const CString&, const CString&) {});
+    ModelLogSink previous = SetModelLogSink([&log](const CString&, const CString& text) { log.push_back(text.str()); });
     const bool ok = definition->RunExport();
     SetModelLogSink(previous);
     return ok;
+}
+
+bool RunExportDefinition(const fs::path& target)
+{
+    std::vector<std::string> log;
+    return RunExportDefinition(target, log);
 }
 
 bool WriteHtmlPage(const fs::path& target)
@@ -168,7 +182,7 @@ const Writer kWriters[] = {
                                                      "Zuletzt", RegistryValue::String("alt")));
      },
      StoreSetting},
-    {"export run", "export.csv", nullptr, RunExportDefinition},
+    {"export run", "export.csv", nullptr, [](const fs::path& target) { return RunExportDefinition(target); }},
     {"HTML page", "seite.htm", nullptr, WriteHtmlPage},
     {"text file", "text.txt", nullptr, WriteStdioFile},
     {"safe whole-file write", "ganz.txt", nullptr,
@@ -306,5 +320,155 @@ TEST(FailedWrites, EveryWriterReportsTheFailureAndKeepsTheOldFile)
         EXPECT_FALSE(error.IsEmpty()) << "zip archive, limit " << limit;
         EXPECT_TRUE(qvtest::ReadFile(target) == kOldContent) << "zip archive, limit " << limit;
         EXPECT_EQ(FolderEntries(folder.Path()), before) << "zip archive, limit " << limit;
+    }
+}
+
+namespace
+{
+// A path that writes a file and tells the user when it fails: it writes the target and gives the sentence it said.
+struct ReportingPath
+{
+    const char* name;
+    std::string (*sentenceStart)(const std::string& target);  // the path's words before the reason
+    std::function<std::string(const fs::path& folder, const fs::path& target)> write;
+};
+
+// The unattended run converts the example project into the target and says why it could not on standard error.
+std::string UnattendedRunSaying(const fs::path& folder, const fs::path& target)
+{
+    const UnattendedRequest request = {qvtest::PathString(folder / "kunden.quorv"),
+                                       qvtest::PathString(folder / "kunden.csv"), qvtest::PathString(target)};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunUnattendedConversion(request, out, err), kUnattendedNotWritten) << err.str();
+    // The run leaves its project open; the next run would take the open one as it stands.
+    theApp.CloseAllDocuments();
+    std::string said = err.str();
+    if (!said.empty() && said.back() == '\n')
+        said.pop_back();
+    return said;
+}
+
+// The export definition writes its file and logs why it could not.
+std::string ExportDefinitionSaying(const fs::path&, const fs::path& target)
+{
+    std::vector<std::string> lines;
+    EXPECT_FALSE(RunExportDefinition(target, lines));
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.empty() ? std::string() : lines.back();
+}
+
+// The project is saved; the log and the error shown to the user say the same.
+std::string ProjectSaveSaying(const fs::path&, const fs::path& target)
+{
+    std::vector<std::string> lines;
+    const ModelLogSink previous =
+        SetModelLogSink([&lines](const CString&, const CString& text) { lines.push_back(text.str()); });
+    CScriptedUserInterface ui;
+    IUserInterface* previousUi = SetUserInterface(&ui);
+    CDocTemplate docTemplate;
+    auto* document = new CXML_Quorvel_Dokument;
+    docTemplate.AddDocument(document);
+    EXPECT_TRUE(document->OnNewDocument());
+    EXPECT_FALSE(document->OnSaveDocument(qvtest::PathString(target)));
+    delete document;
+    SetUserInterface(previousUi);
+    SetModelLogSink(previous);
+    const std::string said = lines.empty() ? std::string() : lines.back();
+    // The user sees what the log keeps.
+    EXPECT_EQ(ui.Requests().size(), 1u);
+    EXPECT_EQ(ui.Requests().empty() ? std::string() : ui.Requests().back().text.str(), said);
+    return said;
+}
+
+// The system's texts in German for the lifetime of the object, as a German user's program gets them.
+class GermanSystemTexts
+{
+public:
+    GermanSystemTexts() : m_previous(std::setlocale(LC_MESSAGES, nullptr)) {}
+    ~GermanSystemTexts() { std::setlocale(LC_MESSAGES, m_previous.c_str()); }
+    GermanSystemTexts(const GermanSystemTexts&) = delete;
+    GermanSystemTexts& operator=(const GermanSystemTexts&) = delete;
+    bool Use() { return std::setlocale(LC_MESSAGES, "de_DE.UTF-8") != nullptr; }
+
+private:
+    std::string m_previous;
+};
+
+const ReportingPath kReportingPaths[] = {
+    {"unattended run",
+     [](const std::string& target) { return "Die Zieldatei " + target + " konnte nicht geschrieben werden: "; },
+     UnattendedRunSaying},
+    {"export definition",
+     [](const std::string& target) { return "Die Exportdatei " + target + " konnte nicht geschrieben werden: "; },
+     ExportDefinitionSaying},
+    {"project save",
+     [](const std::string& target) { return "Projekt " + target + " konnte nicht gespeichert werden: "; },
+     ProjectSaveSaying},
+};
+}  // namespace
+
+// One failure is one sentence on every path that writes a file for the user: the program's own words, with the
+// full stop, where the system's German text would say "Auf dem Gerät ist kein Speicherplatz mehr verfügbar".
+TEST(FailedWrites, OneFailureIsOneSentenceOnEveryPath)
+{
+    GermanSystemTexts german;
+    ASSERT_TRUE(german.Use()) << "de_DE.UTF-8 is not installed: scripts/install-deps.sh generates it";
+    enum class Fault
+    {
+        None,
+        DiskFull,       // every write from the first on finds no room
+        FileSizeLimit,  // the limit on the size of files (ulimit -f) stops the first write past 16 bytes
+    };
+    struct Case
+    {
+        const char* what;
+        Fault fault;
+        const char* target;    // below the folder
+        bool targetIsAFolder;  // a folder stands at the target
+        std::string (*reason)(const fs::path& folder, const std::string& target);
+    };
+    const Case cases[] = {
+        {"a full disk", Fault::DiskFull, "ziel.csv", false,
+         [](const fs::path&, const std::string&) -> std::string { return "Der Datenträger ist voll."; }},
+        {"the file-size limit", Fault::FileSizeLimit, "ziel.csv", false,
+         [](const fs::path&, const std::string&) -> std::string
+         { return "Die Größenbeschränkung für Dateien ist erreicht."; }},
+        {"a missing folder", Fault::None, "fehlt/ziel.csv", false,
+         [](const fs::path& folder, const std::string&)
+         { return "Der Ordner " + (folder / "fehlt").string() + " ist nicht vorhanden."; }},
+        {"a folder at the target", Fault::None, "ordner", true,
+         [](const fs::path&, const std::string& target)
+         { return target + " ist keine gewöhnliche Datei, sondern ein Ordner, und wird nicht ersetzt."; }},
+    };
+    // The unattended run opens the project through the program's template, which has to go before the program ends.
+    struct TemplateDroppedAtEnd
+    {
+        ~TemplateDroppedAtEnd() { theApp.ExitInstance(); }
+    } templateDroppedAtEnd;
+    for (const ReportingPath& path : kReportingPaths)
+    {
+        for (const Case& c : cases)
+        {
+            qvtest::TempDir folder;
+            for (const char* name : {"kunden.quorv", "kunden.csv"})
+                fs::copy_file(fs::path(QUORVEL_SOURCE_DIR) / "examples" / name, folder / name);
+            const fs::path target = folder / c.target;
+            if (c.targetIsAFolder)
+                fs::create_directory(target);
+            std::string said;
+            {
+                std::optional<qvtest::FailingWrites> fullDisk;
+                std::optional<qvtest::ScopedFileSizeLimit> sizeLimit;
+                if (c.fault == Fault::DiskFull)
+                    fullDisk.emplace(1, true);
+                if (c.fault == Fault::FileSizeLimit)
+                    sizeLimit.emplace(16);
+                said = path.write(folder.Path(), target);
+            }
+            EXPECT_EQ(said, path.sentenceStart(target.string()) + c.reason(folder.Path(), target.string()))
+                << path.name << ", " << c.what;
+            EXPECT_EQ(fs::is_directory(target), c.targetIsAFolder) << path.name << ", " << c.what;
+        }
     }
 }

@@ -395,10 +395,9 @@ TEST(ImportExportExportRun, FileThatCannotBeWrittenIsReportedAndTheOldFileStays)
     AddExportField(definition, "Name");
     definition.SetDateiname(qvtest::PathString(dir / "fehlt" / "out.csv"));
     EXPECT_FALSE(definition.RunExport());
-    EXPECT_TRUE(log.Mentions("Die Exportdatei " + (dir / "fehlt" / "out.csv").string() +
-                             " konnte nicht geschrieben werden: Der Ordner " + (dir / "fehlt").string() +
-                             " ist nicht vorhanden"))
-        << (log.lines.empty() ? std::string() : log.lines.back());
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Die Exportdatei " + (dir / "fehlt" / "out.csv").string() +
+                                                  " konnte nicht geschrieben werden: Der Ordner " +
+                                                  (dir / "fehlt").string() + " ist nicht vorhanden."});
     definition.SetDateiname("");
     EXPECT_FALSE(definition.RunExport());
     std::filesystem::create_directory(dir / "ordner");
@@ -449,9 +448,10 @@ TEST(ImportExportExportRun, AWriteThatFailsMidwayFailsTheRunWithOneLineAndKeepsT
             EXPECT_FALSE(definition->RunExport()) << c.what;
         }
         EXPECT_TRUE(qvtest::ReadFile(target) == "alt\r\n") << c.what;
-        ASSERT_EQ(log.lines.size(), 1u) << c.what;
-        EXPECT_TRUE(log.Mentions(target.string())) << c.what << ": " << log.lines[0];
-        EXPECT_TRUE(log.Mentions("No space left on device")) << c.what << ": " << log.lines[0];
+        // The program's own words, as the unattended run says them, not the system's text.
+        EXPECT_EQ(log.lines, std::vector<std::string>{"Die Exportdatei " + target.string() +
+                                                      " konnte nicht geschrieben werden: Der Datenträger ist voll."})
+            << c.what;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << c.what;
     }
     // Nothing of a failure stays behind: the next run writes the whole file.
@@ -953,6 +953,51 @@ TEST(ImportExportImportRun, SomethingOtherThanARegularFileIsNamedAndNotRead)
     }
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ordner"));
+}
+
+// The run looks at its file before it reads it. A file taken away after that look, or a folder put in its place, is
+// the same failure that the look finds, and the log says it in the same sentence, not in the system's words.
+TEST(ImportExportImportRun, AFileChangedAfterTheLookIsSaidAsTheLookSaysIt)
+{
+    qvtest::TempDir dir;
+    const std::filesystem::path file = dir / "in.csv";
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        {"a folder in the file's place",
+         [&file]
+         {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         "Die Importdatei " + file.string() + " ist keine gewöhnliche Datei, sondern ein Ordner."},
+        {"the file taken away", [&file] { std::filesystem::remove(file); },
+         "Die Importdatei " + file.string() + " wurde nicht gefunden."},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all(file);
+        qvtest::WriteFile(file, "1\n2\n");
+        RunLog log;
+        CRunTestSource source;
+        source.onBegin = c.change;
+        CImport_aus_Textdatei* definition = AddDeletingImport(source, file);
+        EXPECT_FALSE(definition->RunImport()) << c.what;
+        EXPECT_EQ(source.log, (std::vector<std::string>{"begin", "end"})) << c.what;
+        EXPECT_EQ(source.records.GetSize(), 0) << c.what;
+        EXPECT_EQ(log.lines, std::vector<std::string>{c.sentence}) << c.what;
+
+        // Found so at the look, the failure reads the same; the run then sends nothing.
+        RunLog atTheLook;
+        CRunTestSource other;
+        EXPECT_FALSE(AddDeletingImport(other, file)->RunImport()) << c.what;
+        EXPECT_TRUE(other.log.empty()) << c.what;
+        EXPECT_EQ(atTheLook.lines, log.lines) << c.what;
+    }
 }
 
 namespace

@@ -51,7 +51,11 @@ public:
     BOOL AcceptToTop(CToTop* request) override
     {
         if (AsVisitor<CImport_Begin>(request))
+        {
             log.push_back("begin");
+            if (onBegin)
+                onBegin();
+        }
         if (AsVisitor<CImport_End>(request))
             log.push_back("end");
         if (auto* create = AsVisitor<CImport_NewTreeEntry>(request); create && givesRecords)
@@ -130,6 +134,7 @@ public:
     CObArray records;
     BOOL givesRecords = TRUE;
     std::function<void()> onFind;
+    std::function<void()> onBegin;  // runs when an import begins, after the run has looked at its file
     std::vector<std::string> log;
 
 private:

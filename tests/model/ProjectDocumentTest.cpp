@@ -236,13 +236,15 @@ TEST_F(ProjectDocumentTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_TRUE(document->IsModified());
     ASSERT_FALSE(ui.Requests().empty());
     EXPECT_EQ(ui.Requests().back().kind, CScriptedUserInterface::RequestKind::reportError);
-    EXPECT_EQ(log.back().Find("konnte nicht gespeichert werden"), log.back().Find("konnte"));
-    EXPECT_GE(log.back().Find("konnte nicht gespeichert werden"), 0);
+    // The step that failed is the backup's: the sentence names the backup, not the project file.
+    EXPECT_EQ(log.back(), "Projekt " + CString(project) + " konnte nicht gespeichert werden: " +
+                              CString(Path("demo.xbak")) + " bezeichnet einen Ordner, keine Datei.");
 
     // A folder that is not there is named.
     EXPECT_FALSE(document->OnSaveDocument((temp / "fehlt" / "p.quorv").string().c_str()));
-    EXPECT_GE(log.back().Find(CString("Der Ordner " + (temp / "fehlt").string() + " ist nicht vorhanden")), 0)
-        << log.back();
+    EXPECT_EQ(log.back(), "Projekt " + CString((temp / "fehlt" / "p.quorv").string()) +
+                              " konnte nicht gespeichert werden: Der Ordner " + CString((temp / "fehlt").string()) +
+                              " ist nicht vorhanden.");
 
     // A folder that is a file.
     qvtest::WriteFile(temp / "datei", "");
