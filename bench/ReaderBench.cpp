@@ -15,8 +15,8 @@
 //
 // Exit status 1 when a file cannot be read, when the reads of the same lines give different rows, or when a gate
 // fails: code page 850 must read the stretch and the lines ending in a line feed within 1.1 times the time of
-// Windows-1252 and within 3 % of its peak memory, and the lines ending in a carriage return must read within 1.1
-// times the time of those ending in a line feed (both Windows-1252).
+// Windows-1252 and within 3 % of its peak memory (less the longer text that 850 makes of the bytes), and the lines
+// ending in a carriage return must read within 1.1 times the time of those ending in a line feed (both Windows-1252).
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -68,7 +68,8 @@ struct Timing
 {
     double seconds = 0;
     long peakKb = 0;
-    int rows = -1;  // -1: the file gave no cells
+    int rows = -1;              // -1: the file gave no cells
+    std::size_t textBytes = 0;  // the UTF-8 text of the cells
 };
 
 // One read in a child process: the child times the read and sends the time and the rows through a pipe; its peak
@@ -79,6 +80,7 @@ Timing ReadOnce(const fs::path& path, int codePage)
     {
         double seconds;
         int rows;
+        std::size_t textBytes;
     };
     int channel[2];
     if (::pipe(channel) != 0)
@@ -93,12 +95,13 @@ Timing ReadOnce(const fs::path& path, int codePage)
         const auto start = std::chrono::steady_clock::now();
         const TableReadResult result = ReadTableFile(CString(path.string()), codePage, ';');
         const Report report{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                            result.cells ? result.cells->GetRowCount() : -1};
+                            result.cells ? result.cells->GetRowCount() : -1,
+                            result.cells ? result.cells->GetTextBytes() : 0};
         const bool sent = ::write(channel[1], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
         ::_exit(sent ? 0 : 1);
     }
     ::close(channel[1]);
-    Report report{0, -1};
+    Report report{0, -1, 0};
     const bool received = ::read(channel[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
     ::close(channel[0]);
     int status = 0;
@@ -106,7 +109,7 @@ Timing ReadOnce(const fs::path& path, int codePage)
     ::wait4(pid, &status, 0, &usage);
     if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
-    return {report.seconds, usage.ru_maxrss, report.rows};
+    return {report.seconds, usage.ru_maxrss, report.rows, report.textBytes};
 }
 
 struct Read
@@ -129,7 +132,7 @@ std::vector<Timing> ReadInTurns(const std::vector<Read>& reads, int runs)
                 best[i].rows = -1;
             else if (run == 0 || best[i].rows >= 0)
                 best[i] = {run == 0 ? one.seconds : std::min(best[i].seconds, one.seconds),
-                           std::max(best[i].peakKb, one.peakKb), one.rows};
+                           std::max(best[i].peakKb, one.peakKb), one.rows, one.textBytes};
         }
     }
     return best;
@@ -152,6 +155,15 @@ bool Gate(const char* what, double figure, double against, double limit)
     const bool within = ratio <= limit;
     std::printf("  %-52s %6.3f  (limit %.2f)%s\n", what, ratio, limit, within ? "" : "  EXCEEDED");
     return within;
+}
+// The same bytes make a longer text in one code page than in another (a byte of 850 above 0x7F is more often three
+// bytes of UTF-8 than one of Windows-1252 is), and the cells must hold it: the peak of a read counts without the
+// text its code page makes beyond the other's, so that the gate compares what the reader needs besides the text.
+bool PeakGate(const char* what, const Timing& read, const Timing& against)
+{
+    const double longer = static_cast<double>(read.textBytes) - static_cast<double>(against.textBytes);
+    return Gate(what, static_cast<double>(read.peakKb) - longer / 1024.0, static_cast<double>(against.peakKb),
+                kPeakGate);
 }
 }  // namespace
 
@@ -213,13 +225,9 @@ int main(int argc, char** argv)
     const Timing& stretchAnsi = stretchReads[1];
     const Timing& stretchOem = stretchReads[2];
     ok = Gate("850 against Windows-1252, no line feed: time", stretchOem.seconds, stretchAnsi.seconds, kTimeGate) && ok;
-    ok = Gate("850 against Windows-1252, no line feed: peak", static_cast<double>(stretchOem.peakKb),
-              static_cast<double>(stretchAnsi.peakKb), kPeakGate) &&
-         ok;
+    ok = PeakGate("850 against Windows-1252, no line feed: peak", stretchOem, stretchAnsi) && ok;
     ok = Gate("850 against Windows-1252, lines ending in LF: time", lfOem.seconds, lfAnsi.seconds, kTimeGate) && ok;
-    ok = Gate("850 against Windows-1252, lines ending in LF: peak", static_cast<double>(lfOem.peakKb),
-              static_cast<double>(lfAnsi.peakKb), kPeakGate) &&
-         ok;
+    ok = PeakGate("850 against Windows-1252, lines ending in LF: peak", lfOem, lfAnsi) && ok;
     ok = Gate("lines ending in CR against LF, Windows-1252: time", crAnsi.seconds, lfAnsi.seconds, kTimeGate) && ok;
     return ok ? 0 : 1;
 }
