@@ -9,9 +9,10 @@
 //
 // The stretch is read at half the size and at the full size (default 100 MB), so that a time growing faster than
 // the file shows; the lines at the full size. Every read runs in a child process of its own, so that each starts
-// from the same fresh memory and its peak memory is its own; the reads of a file take turns among its code pages,
-// `runs` times each (default 5), and the best time counts, since the machine may be shared with other work.
-// The files are generated from a fixed seed the first time and reused afterwards.
+// from the same fresh memory and its peak memory is its own; the reads that a gate compares take turns,
+// `runs` times each (default 9), and the best time counts: the machine may be shared with other work, and with fewer
+// reads the best times of the same code scatter by a tenth. The files are generated from a fixed seed the first time
+// and reused afterwards.
 //
 // Exit status 1 when a file cannot be read, when the reads of the same lines give different rows, or when a gate
 // fails: code page 850 must read the stretch and the lines ending in a line feed within 1.1 times the time of
@@ -171,7 +172,7 @@ int main(int argc, char** argv)
 {
     const fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "quorvel-reader-bench";
     const long megabytes = argc > 2 ? std::atol(argv[2]) : 100;
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 9;
     if (megabytes < 2)
     {
         std::fprintf(stderr, "usage: quorvel_reader_bench [work folder] [megabytes >= 2] [runs]\n");
