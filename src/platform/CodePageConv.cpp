@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <mutex>
 
 #include "platform/String.h"
 
@@ -526,6 +528,68 @@ Codec ResolveCodec(int codePage, IconvPair*& pair)
     pair = ThreadIconvCache().Get(index);
     return pair ? Codec::Iconv : Codec::Cp1252;
 }
+
+// --- single-byte tables ------------------------------------------------------------------------------------
+
+// The UTF-8 form of each byte as DecodeFromCodePage gives it, or null unless every byte stands for one character
+// (U+FFFD where the code page leaves it undefined) whatever bytes surround it. Decoding every pair of bytes side by
+// side, and all bytes in order, refuses the double-byte pages, the UTF forms, and the pages whose letters and
+// accents iconv joins into one character (1255, 1258, ISO 6937). The pages that shift with escape sequences of
+// ASCII bytes are refused by name as well: whether the probe meets a whole escape sequence is chance.
+std::unique_ptr<SingleByteCodePage> ProbeSingleByte(int codePage)
+{
+    if (std::find(std::begin(kShiftingCodePages), std::end(kShiftingCodePages), codePage) !=
+        std::end(kShiftingCodePages))
+        return nullptr;
+    auto table = std::make_unique<SingleByteCodePage>();
+    for (int byte = 0; byte < 256; ++byte)
+    {
+        const std::string utf8 = DecodeFromCodePage(codePage, std::string(1, static_cast<char>(byte)));
+        std::size_t end = 0;
+        if (utf8.empty() || utf8.size() > sizeof table->utf8[byte])
+            return nullptr;
+        DecodeUtf8At(utf8, end);
+        if (end != utf8.size())
+            return nullptr;
+        std::memcpy(table->utf8[byte], utf8.data(), utf8.size());
+        table->length[byte] = static_cast<unsigned char>(utf8.size());
+    }
+    std::string bytes;
+    bytes.reserve(2 * 256 * 256 + 256);
+    for (int first = 0; first < 256; ++first)
+    {
+        for (int second = 0; second < 256; ++second)
+        {
+            bytes += static_cast<char>(first);
+            bytes += static_cast<char>(second);
+        }
+    }
+    for (int byte = 0; byte < 256; ++byte)
+        bytes += static_cast<char>(byte);
+    std::string expected;
+    expected.reserve(3 * bytes.size());
+    for (const char byte : bytes)
+    {
+        const auto b = static_cast<unsigned char>(byte);
+        expected.append(table->utf8[b], table->length[b]);
+    }
+    if (DecodeFromCodePage(codePage, bytes) != expected)
+        return nullptr;
+    return table;
+}
+
+// Each code page is probed once, on first use, in whichever thread asks first.
+struct SingleByteProbe
+{
+    std::once_flag once;
+    std::unique_ptr<SingleByteCodePage> table;
+};
+
+std::array<SingleByteProbe, kCodePageCount>& SingleByteProbes()
+{
+    static std::array<SingleByteProbe, kCodePageCount> probes;
+    return probes;
+}
 }  // namespace
 
 int GetDefaultAnsiCodePage()
@@ -580,18 +644,15 @@ std::string DecodeFromCodePage(int codePage, std::string_view bytes)
 
 bool GetSingleByteCodePage(int codePage, SingleByteCodePage& table)
 {
-    IconvPair* pair = nullptr;
-    const Codec codec = codePage == 0 || codePage == kDefaultCodePage ? Codec::Cp1252 : ResolveCodec(codePage, pair);
-    if (codec != Codec::Cp1252 && codec != Codec::Latin1 && codec != Codec::Ascii)
+    // A code page that cannot be converted is read as the default one, and so it takes that one's table.
+    int index = FindCodePage(codePage);
+    if (index < 0)
+        index = FindCodePage(kDefaultCodePage);
+    SingleByteProbe& probe = SingleByteProbes()[static_cast<std::size_t>(index)];
+    std::call_once(probe.once, [&] { probe.table = ProbeSingleByte(kCodePages[index].number); });
+    if (!probe.table)
         return false;
-    for (int byte = 0; byte < 256; ++byte)
-    {
-        const std::string utf8 = DecodeFromCodePage(codePage, std::string(1, static_cast<char>(byte)));
-        if (utf8.size() > sizeof table.utf8[byte])
-            return false;
-        std::memcpy(table.utf8[byte], utf8.data(), utf8.size());
-        table.length[byte] = static_cast<unsigned char>(utf8.size());
-    }
+    table = *probe.table;
     return true;
 }
 

@@ -28,8 +28,11 @@ struct SingleByteCodePage
     char utf8[256][3];
     unsigned char length[256];
 };
-// Fills the table (as DecodeFromCodePage decodes each byte) for Windows-1252, ISO-8859-1 and US-ASCII, and for
-// code pages that are read as the default one; false for all others.
+// Fills the table, as DecodeFromCodePage decodes each byte, for every code page whose bytes each stand for one
+// character (U+FFFD where the code page leaves a byte undefined) whatever bytes surround them: Windows-1252,
+// ISO-8859-1 and US-ASCII, the DOS, Windows and ISO-8859 pages of iconv, EBCDIC, and the code pages that are read as
+// the default one. False for double-byte pages, the UTF forms, pages that shift with escape sequences, and pages
+// whose letters and accents iconv joins into one character (1255, 1258). Each code page is probed once, at first use.
 bool GetSingleByteCodePage(int codePage, SingleByteCodePage& table);
 
 // UTF-8 to bytes in the code page. A character the code page lacks becomes "#"; invalid UTF-8 bytes are

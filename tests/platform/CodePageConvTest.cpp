@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -217,8 +218,10 @@ TEST(CodePageConv, ConvertsFromSeveralThreads)
                 for (int i = 0; i < 500; ++i)
                 {
                     std::string text = DecodeFromCodePage(850, line);
+                    SingleByteCodePage table;
                     if (text != expected || EncodeToCodePage(850, text) != line ||
-                        DecodeFromCodePage(932, "\x82\xA0") != "あ")
+                        DecodeFromCodePage(932, "\x82\xA0") != "あ" || !GetSingleByteCodePage(866, table) ||
+                        std::string(table.utf8[0x80], table.length[0x80]) != "А")
                         ++failures[t];
                 }
             });
@@ -237,4 +240,66 @@ TEST(CodePageConv, Utf16Helpers)
     const char* expected[] = {"\uFFFD", "\uFFFD", "\uFFFD\uFFFD", "\uFFFDx"};
     for (std::size_t i = 0; i < std::size(unpaired); ++i)
         EXPECT_EQ(Utf16ToUtf8(unpaired[i]), expected[i]) << i;
+}
+
+// The pages whose bytes each stand for one character have a byte table; pages of several bytes to a character, the
+// UTF forms, those that shift with escape sequences and those that join a letter and its accent have none.
+TEST(CodePageConv, SingleByteCodePagesAreThoseOfOneCharacterToAByte)
+{
+    // 0 and 4242 are read as the default code page. The EBCDIC pages are single-byte too.
+    const int singleByte[] = {0,     4242,  850,   437,   866,   1250,  1251,  1252,  1253,  1254,
+                              1256,  1257,  28591, 28592, 28593, 28594, 28595, 28596, 28597, 28598,
+                              28599, 28603, 28605, 20127, 37,    1141,  20866, 10000, 874};
+    // iconv joins a Hebrew or Vietnamese letter and a following accent of 1255 and 1258 into one character, as
+    // ISO 6937 (20269) joins an accent and the letter after it.
+    const int others[] = {932,  936,   949,   950,   20936, 51936, 54936, 65001, 1200,
+                          1201, 12000, 12001, 50220, 65000, 1255,  1258,  20269};
+    for (const auto& [codePages, expected] :
+         {std::pair{std::span<const int>(singleByte), true}, std::pair{std::span<const int>(others), false}})
+    {
+        for (int cp : codePages)
+        {
+            if (cp != 4242 && !IsSupportedCodePage(cp))
+                continue;
+            SingleByteCodePage table;
+            EXPECT_EQ(GetSingleByteCodePage(cp, table), expected) << cp;
+        }
+    }
+}
+
+// The byte table of every code page that has one decodes each byte, and a text of every byte among line ends,
+// separators, quotes and letters, exactly as DecodeFromCodePage does.
+TEST(CodePageConv, SingleByteTablesDecodeAsTheCodePage)
+{
+    std::string mixed;
+    for (int b = 0; b < 256; ++b)
+    {
+        mixed += static_cast<char>(b);
+        mixed += "a;\"\r\n\t"[b % 6];
+        mixed += static_cast<char>(255 - b);
+        mixed += static_cast<char>(b ^ 0x80);
+    }
+    std::vector<int> codePages = {0, 4242};
+    for (int cp = 1; cp < 65536; ++cp)
+        if (CodePageIconvName(cp))
+            codePages.push_back(cp);
+    int singleByte = 0;
+    for (int cp : codePages)
+    {
+        SingleByteCodePage table;
+        if (!GetSingleByteCodePage(cp, table))
+            continue;
+        ++singleByte;
+        for (int b = 0; b < 256; ++b)
+        {
+            ASSERT_EQ(std::string(table.utf8[b], table.length[b]),
+                      DecodeFromCodePage(cp, std::string(1, static_cast<char>(b))))
+                << "code page " << cp << " byte " << b;
+        }
+        std::string decoded;
+        for (char c : mixed)
+            decoded.append(table.utf8[static_cast<unsigned char>(c)], table.length[static_cast<unsigned char>(c)]);
+        EXPECT_TRUE(decoded == DecodeFromCodePage(cp, mixed)) << "code page " << cp;
+    }
+    EXPECT_GE(singleByte, 40);
 }

@@ -41,8 +41,8 @@ struct Encoding
     int tablePage;
 };
 
-// Single-byte pages converted as they are split, pages converted in pieces cut at line ends (UTF-8, and Code page
-// 850 through iconv), pages converted whole (UTF-16 by its mark, EBCDIC), and a UTF-8 mark under Windows-1252.
+// Single-byte pages converted as they are split (Windows-1252, 850), pages converted in pieces cut at line ends
+// (UTF-8), pages converted whole (UTF-16 by its mark, EBCDIC), and a UTF-8 mark under Windows-1252.
 const Encoding kEncodings[] = {
     {"Windows-1252", 1252, "", 1252},
     {"UTF-8", 65001, "", 65001},
@@ -323,5 +323,66 @@ TEST(TableFileReaderTest, AByteOrderMarkNamesTheEncodingAndStaysOutOfTheValues)
                 EXPECT_EQ(AllRows(*result.cells), (Rows{{"a", "b;c"}, {"\xC3\xA4", "\xF0\x9F\x98\x80"}}));
             }
         }
+    }
+}
+
+// Every byte above 0x7F of the single-byte code pages reads as the code page has it, whether the page is read through
+// its byte table or, as 1255, whose accents iconv joins to the letter before them, converted in pieces. A German line
+// of each page (850 for DOS exports) gives the known text.
+TEST(TableFileReaderTest, TheHighBytesOfEachCodePageReadAsTheCodePageHasThem)
+{
+    struct Case
+    {
+        int codePage;
+        std::string line;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {850,
+         "M\x81ller;\"Stra\xE1"
+         "e; 5\";\x8E\x99\x9A\n",
+         {{"Müller", "Straße; 5", "ÄÖÜ"}}},
+        {437,
+         "M\x81ller;\"Stra\xE1"
+         "e; 5\";\x8E\x99\x9A\n",
+         {{"Müller", "Straße; 5", "ÄÖÜ"}}},
+        {1250,
+         "M\xFCller;\"Stra\xDF"
+         "e; 5\";\x8A\x9E\n",
+         {{"Müller", "Straße; 5", "Šž"}}},
+        {28605,
+         "M\xFCller;\"Stra\xDF"
+         "e; 5\";\xA4\n",
+         {{"Müller", "Straße; 5", "€"}}},
+        {1251, "\xCC\xEE\xF1\xEA\xE2\xE0;\"a;b\"\n", {{"Москва", "a;b"}}},
+        {866, "\x8C\xAE\xE1\xAA\xA2\xA0;\"a;b\"\n", {{"Москва", "a;b"}}},
+        {1253, "\xC1\xE8\xE7\xED\xE1;1\n", {{"Αθηνα", "1"}}},
+        {1255, "\xF9\xD1;1\n", {{"\uFB2A", "1"}}},
+    };
+    qvtest::TempDir dir;
+    for (const Case& c : cases)
+    {
+        if (!IsSupportedCodePage(c.codePage))
+            continue;
+        SCOPED_TRACE(c.codePage);
+        // Rows of eight fields of four bytes each.
+        std::string file = c.line;
+        Rows rows = c.rows;
+        for (int b = 0x80; b < 0x100; b += 32)
+        {
+            rows.emplace_back();
+            for (int field = b; field < b + 32; field += 4)
+            {
+                std::string bytes;
+                for (int i = field; i < field + 4; ++i)
+                    bytes += static_cast<char>(i);
+                rows.back().push_back(DecodeFromCodePage(c.codePage, bytes));
+                file += bytes + (field + 4 < b + 32 ? ";" : "\n");
+            }
+        }
+        qvtest::WriteFile(dir / "in.csv", file);
+        const TableReadResult result = ReadTableFile((dir / "in.csv").string(), c.codePage, ';');
+        ASSERT_TRUE(result.cells);
+        EXPECT_EQ(AllRows(*result.cells), rows);
     }
 }
