@@ -18,7 +18,7 @@
 #include "shell/MainApp.h"
 #include "tables/AsciiExportTable.h"
 #include "tables/AsciiTable.h"
-#include "tables/GetAsciiTables.h"
+#include "tables/SourceIndex.h"
 #include "tables/TableReadError.h"
 
 namespace
@@ -118,15 +118,17 @@ int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostr
     if (const TableReadFailure failure = table->ReadContent())
         return Fail(err, failure.osError == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource,
                     CTableReadError(request.source, failure).GetErrorText());
-    // Any other input table that names a file must find it (a new table has no file yet); the run refuses it before
-    // it looks at what the columns read, and says so in the words the window's conversion uses.
-    CGetAsciiTables tables;
-    project->SendToAll(&tables);
-    for (int i = 0; i < tables.GetCount(); ++i)
+    // Every other input table that names a file must give its cells (a new table has no file yet), whatever the
+    // columns read: the run asks the conversion's source index, before it looks at the destination, and says so in
+    // the words the window's conversion uses.
+    try
     {
-        const CFilename file = tables.GetAt(i)->GetFilename();
-        if (!file.IsEmpty() && IsMissing(file))
-            return Fail(err, kUnattendedNoSource, SourceNotFound(file));
+        CSourceIndex inputs;
+        inputs.Build(project);
+    }
+    catch (const CTableReadError& e)
+    {
+        return Fail(err, e.m_lOsError == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource, e.GetErrorText());
     }
     if (!request.destination.IsEmpty())
         exportTable->SetFilename(request.destination);
@@ -142,7 +144,7 @@ int RunConversion(const UnattendedRequest& request, std::ostream& out, std::ostr
     }
     catch (const CTableReadError& e)
     {
-        // Another input table of the project whose file cannot be read.
+        // An input file that went or broke since the check above.
         return Fail(err, e.m_lOsError == ENOMEM ? kUnattendedOutOfMemory : kUnattendedNoSource, e.GetErrorText());
     }
     catch (const CMemoryException&)

@@ -21,6 +21,7 @@
 #include "platform/Archive.h"
 #include "tables/AbstractColumnFormat.h"
 #include "tables/SelectColumnContent.h"
+#include "tables/SourceIndex.h"
 #include "tables/SourceValues.h"
 
 IMPLEMENT_SERIAL(CAsciiColumn, CTreeEntry, 1)
@@ -160,6 +161,14 @@ CString CAsciiColumn::GetSourceReference() const
     if (m_nSpaltenpositionAlsZahlEingeben)
         return FormatStr("#%1", IntStr(m_nSpalte, 0));
     return m_strSource;
+}
+
+CSourceValues CAsciiColumn::GatherSourceValues()
+{
+    CSourceValues values(GetSourceReference());
+    CSourceIndex index;
+    index.Gather(this, values);
+    return values;
 }
 
 void CAsciiColumn::PrepareFormats()

@@ -12,6 +12,7 @@
 
 class CAbstractColumnFormat;
 class CSelectColumnContent;
+class CSourceValues;
 
 class CAsciiColumn : public CTreeEntry
 {
@@ -63,6 +64,10 @@ public:
 
     // The reference the input tables are asked for: Source, or "#" and Spalte when the position is used.
     CString GetSourceReference() const;
+    // The values the conversion takes for the column, looked up as the conversion looks them up, in an index of the
+    // project built for this one request (the previews, which show one column). Throws the CTableReadError that
+    // fails the conversion (see CSourceIndex).
+    CSourceValues GatherSourceValues();
     // Gathers the source values, converts them and hands them to the visitor with the column's name. Throws
     // CColumnFormatError when a format's settings cannot work.
     BOOL OnSelectColumnContent(CSelectColumnContent* visitor, BOOL* handled);

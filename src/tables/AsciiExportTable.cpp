@@ -2,7 +2,6 @@
 
 #include <tinyxml2.h>
 
-#include <cerrno>
 #include <new>
 #include <vector>
 
@@ -33,7 +32,6 @@
 #include "tables/OutputOverInput.h"
 #include "tables/OutputTextFile.h"
 #include "tables/SelectColumnContent.h"
-#include "tables/TableReadError.h"
 
 IMPLEMENT_SERIAL(CAsciiExportTable, CTreeEntry, 1)
 REGISTER_TREE_ENTRY(CAsciiExportTable, .typeName = "AsciiExportTable", .image = 11027,
@@ -102,6 +100,8 @@ CFilename CAsciiExportTable::GetOutputFilename() const
 
 void CAsciiExportTable::CollectContent(CSelectColumnContent& content)
 {
+    // Built before the columns ask, so that an input file that gives no cells fails a table of no columns too.
+    content.Sources().Build(this);
     content.SetLetzteZeileNichtKonvertieren(m_bLetzteZeile);
     SpiderChildren(&content);
 }
@@ -123,10 +123,6 @@ void CAsciiExportTable::WriteExportFile(const std::function<void(const CString& 
         // Formatted cells are converted as they are written, so no column is kept whole in memory.
         content.SetDeferFormatting(true);
         CollectContent(content);
-        // A column that takes values from an input table whose named file is not there would come out empty: the
-        // output would look converted while it lost that table's values.
-        if (const CString& missing = content.Sources().GetMissingSourceRead(); !missing.IsEmpty())
-            throw CTableReadError(missing, TableReadFailure{.osError = ENOENT});
         COutputTextFile file(output, m_nCodePage);
         // A line starts without separator; every field after the first is preceded by one. The names are quoted
         // as the values are.

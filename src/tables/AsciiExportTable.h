@@ -79,7 +79,8 @@ public:
 
     // Writes the output file: into a temporary file beside it, renamed into place when complete. On failure
     // the previous file stays as it was, an error event is logged and the CFileException goes on to the
-    // caller. A column that takes values from an input table whose named file is not there fails the table.
+    // caller. An input table of the project whose named file is not there or cannot be read fails the table before
+    // anything is written (see CSourceIndex).
     void WriteExportFile();
     // The same, with the failure's log sentence ("Datei ... nicht erstellt: ...") handed to report instead of
     // the log.
@@ -90,7 +91,8 @@ public:
 
     void OnExportCheck(CExportCheckAsciiTable* visitor);
     void OnStartExport();
-    // Gathers the converted columns as WriteExportFile does (also the editor view's preview).
+    // Gathers the converted columns as WriteExportFile does (also the editor view's preview); fails as the
+    // content's source index does.
     void CollectContent(CSelectColumnContent& content);
 
     // A default column appended and selected; null when the document is closed or its pending edits cannot be

@@ -216,9 +216,8 @@ void CAsciiTable::OnExportCheck(CExportCheckAsciiTable* visitor)
 
 void CAsciiTable::OnSourceValues(CSourceValues* visitor)
 {
-    // Values of a file that is there but cannot be read would be no values at all: the conversion fails instead.
-    // The previews show a file that is not there as an empty table; the conversion learns of it from the index.
-    if (const TableReadFailure failure = ReadContent(); failure && !IsMissingSource(failure))
+    // The walk answers as the index does (see CSourceIndex): a named file that gives no cells fails it.
+    if (const TableReadFailure failure = ReadContent())
         throw CTableReadError(m_filename, failure);
     const int firstRow = m_bHasHeader ? 1 : 0;
     const int rows = m_cells->GetRowCount() - firstRow;
@@ -229,19 +228,9 @@ void CAsciiTable::OnSourceValues(CSourceValues* visitor)
 
 void CAsciiTable::AddToSourceIndex(CSourceIndex& index)
 {
-    // As for the values one by one: a file that is there but cannot be read fails the conversion. A file that is
-    // not there fails only the conversions whose columns name this table, when they ask the index.
-    const TableReadFailure failure = ReadContent();
-    if (IsMissingSource(failure))
-    {
-        for (int i = 0; i < m_columnNames.GetSize(); ++i)
-        {
-            index.AddMissing(ReferenceOf(i), m_filename);
-            index.AddMissing(PositionReference(i), m_filename);
-        }
-        return;
-    }
-    if (failure)
+    // A named file that is not there fails the index as one that cannot be read does, whether or not a column
+    // reads this table: the index is where the conversion, its previews and the unattended run learn of it.
+    if (const TableReadFailure failure = ReadContent())
         throw CTableReadError(m_filename, failure);
     const int firstRow = m_bHasHeader ? 1 : 0;
     const int rows = m_cells->GetRowCount() - firstRow;

@@ -89,8 +89,8 @@ public:
     void OnExportCheck(CExportCheckAsciiTable* visitor);
     void OnSourceValues(CSourceValues* visitor);
     // Reads the file when due and enters every reference the table answers, with the cells it names, into the
-    // index: the same answers OnSourceValues gives, for all references at once. A named file that is not there
-    // enters its references as missing, so that the conversions that take values from it fail.
+    // index: the same answers OnSourceValues gives, for all references at once. A named file that gives no cells,
+    // not there or unreadable, throws its CTableReadError and so fails the index.
     void AddToSourceIndex(CSourceIndex& index);
 
 private:

@@ -2,16 +2,19 @@
 // CSourceIndex: where the output columns of one conversion find their values. Asking the whole project for
 // every column (a CSourceValues sent through the tree) costs a walk over every entry per column, so a file of
 // thousands of columns took a time that grew with the square of its width. The index is sent through the
-// project once, when the first column asks; every entry that answers CSourceValues answers it too, entering
-// each reference it knows with the values it names ("Table.Column" and "#n" for an input table). A column's
-// lookup is then one hash lookup.
+// project once, when it is built; every entry that answers CSourceValues answers it too, entering each reference
+// it knows with the values it names ("Table.Column" and "#n" for an input table). A column's lookup is then one
+// hash lookup.
 //
 // The answer is the one the walk gives: every matching column of every source, sources in the order of the
 // walk, the columns of a table from left to right.
 //
-// An input table whose file is named but not there has no values, and a conversion that took its columns as empty
-// would replace a good output with one that lacks them. Its references are entered as missing; a lookup that
-// names one keeps that table's file, and the conversion asks for it before it writes anything.
+// Building the index is where the program decides whether the project's inputs can be converted at all. An input
+// table that names a file which gives no cells, because nothing stands at its path or because it cannot be read,
+// fails the build, whatever the columns read: a conversion that took its columns as empty would replace a good
+// output with one that lacks them, and one column read by position ("#0") takes values from every table. A table
+// without a file name yet is an empty table and no failure. The window's conversion and its previews, which
+// gather what the conversion gathers, and the unattended run all build an index and take this answer.
 
 #include <memory>
 #include <string>
@@ -29,21 +32,19 @@ class CSourceIndex : public CSpider
     QV_VISITOR_CLASS_ID
 
 public:
-    // Appends to values what its reference names in the project of the asking entry. The project is walked on
-    // the first call only; an entry outside any document finds nothing, as the walk does.
+    // Sends the index through the project of the asking entry, unless it is built already. Throws the
+    // CTableReadError of the first input table in the walk whose named file gives no cells; the index is then
+    // not built, and the next call tries again. An entry outside any document finds nothing, as the walk does.
+    void Build(CTreeEntry* asking);
+    // Appends to values what its reference names in the project of the asking entry, after building the index
+    // (and failing as Build does) on the first call.
     void Gather(CTreeEntry* asking, CSourceValues& values);
 
     // The sources' answer while the index is sent through the project: the reference names these values.
     void Add(const CString& reference, const std::shared_ptr<const CTextCells>& cells, int column, int firstRow,
              int rowCount);
-    // The answer of a source whose file is not there: the reference names that file.
-    void AddMissing(const CString& reference, const CString& file);
-    // The file of the first missing source that a lookup named; empty when every source looked up was there.
-    const CString& GetMissingSourceRead() const { return m_missingSourceRead; }
 
 private:
     std::unordered_map<std::string, std::vector<CSourceValues::Run>> m_runs;
-    std::unordered_map<std::string, CString> m_missing;
-    CString m_missingSourceRead;
     bool m_bBuilt = false;
 };

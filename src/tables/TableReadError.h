@@ -8,8 +8,9 @@
 #include "platform/File.h"
 #include "tables/TableFileReader.h"
 
-// The file is named but nothing stands at its path. A preview shows such a table empty, as one that has no file
-// yet; a conversion that takes values from it fails.
+// The file is named but nothing stands at its path. The conversion fails on it as on a file that cannot be read (see
+// CSourceIndex); the views say it in the status line only, since a name being typed names nothing until it is
+// complete.
 inline bool IsMissingSource(const TableReadFailure& failure)
 {
     return failure.osError == ENOENT;

@@ -239,6 +239,7 @@ TEST(AsciiExportTableTest, PatternThatGivesUpOnAValueStopsTheConversion)
 TEST(AsciiExportTableTest, NoColumnsWritesOneLineFeed)
 {
     ExportFixture f;
+    f.Input("A\n1\n");
     f.output->WriteExportFile();
     EXPECT_EQ(f.Written(), "\n");
 }
@@ -650,7 +651,7 @@ TEST(AsciiExportTableTest, CheckJobWritesMissingOrOlderOutputOnly)
     EXPECT_EQ(f.Written(), "A\n1\n");
 
     // Without input files, only outputs from before 2000 count as old.
-    fs::remove(f.dir / "in.csv");
+    f.input->SetFilename(CFilename());
     f.input->GetColumnNames().RemoveAll();
     qvtest::WriteFile(f.dir / "out.csv", "recent");
     job.Run();
@@ -660,21 +661,21 @@ TEST(AsciiExportTableTest, CheckJobWritesMissingOrOlderOutputOnly)
     EXPECT_EQ(f.Written(), "A\n");
 }
 
-// An input table whose file is named but not there fails every export table that takes values from it, by name or
-// by position: its output stays as it was and the log says why. An export table that reads no such table converts,
-// and a table without a file name yet is an empty table.
-TEST(AsciiExportTableTest, AnExportThatReadsATableWhoseFileIsMissingFailsAndKeepsItsFile)
+// An input table whose file is named but not there fails every export table of the project, whether its columns take
+// values from it by name, by position or not at all: the output stays as it was and the log says why. A table without
+// a file name yet is an empty table.
+TEST(AsciiExportTableTest, AnInputTableWhoseFileIsMissingFailsTheExportAndKeepsItsFile)
 {
     struct Case
     {
         const char* what;
         const char* source;    // of the export table's one column
         bool missingHasAName;  // the table "Fehlt" names a file, which is not there
-        const char* written;   // the output afterwards; null: left as it was
+        const char* written;  // the output of the conversion once the file "A\n7\n" is there, or at once without a name
     };
     const Case cases[] = {
-        {"by name", "Fehlt.A", true, nullptr},
-        {"by position, which both tables answer", "#0", true, nullptr},
+        {"by name", "Fehlt.A", true, "A\n7\n"},
+        {"by position, which both tables answer", "#0", true, "A\n1\n7\n"},
         {"only the table that is there", "In.A", true, "A\n1\n"},
         {"a table without a file name", "Fehlt.A", false, "A\n"},
     };
@@ -698,7 +699,7 @@ TEST(AsciiExportTableTest, AnExportThatReadsATableWhoseFileIsMissingFailsAndKeep
         f.env.document->Root()->AcceptSpider(&start);
         ASSERT_EQ(theLog.GetCount(), logged + 1);
         const CLogEvent* last = theLog.GetAt(theLog.GetCount() - 1);
-        if (!c.written)
+        if (c.missingHasAName)
         {
             EXPECT_EQ(f.Written(), "alt\n");
             EXPECT_EQ(last->GetType(), "Fehler");
@@ -709,7 +710,7 @@ TEST(AsciiExportTableTest, AnExportThatReadsATableWhoseFileIsMissingFailsAndKeep
             qvtest::WriteFile(missingFile, "A\n7\n");
             f.env.document->Root()->AcceptSpider(&start);
             EXPECT_EQ(theLog.GetAt(theLog.GetCount() - 1)->GetType(), "Export");
-            EXPECT_NE(f.Written().find("7"), std::string::npos) << f.Written();
+            EXPECT_EQ(f.Written(), c.written);
             continue;
         }
         EXPECT_EQ(f.Written(), c.written);

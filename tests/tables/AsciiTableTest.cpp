@@ -13,6 +13,7 @@
 #include "tables/AsciiTable.h"
 #include "tables/SourceValues.h"
 #include "tables/TableFileReader.h"
+#include "tables/TableReadError.h"
 
 namespace
 {
@@ -341,8 +342,10 @@ TEST(AsciiTableTest, RereadsWhenFileChangesAndEmptiesWhenItGoes)
     f.SetTime(-50);
     EXPECT_EQ(f.Ask("#1"), (std::vector<std::string>{"11111"}));
 
+    // A file that is gone empties the table, and a request for its values fails as the conversion does.
     std::filesystem::remove(f.dir / "in.csv");
-    EXPECT_EQ(f.Ask("#1"), std::vector<std::string>{});
+    EXPECT_THROW(f.Ask("#1"), CTableReadError);
+    EXPECT_EQ(f.table->GetCells()->GetRowCount(), 0);
     EXPECT_NE(f.table->GetContentLoadedAt().GetStatus(), COleDateTime::valid);
 
     f.Write("Name;PLZ\nWieder;22222\n");

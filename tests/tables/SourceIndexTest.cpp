@@ -10,6 +10,7 @@
 #include "tables/AsciiTable.h"
 #include "tables/SourceIndex.h"
 #include "tables/SourceValues.h"
+#include "tables/TableReadError.h"
 
 using modeltest::ModelEnvironment;
 
@@ -20,12 +21,10 @@ bool SameRuns(const CSourceValues& a, const CSourceValues& b)
 {
     const auto& x = a.GetRuns();
     const auto& y = b.GetRuns();
-    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
-                      [](const CSourceValues::Run& r, const CSourceValues::Run& s)
-                      {
-                          return r.cells == s.cells && r.column == s.column && r.firstRow == s.firstRow &&
-                                 r.rowCount == s.rowCount;
-                      });
+    return std::equal(
+        x.begin(), x.end(), y.begin(), y.end(),
+        [](const CSourceValues::Run& r, const CSourceValues::Run& s)
+        { return r.cells == s.cells && r.column == s.column && r.firstRow == s.firstRow && r.rowCount == s.rowCount; });
 }
 
 std::string JoinedValues(const CSourceValues& values)
@@ -37,7 +36,7 @@ std::string JoinedValues(const CSourceValues& values)
 }  // namespace
 
 // Every lookup through the index gives what a walk over the whole project gives, with tables of the same name,
-// repeated column names, positions, a table in a folder, a table without header and one whose file is missing.
+// repeated column names, positions, a table in a folder, a table without header and one without a file name yet.
 TEST(SourceIndexTest, AnswersAsTheWalkOverTheProject)
 {
     ModelEnvironment env;
@@ -61,8 +60,9 @@ TEST(SourceIndexTest, AnswersAsTheWalkOverTheProject)
     addTable(&folder->m_pLeft, folder, "Kunden", "b.csv", "Name;Ort\nz;w\n", TRUE);
     addTable(&root->m_pLeft, root, "Kunden 2", "c.csv", "Ort\nK\xF6ln\n", TRUE);
     addTable(&root->m_pLeft, root, "Roh", "d.csv", "1;2\n3;4\n", FALSE);
-    CAsciiTable* missing = addTable(&root->m_pLeft, root, "Weg", "e.csv", nullptr, TRUE);
-    missing->GetColumnNames().Add("Spalte");
+    CAsciiTable* unnamed = addTable(&root->m_pLeft, root, "Weg", "e.csv", nullptr, TRUE);
+    unnamed->SetFilename(CFilename());
+    unnamed->GetColumnNames().Add("Spalte");
     auto* output = new CAsciiExportTable;
     output->AddToList(&root->m_pRight, root, FALSE);
 
@@ -106,4 +106,28 @@ TEST(SourceIndexTest, EntryOutsideADocumentFindsNothing)
     CSourceValues values("#0");
     index.Gather(&loose, values);
     EXPECT_EQ(values.GetCount(), 0);
+}
+
+// A build that an input file fails leaves the index unbuilt: the same index, asked again once the file is there,
+// answers as a new one does.
+TEST(SourceIndexTest, ABuildThatFailedIsTriedAgain)
+{
+    ModelEnvironment env;
+    qvtest::TempDir dir;
+    modeltest::CTestFolder* root = env.document->Root();
+    auto* table = new CAsciiTable;
+    table->SetName("Kunden");
+    table->SetFilename(CFilename((dir / "a.csv").string()));
+    table->GetColumnNames().Add("Name");
+    table->AddToList(&root->m_pLeft, root, FALSE);
+    auto* output = new CAsciiExportTable;
+    output->AddToList(&root->m_pRight, root, FALSE);
+
+    CSourceIndex index;
+    CSourceValues values("Kunden.Name");
+    EXPECT_THROW(index.Gather(output, values), CTableReadError);
+    EXPECT_EQ(values.GetCount(), 0);
+    qvtest::WriteFile(dir / "a.csv", "Name\nMeier\n");
+    index.Gather(output, values);
+    EXPECT_EQ(JoinedValues(values), "Meier,");
 }

@@ -16,7 +16,6 @@
 #include "controls/WxConvert.h"
 #include "foundation/numbers/NumberFormat.h"
 #include "foundation/runtime/Lock.h"
-#include "foundation/text/Placeholders.h"
 #include "layout/GridLayout.h"
 #include "layout/LayoutLayout.h"
 #include "layout/LayoutStretch.h"
@@ -28,6 +27,16 @@
 #include "tables/Sources.h"
 #include "tables/views/TableReadReport.h"
 #include "tables/views/TableViewControls.h"
+
+namespace
+{
+// The position that a text of the Spalte field stands for: the whole number the field shows once it is left. So an
+// empty field or a lone sign is position 0, as the field then shows "0", and no text the field takes is refused.
+int PositionOfText(const CString& text)
+{
+    return StrToInt(DoubleStr(StrToDouble(text), 0, CString()));
+}
+}  // namespace
 
 CAsciiColumn_Dialog::~CAsciiColumn_Dialog()
 {
@@ -237,7 +246,10 @@ void CAsciiColumn_Dialog::DoDataExchange(CDataExchange* pDX)
                          ExchangeEditText(pDX, kNameEdit, m_strName);
                          DDX_CheckBox(pDX, m_pPositionCheck, m_bPositionFlag);
                          DDX_Text(pDX, kSourceCombo, m_strSource);
-                         DDX_TextInt(pDX, kSpalteEdit, m_nSpalte);
+                         if (pDX->m_bSaveAndValidate)
+                             m_nSpalte = PositionOfText(CStringFromWx(m_pSpalteEdit->GetValue()));
+                         else
+                             DDX_TextInt(pDX, kSpalteEdit, m_nSpalte);
                      });
 }
 
@@ -290,11 +302,10 @@ void CAsciiColumn_Dialog::DecrementSpalte()
 {
     if (!m_pColumn)
         return;
-    const CString text = CStringFromWx(m_pSpalteEdit->GetValue());
-    const int number = text.IsEmpty() ? 1 : StrToInt(text);
+    const int number = PositionOfText(CStringFromWx(m_pSpalteEdit->GetValue()));
     if (number < 1)
         return;
-    m_pColumn->SetSpalte(number - 1);
+    // The field says the new position; the exchange stores what it says.
     m_pSpalteEdit->ChangeValue(WxFromCString(IntStr(number - 1, 0)));
     Refresh();
 }
@@ -303,24 +314,17 @@ void CAsciiColumn_Dialog::IncrementSpalte()
 {
     if (!m_pColumn)
         return;
-    const CString text = CStringFromWx(m_pSpalteEdit->GetValue());
-    const int number = text.IsEmpty() ? 0 : StrToInt(text);
-    m_pColumn->SetSpalte(number + 1);
+    const int number = PositionOfText(CStringFromWx(m_pSpalteEdit->GetValue()));
     m_pSpalteEdit->ChangeValue(WxFromCString(IntStr(number + 1, 0)));
     Refresh();
 }
 
 void CAsciiColumn_Dialog::OnSpalteTextChanged()
 {
-    if (!m_pColumn)
+    // A text the exchange itself puts into the field is the stored position already.
+    if (!m_pColumn || IsUpdating())
         return;
-    const CString text = CStringFromWx(m_pSpalteEdit->GetValue());
-    if (text.IsEmpty())
-        return;
-    const int number = StrToInt(text);
-    if (number <= 0)
-        return;
-    m_pColumn->SetSpalte(number);
+    // Every text stands for a position, so the column, the preview and the conversion follow each one.
     Refresh();
 }
 
@@ -361,9 +365,7 @@ void CAsciiColumn_Dialog::RefreshPreview()
     // A fill that stops halfway must not leave the view believing it is still refreshing: it would never refresh
     // again.
     CScopeGuard refreshed([this] { m_bRefreshing = FALSE; });
-    const CString reference = m_bPositionFlag ? FormatStr1("#%1", IntStr(m_nSpalte, 0)) : m_strSource;
-    CSourceValues values(reference);
-    GatherPreviewValues(*m_pColumn, values, m_readReport);
+    const CSourceValues values = GatherPreviewValues(*m_pColumn, m_readReport);
     CAsciiColumn::CFormatList& formats = m_pColumn->GetFormats();
     FillColumnPreview(*m_pGrid, m_strSource, m_strName, values,
                       [&formats](const CString& value)

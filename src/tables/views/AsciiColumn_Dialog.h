@@ -54,7 +54,7 @@ public:
     virtual void SetPositionFlag(BOOL flag) { m_bPositionFlag = flag; }
     virtual CString GetSource() const { return m_strSource; }
     virtual void SetSource(const CString& source) { m_strSource = source; }
-    // Takes a typed position over when it reads as a number above 0.
+    // Takes the position the typed text stands for over: the number the field shows once it is left.
     virtual void OnSpalteTextChanged();
     virtual int GetSpalte() const { return m_nSpalte; }
     virtual void SetSpalte(int spalte) { m_nSpalte = spalte; }

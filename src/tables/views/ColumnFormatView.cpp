@@ -230,9 +230,7 @@ void CColumnFormatView::RefreshPreview()
     auto* column = dynamic_cast<CAsciiColumn*>(format->GetParent());
     if (!column)
         return;
-    // The values are looked up by the Source text even when the column takes its source by position.
-    CSourceValues values(column->GetSource());
-    GatherPreviewValues(*column, values, m_readReport);
+    const CSourceValues values = GatherPreviewValues(*column, m_readReport);
     FillColumnPreview(*m_pGrid, column->GetSource(), column->GetName(), values,
                       [format](const CString& value) { return format->FormatValue(value); });
 }

@@ -6,9 +6,19 @@
 
 #include "controls/WxConvert.h"
 #include "model/ModelLog.h"
-#include "model/TreeEntry.h"
+#include "tables/AsciiColumn.h"
 #include "tables/SourceValues.h"
 #include "tables/TableReadError.h"
+
+namespace
+{
+// The failure that a report logged last and that no report has seen mended since. The log is one for every view.
+CString& LoggedFailure()
+{
+    static CString logged;
+    return logged;
+}
+}  // namespace
 
 void TableReadReport::Report(const CString& fileName, const TableReadFailure& failure)
 {
@@ -18,14 +28,20 @@ void TableReadReport::Report(const CString& fileName, const TableReadFailure& fa
         return;
     const CString withdrawn = m_strReported;
     m_strReported = text;
+    // What this view said no longer holds, so the next time it happens is news for the log.
+    if (!withdrawn.IsEmpty() && LoggedFailure() == withdrawn)
+        LoggedFailure().Empty();
     if (text.IsEmpty())
         WithdrawFromStatusBar(withdrawn);
-    else if (IsMissingSource(failure))
+    else if (IsMissingSource(failure) || LoggedFailure() == text)
         // A name being typed names nothing until it is complete: the status line says so, the log would fill
-        // with every name on the way.
+        // with every name on the way. A failure that the log holds already stands in the status line again.
         ShowInStatusBar(text);
     else
+    {
+        LoggedFailure() = text;
         LogModelEventWithoutFile(kFailureLogType, text);
+    }
 }
 
 wxStatusBar* TableReadReport::FrameStatusBar() const
@@ -49,18 +65,17 @@ void TableReadReport::WithdrawFromStatusBar(const CString& failure) const
         bar->SetStatusText(wxString());
 }
 
-void GatherPreviewValues(CTreeEntry& from, CSourceValues& values, TableReadReport& report)
+CSourceValues GatherPreviewValues(CAsciiColumn& column, TableReadReport& report)
 {
     try
     {
-        from.SendToAll(&values);
+        CSourceValues values = column.GatherSourceValues();
+        report.Report(CString(), {});
+        return values;
     }
     catch (const CTableReadError& error)
     {
-        // What the tables before the failing one gave would be a part passed off as the whole.
-        values = CSourceValues(values.GetReference());
         report.Report(error.m_strFileName, error.GetFailure());
-        return;
+        return CSourceValues(column.GetSourceReference());
     }
-    report.Report(CString(), {});
 }

@@ -2,12 +2,14 @@
 // TableReadReport: tells the user why a view's preview shows an input table empty. The input table's view and the
 // previews of the columns and their formats say it alike, in the conversion's words: a file that is there but cannot
 // be read goes into the log, and with it into the status bar; a file that is not there goes into the status bar
-// alone. Each view keeps one report, which says a failure once and takes it back once the file reads again.
+// alone. Each view keeps one report, which says a failure once and takes it back once the file reads again; a failure
+// that another view's report has just logged is not logged again (leaving a view refreshes it, and the next view
+// then finds the same file broken).
 
 #include "platform/String.h"
 
+class CAsciiColumn;
 class CSourceValues;
-class CTreeEntry;
 class wxStatusBar;
 class wxWindow;
 struct TableReadFailure;
@@ -33,7 +35,7 @@ private:
     CString m_strReported;
 };
 
-// Sends the visitor from the entry through the whole project, as the conversion gathers a column's values. A table
-// whose file is there but cannot be read ends the gathering: the preview then shows no values, and the report says
-// why, where the conversion would fail.
-void GatherPreviewValues(CTreeEntry& from, CSourceValues& values, TableReadReport& report);
+// The values the conversion takes for the column: those its reference names (the Source, or the position while the
+// column takes its source by position), looked up as the conversion looks them up. Where the conversion would fail
+// on an input file, the preview shows no values, and the report says why.
+CSourceValues GatherPreviewValues(CAsciiColumn& column, TableReadReport& report);

@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 
 #include "../../controls/EditTestSupport.h"
+#include "controls/CheckBox.h"
 #include "controls/DialogUtilities.h"
 #include "controls/PreviewGrid.h"
 #include "controls/WxConvert.h"
@@ -1072,4 +1073,294 @@ TEST_F(MainFrameTest, AConversionWhoseInputFileIsMissingKeepsTheOutputAndSaysSoO
     EXPECT_EQ(rowsOf("Export").size(), 2u);
     EXPECT_EQ(rowsOf("Fehler").size(), 2u);
     Click(CMainFrame::idAutoConversion);
+}
+
+namespace
+{
+// The column "Name" of the project that WriteProject writes, with an upper-casing format, read and written in UTF-8.
+void UpperCasedNameInUtf8(CProjekt* project)
+{
+    static_cast<CAsciiTable*>(project->GetInputTables()->GetAt(0))->SetCodePage(65001);
+    auto* exportTable = static_cast<CAsciiExportTable*>(project->GetExportTables()->GetAt(0));
+    exportTable->SetCodePage(65001);
+    auto* upper = new CColumnFormatText;
+    upper->SetFormatOption(1);
+    static_cast<CAsciiColumn*>(exportTable->GetColumns()->GetAt(1))->GetFormats().Add(upper);
+}
+
+// Opens the project in the frame and makes it the current entry, as a click into its tree does; returns the export
+// table's column "Name", or null when the project does not open.
+CAsciiColumn* OpenedNameColumn(CMainFrame* frame, const fs::path& project)
+{
+    auto* document = dynamic_cast<CXML_Quorvel_Dokument*>(frame->OpenProject(CString(project.string().c_str())));
+    if (!document)
+        return nullptr;
+    theCurrentEntry = document->GetProjekt();
+    auto* exportTable = static_cast<CAsciiExportTable*>(document->GetProjekt()->GetExportTables()->GetAt(0));
+    return static_cast<CAsciiColumn*>(exportTable->GetColumns()->GetAt(1));
+}
+
+// Clicks a button of the column's view, or its position box, which the click ticks or clears.
+void ClickInColumnView(CAsciiColumn_Dialog* view, int controlId)
+{
+    wxWindow* control = view->GetDlgItem(controlId);
+    ASSERT_NE(control, nullptr);
+    auto* check = dynamic_cast<CCheckBox*>(control);
+    wxCommandEvent clicked(check ? wxEVT_CHECKBOX : wxEVT_BUTTON, control->GetId());
+    clicked.SetEventObject(control);
+    if (check)
+        check->SetCheck(check->GetCheck() ? 0 : 1);
+    control->GetEventHandler()->ProcessEvent(clicked);
+}
+
+// The values of a column preview's source column and of its output column, one line each.
+std::string PreviewLines(CPreviewGrid* grid, int gridColumn)
+{
+    std::string lines;
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+        lines += grid->GetCellValue(row, gridColumn).utf8_string() + "\n";
+    return lines;
+}
+
+// The values of the output file's column "Name", one line each, without the byte order mark and the header. A row
+// whose last values are empty ends after its last value.
+std::string WrittenNames(const fs::path& output)
+{
+    std::string text = qvtest::ReadFile(output);
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text = text.substr(3);
+    std::string names;
+    for (std::size_t line = text.find('\n') + 1; line > 0 && line < text.size();)
+    {
+        const std::size_t end = text.find('\n', line);
+        const std::string row = text.substr(line, end - line);
+        const std::size_t separator = row.find(';');
+        names += (separator == std::string::npos ? std::string() : row.substr(separator + 1)) + "\n";
+        line = end + 1;
+    }
+    return names;
+}
+}  // namespace
+
+// Whatever the Spalte field holds while the position box is ticked, typed key by key, left or stepped with the
+// buttons, the column stores the position the field shows, and the preview and the conversion read that position.
+// No text the field takes is refused, also when the selection moves on.
+TEST_F(MainFrameTest, ThePositionFieldThePreviewAndTheConversionAgree)
+{
+    const fs::path output = m_dir / "out.csv";
+    NewFrame();
+    CAsciiColumn* column = OpenedNameColumn(m_frame, WriteProject(m_dir.Path(), UpperCasedNameInUtf8));
+    ASSERT_NE(column, nullptr);
+    CAsciiColumn_Dialog* view = nullptr;
+    wxTextCtrl* field = nullptr;
+    const auto showColumn = [&]
+    {
+        SelectInTree(column);
+        view = dynamic_cast<CAsciiColumn_Dialog*>(Tree()->GetRightPane());
+        ASSERT_NE(view, nullptr);
+        field = dynamic_cast<wxTextCtrl*>(view->GetDlgItem(CAsciiColumn_Dialog::kSpalteEdit));
+        ASSERT_NE(field, nullptr);
+    };
+    ASSERT_NO_FATAL_FAILURE(showColumn());
+    const auto type = [&](const char* keys)
+    {
+        field->SetFocus();
+        field->SetInsertionPointEnd();
+        edittest::Type(field, wxString::FromUTF8(keys));
+        Pump();
+    };
+    const auto click = [&](int controlId)
+    {
+        ClickInColumnView(view, controlId);
+        Pump();
+    };
+    const std::string byPosition[] = {"1\n2\n", "Meier\nSchulz\n", "Bonn\nK\xC3\xB6ln\n", ""};
+    const std::string upperByPosition[] = {"1\n2\n", "MEIER\nSCHULZ\n", "BONN\nK\xC3\x96LN\n", "\n\n"};
+    struct Step
+    {
+        const char* action;
+        std::function<void()> run;
+        const char* field;
+        int position;
+    };
+    const Step steps[] = {
+        {"tick the box", [&] { click(CAsciiColumn_Dialog::kPositionCheck); }, "1", 1},
+        {"a backspace empties the field", [&] { type("\b"); }, "", 0},
+        {"type 2", [&] { type("2"); }, "2", 2},
+        {"type 0 in its place", [&] { type("\b0"); }, "0", 0},
+        {"type 3 after it", [&] { type("3"); }, "03", 3},
+        {"-", [&] { click(CAsciiColumn_Dialog::kDecrementButton); }, "2", 2},
+        {"empty the field and leave it",
+         [&]
+         {
+             type("\b");
+             edittest::SendFocus(field, false);
+             Pump();
+         },
+         "0", 0},
+        {"+", [&] { click(CAsciiColumn_Dialog::kIncrementButton); }, "1", 1},
+        {"a lone minus sign", [&] { type("\b-"); }, "-", 0},
+        {"the selection moves on and comes back",
+         [&]
+         {
+             SelectInTree(column->GetParent());
+             showColumn();
+         },
+         "0", 0},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.action);
+        step.run();
+        EXPECT_EQ(CStringFromWx(field->GetValue()), step.field);
+        EXPECT_EQ(column->GetSpalte(), step.position);
+        EXPECT_EQ(PreviewLines(view->GetPreviewGrid(), 1), byPosition[step.position]);
+        EXPECT_EQ(PreviewLines(view->GetPreviewGrid(), 2), step.position < 3 ? upperByPosition[step.position] : "");
+        Click(CMainFrame::idStartConversion);
+        EXPECT_EQ(WrittenNames(output), upperByPosition[step.position]);
+        EXPECT_TRUE(m_ui.Requests().empty()) << m_ui.Requests().front().text;
+    }
+}
+
+// The preview of a format shows the values the conversion converts: those of the position while the column's
+// position box is ticked, those of its Source otherwise.
+TEST_F(MainFrameTest, TheFormatPreviewReadsWhatTheConversionReads)
+{
+    const fs::path output = m_dir / "out.csv";
+    NewFrame();
+    CAsciiColumn* column = OpenedNameColumn(m_frame, WriteProject(m_dir.Path(), UpperCasedNameInUtf8));
+    ASSERT_NE(column, nullptr);
+    const auto inColumnView = [&](int controlId)
+    {
+        SelectInTree(column);
+        auto* view = dynamic_cast<CAsciiColumn_Dialog*>(Tree()->GetRightPane());
+        ASSERT_NE(view, nullptr);
+        ClickInColumnView(view, controlId);
+        Pump();
+    };
+    struct Step
+    {
+        const char* action;
+        int controlId;  // clicked in the column's view; 0: none
+        const char* values;
+        const char* converted;
+    };
+    const Step steps[] = {
+        {"the Source", 0, "Meier\nSchulz\n", "MEIER\nSCHULZ\n"},
+        {"the box ticked, position 1", CAsciiColumn_Dialog::kPositionCheck, "Meier\nSchulz\n", "MEIER\nSCHULZ\n"},
+        {"position 2", CAsciiColumn_Dialog::kIncrementButton, "Bonn\nK\xC3\xB6ln\n", "BONN\nK\xC3\x96LN\n"},
+        {"position 3, which no column has", CAsciiColumn_Dialog::kIncrementButton, "", "\n\n"},
+        {"the box cleared: the Source again", CAsciiColumn_Dialog::kPositionCheck, "Meier\nSchulz\n",
+         "MEIER\nSCHULZ\n"},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.action);
+        if (step.controlId != 0)
+        {
+            ASSERT_NO_FATAL_FAILURE(inColumnView(step.controlId));
+        }
+        SelectInTree(column->GetFormats()[0]);
+        auto* formatView = dynamic_cast<CColumnFormatView*>(Tree()->GetRightPane());
+        ASSERT_NE(formatView, nullptr);
+        EXPECT_EQ(formatView->GetPreviewGrid()->GetColLabelValue(1), "Kunden.Name");
+        EXPECT_EQ(PreviewLines(formatView->GetPreviewGrid(), 1), step.values);
+        Click(CMainFrame::idStartConversion);
+        EXPECT_EQ(WrittenNames(output), step.converted);
+        EXPECT_EQ(PreviewLines(formatView->GetPreviewGrid(), 2), *step.values ? step.converted : "");
+    }
+}
+
+// An input file that goes or breaks while a column's view is shown: a click on another column shows its preview with
+// headings and no rows and says why in the status line, in the words of the conversion, which fails alike. A file
+// that cannot be read reaches the log once, however many views find it so; a missing one the status line alone. The
+// format's view says the same, and the mended file shows its values again.
+TEST_F(MainFrameTest, ColumnAndFormatPreviewsOfAMissingOrBrokenInputSayWhyOnce)
+{
+    const fs::path input = m_dir / "kunden.csv";
+    const fs::path moved = m_dir / "kunden-verschoben.csv";
+    const fs::path output = m_dir / "out.csv";
+    const CString missing = "Die Quelldatei " + CString(input.string().c_str()) + " wurde nicht gefunden.";
+    const CString unreadable = "Die Quelldatei " + CString(input.string().c_str()) +
+                               " konnte nicht gelesen werden: Das in Zeile 3 mit einem Anf\xC3\xBChrungszeichen "
+                               "ge\xC3\xB6"
+                               "ffnete Feld wird bis zum Dateiende nicht geschlossen.";
+    struct Case
+    {
+        const char* what;
+        std::function<void()> breakIt;
+        const CString& sentence;
+        int loggedLines;
+    };
+    const Case cases[] = {
+        {"the file moved away", [&] { fs::rename(input, moved); }, missing, 0},
+        {"a quote never closed",
+         [&]
+         {
+             fs::copy_file(input, moved);
+             qvtest::WriteFile(input, "Nr;Name;Ort\n1;Meier;Bonn\n2;\"Schulz;K\xC3\xB6ln\n");
+         },
+         unreadable, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        NewFrame();
+        if (!m_frame->IsHistoryVisible())
+            Click(CMainFrame::idHistory);
+        CAsciiColumn* name = OpenedNameColumn(m_frame, WriteProject(m_dir.Path(), UpperCasedNameInUtf8));
+        ASSERT_NE(name, nullptr);
+        auto* ort =
+            static_cast<CTreeEntry*>(static_cast<CAsciiExportTable*>(name->GetParent())->GetColumns()->GetAt(0));
+        auto* log = dynamic_cast<CDockLog*>(m_frame->GetLogPane());
+        ASSERT_NE(log, nullptr);
+        const auto rowsOf = [log, first = log->GetList()->GetItemCount()](const char* type)
+        {
+            std::vector<CString> rows;
+            for (long row = first; row < log->GetList()->GetItemCount(); ++row)
+                if (log->GetList()->GetItemText(row, 1) == type)
+                    rows.push_back(CStringFromWx(log->GetList()->GetItemText(row, 2)));
+            return rows;
+        };
+        const auto status = [this] { return CStringFromWx(m_frame->GetStatusBar()->GetStatusText()); };
+        SelectInTree(ort);
+        ASSERT_NE(dynamic_cast<CAsciiColumn_Dialog*>(Tree()->GetRightPane()), nullptr);
+        EXPECT_EQ(static_cast<CAsciiColumn_Dialog*>(Tree()->GetRightPane())->GetPreviewGrid()->GetNumberRows(), 2);
+
+        c.breakIt();
+        SelectInTree(name);
+        auto* columnView = dynamic_cast<CAsciiColumn_Dialog*>(Tree()->GetRightPane());
+        ASSERT_NE(columnView, nullptr);
+        EXPECT_EQ(columnView->GetPreviewGrid()->GetNumberCols(), 3);
+        EXPECT_EQ(columnView->GetPreviewGrid()->GetColLabelValue(1), "Kunden.Name");
+        EXPECT_EQ(columnView->GetPreviewGrid()->GetNumberRows(), 0);
+        EXPECT_EQ(status(), c.sentence);
+        EXPECT_EQ(rowsOf("Fehler").size(), static_cast<std::size_t>(c.loggedLines));
+
+        SelectInTree(name->GetFormats()[0]);
+        auto* formatView = dynamic_cast<CColumnFormatView*>(Tree()->GetRightPane());
+        ASSERT_NE(formatView, nullptr);
+        EXPECT_EQ(formatView->GetPreviewGrid()->GetNumberCols(), 3);
+        EXPECT_EQ(formatView->GetPreviewGrid()->GetNumberRows(), 0);
+        EXPECT_EQ(status(), c.sentence);
+        EXPECT_EQ(rowsOf("Fehler").size(), static_cast<std::size_t>(c.loggedLines));
+
+        // The conversion fails for the reason the previews give.
+        qvtest::WriteFile(output, "alt\n");
+        Click(CMainFrame::idStartConversion);
+        EXPECT_EQ(qvtest::ReadFile(output), "alt\n");
+        ASSERT_FALSE(rowsOf("Fehler").empty());
+        EXPECT_EQ(rowsOf("Fehler").back(),
+                  " Datei " + CString(output.string().c_str()) + " nicht erstellt: " + c.sentence);
+
+        // Mended, the file shows its values at the next click.
+        fs::remove(input);
+        fs::rename(moved, input);
+        SelectInTree(name);
+        columnView = dynamic_cast<CAsciiColumn_Dialog*>(Tree()->GetRightPane());
+        ASSERT_NE(columnView, nullptr);
+        EXPECT_EQ(PreviewLines(columnView->GetPreviewGrid(), 1), "Meier\nSchulz\n");
+        EXPECT_NE(status(), c.sentence);
+        CloseFrame();
+    }
 }

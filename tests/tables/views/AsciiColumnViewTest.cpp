@@ -180,7 +180,7 @@ TEST_F(AsciiColumnViewTest, ButtonsAndTypingMoveThePosition)
     EXPECT_EQ(spalte->GetValue(), "1");
 
     spalte->SetTextAndNotify("0");
-    EXPECT_EQ(column->GetSpalte(), 1);
+    EXPECT_EQ(column->GetSpalte(), 0);
     spalte->SetTextAndNotify("2");
     EXPECT_EQ(column->GetSpalte(), 2);
     ASSERT_EQ(grid->GetNumberRows(), 2);
