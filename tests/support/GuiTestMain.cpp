@@ -87,6 +87,11 @@ class StderrReportListener : public ::testing::EmptyTestEventListener
 };
 }  // namespace
 
+qvtest::StderrWatch& qvtest::GuiTestStderrWatch()
+{
+    return theStderrWatch;
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);

@@ -25,9 +25,15 @@ public:
     std::vector<std::string> TakeReports();
     // Gives standard error back; the child process forwards what is left and ends.
     void Stop();
+    // Whether the watch runs and answers: false before Start, after Stop, or once the forwarder has gone.
+    bool IsRunning() const { return m_replies >= 0; }
 
 private:
     int m_savedStderr = -1;
     int m_replies = -1;
 };
+
+// The watch over the GUI test program's own standard error, which its main starts. Each test's reports fail it at its
+// end; a test that provokes what would make a report takes them here and asserts on them itself.
+StderrWatch& GuiTestStderrWatch();
 }  // namespace qvtest

@@ -87,9 +87,11 @@ protected:
     }
 };
 
-// How long after the show a window that was closed maximised waits at most for its placement: the window manager
-// answers within moments, and a window it never placed opens in its normal size rather than maximise later.
-constexpr int kPlacementWaitMs = 1000;
+// How long after the show a window that was closed maximised waits at most for its placement. The window manager
+// places a window within moments, but on a busy machine or behind a remote display it may take seconds, and the
+// first placement maximises the window however late it comes. The wait only ends the waiting for a window manager
+// that never places the window, so that a resize much later cannot maximise it by surprise.
+constexpr int kPlacementWaitMs = 60000;
 }  // namespace
 
 void CMainFrame::SetDocumentWindowFactory(DocumentWindowFactory factory)

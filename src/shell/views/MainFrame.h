@@ -202,7 +202,8 @@ private:
     std::map<int, bool> m_shownChecks;
     // Runs one due job of the job list every 200 ms: all deferred work happens here, on this thread.
     wxTimer m_jobTimer;
-    // Started at the show of a window that was closed maximised: how long it waits at most for its placement.
+    // Started at the show of a window that was closed maximised: how long it waits at most for its placement, for a
+    // window manager that never places it.
     wxTimer m_placementTimer;
 };
 

@@ -25,6 +25,7 @@
 #include "shell/Options.h"
 #include "shell/Registrations.h"
 #include "shell/views/ProjectWindowFixture.h"
+#include "support/PrintPreviewSupport.h"
 #include "support/ScreenShot.h"
 #include "support/TestSupport.h"
 
@@ -163,7 +164,8 @@ TEST_F(BerichtVorschauWindowTest, TheReportPrintsIntoAPdfAndShowsInThePrintPrevi
 
     wxPrintPreview* printPreview = view->ShowPrintPreview();
     ASSERT_NE(printPreview, nullptr);
-    EXPECT_GE(printPreview->GetMaxPage(), 1);
+    ASSERT_TRUE(qvtest::LetPreviewRender(*printPreview)) << "the preview never became idle";
+    EXPECT_EQ(printPreview->GetMaxPage(), 1);
     printPreview->GetFrame()->Close(true);
     wxTheApp->ProcessIdle();
 }

@@ -24,6 +24,7 @@
 #include "report/views/BerichtPrintout.h"
 #include "report/views/Bericht_Form.h"
 #include "report/views/ReportPdf.h"
+#include "support/PrintPreviewSupport.h"
 #include "support/ScreenShot.h"
 #include "support/TestSupport.h"
 
@@ -270,6 +271,7 @@ TEST(Bericht_FormTest, PrintPreviewShowsThePages)
     ASSERT_NE(preview, nullptr);
     wxFrame* previewFrame = preview->GetFrame();
     previewFrame->SetSize(900, 1000);
+    ASSERT_TRUE(qvtest::LetPreviewRender(*preview)) << "the preview never became idle";
     qvtest::SaveShot(previewFrame, "ReportPrintPreview");
     EXPECT_EQ(preview->GetMaxPage(), 3);
     EXPECT_GT(form->asked, 1);

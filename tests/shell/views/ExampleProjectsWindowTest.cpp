@@ -203,10 +203,10 @@ TEST_F(ExampleProjectsWindowTest, TypingANewFileNameLogsNothingOfNamesNotThereYe
         }
     }
     EXPECT_EQ(failureLines(), failuresBefore + folders);
-    // The whole name reads: the preview shows the file, and what a folder on the way said is gone from the bar.
+    // The whole name reads: the preview shows the file, and the view takes back from the bar what it said of the
+    // name before, which named nothing; no newer event stands there, so the bar is left empty.
     EXPECT_EQ(CString(table->GetFilename()), CString(path));
     EXPECT_GT(view->GetPreviewGrid()->GetNumberRows(), 1);
-    EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText().utf8_string().find("Eingabedatei"), std::string::npos);
-    EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText().utf8_string().find("Quelldatei"), std::string::npos);
+    EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText().utf8_string(), "");
 }
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -46,6 +48,7 @@
 #include "shell/views/MainFrame.h"
 #include "shell/views/MainFrameFixture.h"
 #include "support/ScreenShot.h"
+#include "support/StderrWatch.h"
 #include "support/TestProcess.h"
 #include "support/TestSupport.h"
 #include "tables/AsciiColumn.h"
@@ -310,18 +313,23 @@ TEST_F(MainFrameTest, LogEventsReachTheStatusBarAndThePane)
 
 // A log event while the status bar is still smaller than its borders, as the toolkit's placeholder leaves it until
 // the window manager has placed the window: the text shows once the bar has its size, and no drawing gets a
-// rectangle of negative size.
+// rectangle of negative size. The text would show either way; a rectangle of negative size shows only as the drawing
+// library's report on standard error.
 TEST_F(MainFrameTest, ALogEventBeforeTheWindowIsPlacedShowsOnceTheStatusBarHasItsSize)
 {
+    qvtest::StderrWatch& watch = qvtest::GuiTestStderrWatch();
+    ASSERT_TRUE(watch.IsRunning()) << "nothing watches standard error for the drawing library's reports";
     NewFrame();
     wxStatusBar* bar = m_frame->GetStatusBar();
     ASSERT_NE(bar, nullptr);
     const wxSize placed = bar->GetSize();
+    EXPECT_EQ(watch.TakeReports(), std::vector<std::string>()) << "opening the window";
     bar->SetSize(wxSize(3, 1));
     theLog.AddEvent("Export", "Vor dem Platzieren");
     bar->SetSize(placed);
     Pump();
     EXPECT_EQ(bar->GetStatusText(), "Vor dem Platzieren");
+    EXPECT_EQ(watch.TakeReports(), std::vector<std::string>());
 }
 
 TEST_F(MainFrameTest, ConversionNeedsASelectedEntryOfAProject)

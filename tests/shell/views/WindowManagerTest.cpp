@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -118,6 +119,80 @@ public:
     // The title bar's close button.
     void RequestClose(Window window) { Send(window, "_NET_CLOSE_WINDOW", {0, 2}); }
 
+    // Whether the window manager has told the window its borders.
+    bool HasFrameExtents(Window window) { return Longs(window, "_NET_FRAME_EXTENTS").size() == 4; }
+
+    // Lets this client hear what windows ask the window manager for, as the window manager itself does.
+    void WatchRequests()
+    {
+        XSelectInput(m_display, Root(), SubstructureNotifyMask);
+        XSync(m_display, False);
+    }
+
+    // Lets this client hear of the window's changes of size and state.
+    void WatchWindow(Window window)
+    {
+        XSelectInput(m_display, window, StructureNotifyMask | PropertyChangeMask);
+        XSync(m_display, False);
+    }
+
+    // Whether the event is a window's request to the window manager, one it sends as a message to the root window.
+    bool IsRequest(const XEvent& event, const char* message) const
+    {
+        return event.type == ClientMessage && event.xclient.message_type == Atom(message);
+    }
+
+    // Whether the event tells of a change of the window's state or size.
+    bool IsChangeOf(const XEvent& event, Window window) const
+    {
+        if (event.type == ConfigureNotify)
+            return event.xconfigure.window == window;
+        if (event.type == PropertyNotify)
+            return event.xproperty.window == window && (event.xproperty.atom == Atom("_NET_WM_STATE") ||
+                                                        event.xproperty.atom == Atom("_NET_FRAME_EXTENTS"));
+        return false;
+    }
+
+    // Whether the event is a request to maximise the window (to add or toggle a maximised state), which the window
+    // manager carries out a moment later.
+    bool IsMaximizeRequest(const XEvent& event, Window window) const
+    {
+        if (!IsRequest(event, "_NET_WM_STATE") || event.xclient.window != window || event.xclient.data.l[0] == 0)
+            return false;
+        for (int i : {1, 2})
+        {
+            const auto state = static_cast<::Atom>(event.xclient.data.l[i]);
+            if (state == Atom("_NET_WM_STATE_MAXIMIZED_VERT") || state == Atom("_NET_WM_STATE_MAXIMIZED_HORZ"))
+                return true;
+        }
+        return false;
+    }
+
+    // Drops the events heard so far.
+    void ForgetEvents() { XSync(m_display, True); }
+
+    // Waits for the events this client watches until one of them is wanted, or the time is up; true when one was.
+    bool WaitForEvent(const std::function<bool(const XEvent&)>& wanted, std::chrono::milliseconds time)
+    {
+        const auto end = std::chrono::steady_clock::now() + time;
+        for (;;)
+        {
+            while (XPending(m_display) > 0)
+            {
+                XEvent event;
+                XNextEvent(m_display, &event);
+                if (wanted(event))
+                    return true;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(left.count()));
+        }
+    }
+
     // Dragging the window's edge until it has this outer size.
     void RequestOuterSize(Window window, const wxSize& size)
     {
@@ -193,6 +268,8 @@ protected:
         }
         if (m_openbox && m_openbox->Pid() > 0)
         {
+            // A window manager that a test stopped ends only once it runs again.
+            kill(m_openbox->Pid(), SIGCONT);
             kill(m_openbox->Pid(), SIGTERM);
             m_openbox->Wait();
             m_wm.ForgetWindowManager();
@@ -203,8 +280,19 @@ protected:
     // window.
     Window Start()
     {
+        StartProgram();
+        return ShownWindow();
+    }
+
+    void StartProgram()
+    {
         m_program = std::make_unique<qvtest::StartedProgram>(
             qvtest::StartProgram(QUORVEL_EXE, {}, m_home.Path(), {"ASAN_OPTIONS=detect_leaks=0", "NO_AT_BRIDGE=1"}));
+    }
+
+    // Waits until the window manager shows the program's window.
+    Window ShownWindow()
+    {
         // The window counts as shown once it has a size a person can work in: until it knows the window manager's
         // borders, the toolkit keeps it at a few pixels.
         Window window = None;
@@ -259,21 +347,40 @@ protected:
         return failure;
     }
 
-    // Whether the window keeps this state and outer size for a second, long enough for the program to have answered
-    // whatever the window manager told it last: what the program does in answer comes back through the window manager
-    // within moments.
+    // Whether the window keeps this state and outer size: the test watches the window's changes and the program's
+    // requests to the window manager for kStayWatch, and fails at the first change that leaves them or at a request
+    // to maximise the window. What the program does in answer to what the window manager told it last comes within
+    // moments, on a busy machine within seconds.
     ::testing::AssertionResult Stays(Window window, bool maximized, const wxSize& size)
     {
         const std::pair<int, int> expected(size.x, size.y);
-        for (int round = 0; round < 200; ++round)
+        std::string failure;
+        auto leaves = [&]
         {
             const std::pair<int, int> seen = m_wm.OuterSize(window);
-            if (m_wm.IsMaximized(window) != maximized || seen != expected)
-                return ::testing::AssertionFailure()
-                       << "the window became " << (m_wm.IsMaximized(window) ? "maximised" : "normal") << " at "
-                       << seen.first << " x " << seen.second;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+            if (m_wm.IsMaximized(window) == maximized && seen == expected)
+                return false;
+            failure = std::string("the window became ") + (m_wm.IsMaximized(window) ? "maximised" : "normal") + " at " +
+                      std::to_string(seen.first) + " x " + std::to_string(seen.second);
+            return true;
+        };
+        m_wm.WatchRequests();
+        m_wm.WatchWindow(window);
+        // What was heard before, this test's own requests among it, shows in the window's state now.
+        m_wm.ForgetEvents();
+        const bool left = leaves() || m_wm.WaitForEvent(
+                                          [&](const XEvent& event)
+                                          {
+                                              if (!maximized && m_wm.IsMaximizeRequest(event, window))
+                                              {
+                                                  failure = "the program asked to maximise the window";
+                                                  return true;
+                                              }
+                                              return m_wm.IsChangeOf(event, window) && leaves();
+                                          },
+                                          kStayWatch);
+        if (left)
+            return ::testing::AssertionFailure() << failure;
         return ::testing::AssertionSuccess();
     }
 
@@ -298,6 +405,11 @@ protected:
         for (int i = 0; i < 4; ++i)
             settings.SetDword(names[i], edges[i]);
     }
+
+    // How long Stays watches the window: long enough for the program's answer on a busy machine.
+    static constexpr std::chrono::seconds kStayWatch{5};
+    // Bounds a wait for the program or the window manager that would otherwise hang.
+    static constexpr std::chrono::seconds kHang{60};
 
     qvtest::TempDir m_home;
     WindowManagerClient m_wm;
@@ -362,6 +474,52 @@ TEST_F(WindowManagerTest, AStoredSizeLargerThanTheScreenOpensMaximisedAndRestore
     m_wm.RequestOuterSize(window, storedSize);
     ASSERT_TRUE(Settles(window, false, storedSize)) << "resizing";
     EXPECT_TRUE(Stays(window, false, storedSize)) << "after resizing to the stored size";
+    Close(window);
+}
+
+// How long the window manager stands still after the show in the test of a late placement: by far longer than it
+// takes to place a window at other times.
+constexpr std::chrono::seconds kLatePlacement{3};
+
+// A window closed maximised opens maximised even when the window manager places it late, as on a busy machine or
+// behind a remote display: the window manager tells the new window its borders, then stands still until seconds after
+// the program has shown the window. Restored, the window has its stored size.
+TEST_F(WindowManagerTest, AWindowClosedMaximisedOpensMaximisedWhenTheWindowManagerPlacesItLate)
+{
+    const int stored[4] = {100, 80, 860, 620};
+    StorePlacement(3, stored);
+    const wxSize whole = m_wm.WorkArea().GetSize();
+    m_wm.WatchRequests();
+    StartProgram();
+    // The toolkit asks for the borders as it makes the window, and asks to be placed only after the program has shown
+    // it, which takes the program far longer than it takes this test to stop the window manager once it has answered.
+    Window made = None;
+    ASSERT_TRUE(m_wm.WaitForEvent(
+        [&](const XEvent& event)
+        {
+            if (m_wm.IsRequest(event, "_NET_REQUEST_FRAME_EXTENTS"))
+                made = event.xclient.window;
+            return made != None;
+        },
+        kHang))
+        << "the program made no window";
+    m_wm.WatchWindow(made);
+    ASSERT_TRUE(m_wm.HasFrameExtents(made) || m_wm.WaitForEvent(
+                                                  [&](const XEvent& event) {
+                                                      return event.type == PropertyNotify &&
+                                                             event.xproperty.window == made &&
+                                                             m_wm.HasFrameExtents(made);
+                                                  },
+                                                  kHang))
+        << "the window manager did not tell the borders";
+    ASSERT_EQ(kill(m_openbox->Pid(), SIGSTOP), 0);
+    std::this_thread::sleep_for(kLatePlacement);
+    ASSERT_EQ(kill(m_openbox->Pid(), SIGCONT), 0);
+
+    Window window = ShownWindow();
+    ASSERT_NE(window, None);
+    ASSERT_TRUE(Settles(window, true, whole)) << "the window did not open maximised";
+    SetMaximized(window, false, wxSize(stored[2] - stored[0], stored[3] - stored[1]));
     Close(window);
 }
 }  // namespace
