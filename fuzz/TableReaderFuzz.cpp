@@ -26,8 +26,6 @@ constexpr int kCodePages[] = {0,     65001, 1252,  28591, 20127, 1200, 1201,  12
 constexpr int kLimits[] = {32000, 0, 1, 2, 3, 5, 8, 64};
 constexpr std::size_t kBlocks[] = {1, 2, 3, 5, 8, 13, 64, 4096};
 constexpr std::size_t kReaches[] = {1, 2, 3, 4, 7, 16, 100, CLineEndDecider::kReach};
-// Pages whose characters carry a state from line to line: a piece converted on its own may read otherwise there.
-constexpr int kShiftingPages[] = {50220, 65000};
 
 // An upper bound of the lines of a text, whatever ends them.
 long long MostLines(std::string_view text)
@@ -85,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Read in one block, and its text decoded and split whole.
     ExpectSame(result, ReadTableFile(CString(path), codePage, separator, limit, {.lineEndReach = reach}));
     const int encoding = EncodingOf(bytes, codePage);
-    if (std::find(std::begin(kShiftingPages), std::end(kShiftingPages), encoding) == std::end(kShiftingPages))
+    // A separator above ASCII is a byte of the file to the reader, which no character of the converted text is.
+    if (static_cast<unsigned char>(separator) < 0x80)
         ExpectSame(result,
                    SplitTableText(DecodeFromCodePage(encoding, bytes), separator, limit, {.lineEndReach = reach}));
 

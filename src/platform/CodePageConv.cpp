@@ -495,8 +495,7 @@ private:
         if (pair.decoder == kNoDescriptor || pair.encoder == kNoDescriptor)
             return;
         pair.state = IconvPair::State::Open;
-        if (std::find(std::begin(kShiftingCodePages), std::end(kShiftingCodePages), number) !=
-            std::end(kShiftingCodePages))
+        if (IsShiftingCodePage(number))
             return;
         std::string ascii;
         for (int c = 1; c < 0x80; ++c)
@@ -538,8 +537,7 @@ Codec ResolveCodec(int codePage, IconvPair*& pair)
 // ASCII bytes are refused by name as well: whether the probe meets a whole escape sequence is chance.
 std::unique_ptr<SingleByteCodePage> ProbeSingleByte(int codePage)
 {
-    if (std::find(std::begin(kShiftingCodePages), std::end(kShiftingCodePages), codePage) !=
-        std::end(kShiftingCodePages))
+    if (IsShiftingCodePage(codePage))
         return nullptr;
     auto table = std::make_unique<SingleByteCodePage>();
     for (int byte = 0; byte < 256; ++byte)
@@ -640,6 +638,12 @@ std::string DecodeFromCodePage(int codePage, std::string_view bytes)
             return DecodeUtf32Bytes(bytes, true);
     }
     return DecodeCp1252(bytes);
+}
+
+bool IsShiftingCodePage(int codePage)
+{
+    return std::find(std::begin(kShiftingCodePages), std::end(kShiftingCodePages), codePage) !=
+           std::end(kShiftingCodePages);
 }
 
 bool GetSingleByteCodePage(int codePage, SingleByteCodePage& table)

@@ -22,6 +22,10 @@ const char* CodePageIconvName(int codePage);
 // becomes U+FFFD. A code page that cannot be converted is read as the default code page.
 std::string DecodeFromCodePage(int codePage, std::string_view bytes);
 
+// True for the code pages whose characters carry a state from one to the next (escape sequences that switch the
+// character set, UTF-7): their text can only be converted whole, not in pieces cut at line ends.
+bool IsShiftingCodePage(int codePage);
+
 // The UTF-8 form of each byte, for the code pages whose every byte stands for one character by itself.
 struct SingleByteCodePage
 {

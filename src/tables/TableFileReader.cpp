@@ -297,7 +297,7 @@ enum class TextForm : unsigned char
 {
     SingleBytes,  // the raw bytes of a single-byte page, converted by the splitter's byte table as it writes them
     Pieces,       // an ASCII-compatible page: converted piece by piece, each cut after a line end
-    Whole,        // any other page (UTF-16, UTF-32, EBCDIC): converted whole once the file is read
+    Whole,        // any other page (UTF-16, UTF-32, EBCDIC, shifting pages): converted whole once the file is read
 };
 
 // The file's encoding: its byte order mark, else the table's code page; and how the text is made from it.
@@ -314,7 +314,7 @@ TextEncoding DecideEncoding(std::string_view start, int codePage, SingleByteCode
     const ByteOrderMark mark = FindByteOrderMark(start);
     encoding.codePage = mark ? mark.codePage : codePage;
     encoding.markSize = mark.size;
-    if (!IsAsciiCompatible(encoding.codePage))
+    if (!IsAsciiCompatible(encoding.codePage) || IsShiftingCodePage(encoding.codePage))
         encoding.form = TextForm::Whole;
     else if (GetSingleByteCodePage(encoding.codePage, table))
         encoding.form = TextForm::SingleBytes;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -257,9 +258,13 @@ TEST(TableFileReaderLineEnds, AFileReadInSmallBlocksGivesTheCellsOfItsTextSplitW
         "1;a\rb\n2;\"c\r\rd\"\n3\r",
         "\"A;B\r1;2\r\n",
         "1;\"a\r2;b\"c\r3\r",
+        "1;\"\xE6\x97\xA5\r\n\xE6\x9C\xAC\";x\r2;\xE6\x97\xA5\r",
     };
+    // And a page whose characters switch their set by escape sequences, which may run over a line end.
+    std::vector<Encoding> encodings(std::begin(kEncodings), std::end(kEncodings));
+    encodings.push_back({"ISO-2022-JP", 50220, "", 50220});
     qvtest::TempDir dir;
-    for (const Encoding& encoding : kEncodings)
+    for (const Encoding& encoding : encodings)
     {
         if (!IsSupportedCodePage(encoding.filePage))
             continue;
@@ -288,6 +293,17 @@ TEST(TableFileReaderLineEnds, AFileReadInSmallBlocksGivesTheCellsOfItsTextSplitW
                 }
             }
         }
+    }
+    // A switch of the character set that runs over a line end holds in every block after it.
+    const std::string shifted = "1;\x1B$BF|\r\nK\\\x1B(B;x\r\n2;y\r\n";
+    qvtest::WriteFile(dir / "in.csv", shifted);
+    const TableReadResult whole = SplitTableText(DecodeFromCodePage(50220, shifted), ';');
+    ASSERT_TRUE(whole.cells);
+    for (std::size_t block = 1; block <= shifted.size(); ++block)
+    {
+        const TableReadResult read = ReadTableFile((dir / "in.csv").string(), 50220, ';', 32000, {.blockSize = block});
+        ASSERT_TRUE(read.cells) << block;
+        EXPECT_EQ(AllRows(*read.cells), AllRows(*whole.cells)) << block;
     }
 }
 
