@@ -552,6 +552,11 @@ std::unique_ptr<SingleByteCodePage> ProbeSingleByte(int codePage)
         std::memcpy(table->utf8[byte], utf8.data(), utf8.size());
         table->length[byte] = static_cast<unsigned char>(utf8.size());
     }
+    // Our own converters of single-byte pages decode byte by byte; only a page that iconv converts needs the pairs.
+    const int index = FindCodePage(codePage);
+    const Codec codec = index < 0 ? Codec::Cp1252 : kCodePages[index].codec;
+    if (codec == Codec::Cp1252 || codec == Codec::Latin1 || codec == Codec::Ascii)
+        return table;
     std::string bytes;
     bytes.reserve(2 * 256 * 256 + 256);
     for (int first = 0; first < 256; ++first)

@@ -132,38 +132,16 @@ public:
     // (Failed) nothing more is split: the target's text ends with the quote that closed the part.
     void Feed(std::string_view text)
     {
-        if (m_state == Stray)
-            return;
-        // Through locals: what the target writes could alias any member, which would make the compiler load them
-        // again for every byte.
-        Target& target = m_target;
-        auto out = target.Begin(text);
-        const char* p = text.data();
-        const char* const end = p + text.size();
-        const bool* special = m_special[m_state];
-        if constexpr (kRules.lines == SplitRules::Lines::Rows)
-            m_blockStart = p;
-        for (; p < end; ++p)
-        {
-            if (!special[static_cast<unsigned char>(*p)]) [[likely]]
-            {
-                out = target.Keep(out, p);
-                continue;
-            }
-            out = Step(out, p);
-            if constexpr (kRules.multilineQuoteEndsField)
-            {
-                if (m_state == Stray) [[unlikely]]
-                    break;
-            }
-            special = m_special[m_state];
-        }
+        // A text of carriage returns is split by a loop of its own, so that other texts pay nothing for it.
         if constexpr (kRules.lines == SplitRules::Lines::Rows)
         {
-            if (p != text.data())
-                m_blockEndedInCarriageReturn = p[-1] == '\r';
+            if (m_carriageReturns)
+            {
+                FeedBlock<true>(text);
+                return;
+            }
         }
-        target.EndBlock(out);
+        FeedBlock<false>(text);
     }
 
     // Ends the text. False when a quote is still open and the rules refuse such a last record, or when the text
@@ -200,8 +178,45 @@ private:
         kStates,  // the number of states, for the table of special bytes
     };
 
+    template <bool kCarriageReturns>
+    void FeedBlock(std::string_view text)
+    {
+        if (m_state == Stray)
+            return;
+        // Through locals: what the target writes could alias any member, which would make the compiler load them
+        // again for every byte.
+        Target& target = m_target;
+        auto out = target.Begin(text);
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        const bool* special = m_special[m_state];
+        if constexpr (kCarriageReturns)
+            m_blockStart = p;
+        for (; p < end; ++p)
+        {
+            if (!special[static_cast<unsigned char>(*p)]) [[likely]]
+            {
+                out = target.Keep(out, p);
+                continue;
+            }
+            out = Step<kCarriageReturns>(out, p);
+            if constexpr (kRules.multilineQuoteEndsField)
+            {
+                if (m_state == Stray) [[unlikely]]
+                    break;
+            }
+            special = m_special[m_state];
+        }
+        if constexpr (kCarriageReturns)
+        {
+            if (p != text.data())
+                m_blockEndedInCarriageReturn = p[-1] == '\r';
+        }
+        target.EndBlock(out);
+    }
+
     // A byte that leaves the plain copy: ends a field or a line, opens or closes quotes, or is kept after all.
-    template <typename Out>
+    template <bool kCarriageReturns, typename Out>
     [[gnu::always_inline]] Out Step(Out out, const char* p)
     {
         Target& target = m_target;
@@ -209,11 +224,12 @@ private:
         if constexpr (kRules.lines == SplitRules::Lines::Rows)
         {
             // What a text of carriage returns does differently stays out of the way of the common bytes.
-            if (c == '\r') [[unlikely]]
+            if (c == '\r')
             {
-                if (!m_carriageReturns)
+                if constexpr (kCarriageReturns)
+                    return CarriageReturn(out, p);
+                else
                     return target.Drop(out, p);
-                return CarriageReturn(out, p);
             }
         }
         if (m_state == Closing)
@@ -241,9 +257,9 @@ private:
             {
                 if (c == '\n')
                 {
-                    if constexpr (kRules.lines == SplitRules::Lines::Rows)
+                    if constexpr (kCarriageReturns)
                     {
-                        if (m_carriageReturns && AfterCarriageReturn(p))
+                        if (AfterCarriageReturn(p))
                             return target.Drop(out, p);
                     }
                     m_quoteOverLines = true;
@@ -266,9 +282,9 @@ private:
         {
             if (c == '\n')
             {
-                if constexpr (kRules.lines == SplitRules::Lines::Rows)
+                if constexpr (kCarriageReturns)
                 {
-                    if (m_carriageReturns && AfterCarriageReturn(p))
+                    if (AfterCarriageReturn(p))
                         return target.Drop(out, p);
                 }
                 return target.EndLine(out, p);
