@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,62 @@ TEST(TableFileReaderTest, AUtf8StretchWithoutLineEndsReadsAsTheWholeText)
         ASSERT_TRUE(read.cells);
         ASSERT_TRUE(whole.cells);
         EXPECT_TRUE(AllRows(*read.cells) == AllRows(*whole.cells));
+    }
+}
+
+// Tables as a spreadsheet writes them for old Macs, generated from a fixed seed: rows end in a carriage return,
+// values that hold the separator, a quote or a line break (LF or CR LF) are quoted with their quotes doubled, and a
+// header may end in CR LF. Every table reads back as it was written, whole and in blocks of any size.
+TEST(TableFileReaderLineEnds, GeneratedTablesOfCarriageReturnsReadBackEveryRow)
+{
+    std::mt19937 random(38);
+    const char* const pieces[] = {"a", "M\xC3\xBCller", " ", ";", "\"", "\n", "\r\n", "x y", "5\"", "K\xC3\xB6ln"};
+    const auto value = [&]
+    {
+        std::string text;
+        for (int n = static_cast<int>(random() % 4); n > 0; --n)
+            text += pieces[random() % std::size(pieces)];
+        return text;
+    };
+    const auto quoted = [](const std::string& text)
+    {
+        if (text.find_first_of(";\"\r\n") == std::string::npos && !text.empty())
+            return text;
+        std::string out = "\"";
+        for (const char c : text)
+            out += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return out + "\"";
+    };
+    qvtest::TempDir dir;
+    for (int table = 0; table < 300; ++table)
+    {
+        const int columns = 1 + static_cast<int>(random() % 4);
+        Rows rows(1 + random() % 6);
+        std::string text;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+        {
+            for (int c = 0; c < columns; ++c)
+            {
+                // A line break inside a value reads as one line feed.
+                std::string written = value();
+                std::string read;
+                for (std::size_t i = 0; i < written.size(); ++i)
+                    if (!(written[i] == '\r' && i + 1 < written.size() && written[i + 1] == '\n'))
+                        read += written[i];
+                rows[r].push_back(read);
+                text += (c > 0 ? ";" : "") + quoted(written);
+            }
+            text += r == 0 && table % 3 == 0 ? "\r\n" : "\r";
+        }
+        SCOPED_TRACE(testing::PrintToString(text));
+        const TableReadResult whole = SplitTableText(text, ';');
+        ASSERT_TRUE(whole.cells);
+        EXPECT_EQ(AllRows(*whole.cells), rows);
+        qvtest::WriteFile(dir / "in.csv", EncodeToCodePage(1252, text));
+        const TableReadResult read =
+            ReadTableFile((dir / "in.csv").string(), 1252, ';', 32000, {.blockSize = 1 + random() % 16});
+        ASSERT_TRUE(read.cells);
+        EXPECT_EQ(AllRows(*read.cells), rows);
     }
 }
 
