@@ -108,12 +108,7 @@ BOOL CImportRecordReader::Open(const CString& path, char separator)
     if (!m_text.Open(path.c_str()))
         return FALSE;
     if (!DecideLineEnds(m_text, separator, m_bCarriageReturns))
-    {
-        const int error = errno;
-        Close();
-        errno = error;
-        return FALSE;
-    }
+        return m_text.CloseAfterFailure();
     return TRUE;
 }
 

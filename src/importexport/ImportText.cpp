@@ -30,23 +30,19 @@ bool CImportText::Open(const char* path)
     char start[kByteOrderMarkBytes];
     const std::size_t got = std::fread(start, 1, sizeof start, m_file);
     if (got < sizeof start && std::ferror(m_file))
-    {
-        const int error = errno;
-        Close();
-        errno = error;
-        return false;
-    }
+        return CloseAfterFailure();
     const ByteOrderMark mark = FindByteOrderMark(std::string_view(start, got));
     m_markSize = mark.size;
     m_codePage = mark && mark.codePage != 65001 ? mark.codePage : 0;
-    if (!Rewind())
-    {
-        const int error = errno;
-        Close();
-        errno = error;
-        return false;
-    }
-    return true;
+    return Rewind() || CloseAfterFailure();
+}
+
+bool CImportText::CloseAfterFailure()
+{
+    const int error = errno;
+    Close();
+    errno = error;
+    return false;
 }
 
 void CImportText::Close()

@@ -20,6 +20,8 @@ public:
     // False, with errno set, when the file cannot be opened or its start cannot be read.
     bool Open(const char* path);
     void Close();
+    // Closes the file after a step that failed, keeping the reason in errno; returns false.
+    bool CloseAfterFailure();
     bool IsOpen() const { return m_file != nullptr; }
     // Back to the start of the text; false, with errno set, when the file cannot be read there.
     bool Rewind();

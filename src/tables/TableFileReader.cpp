@@ -498,11 +498,6 @@ TableReadResult SplitTableText(std::string_view utf8, char separator, int limit,
     return result;
 }
 
-TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit)
-{
-    return ReadTableFile(path, codePage, separator, limit, TableReadPieces{});
-}
-
 TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit,
                               const TableReadPieces& pieces)
 {

@@ -68,6 +68,5 @@ TableReadResult SplitTableText(std::string_view utf8, char separator, int limit 
 // (foundation/text/ByteOrderMark.h: UTF-8, UTF-16 or UTF-32) is read in the encoding the mark names, whatever the
 // code page; the mark is no part of the text. Something other than a file at the path fails with its kind in
 // fileType.
-TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit = 32000);
-TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit,
-                              const TableReadPieces& pieces);
+TableReadResult ReadTableFile(const CString& path, int codePage, char separator, int limit = 32000,
+                              const TableReadPieces& pieces = {});

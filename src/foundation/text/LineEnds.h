@@ -89,7 +89,7 @@ private:
     void FollowQuotes(std::string_view text);
     // Takes the bytes of the piece that belong to the window into it; returns how many.
     std::size_t TakeIntoWindow(std::string_view piece);
-    bool HasLoneCarriageReturn(std::string_view bytes);
+    static bool HasLoneCarriageReturn(std::string_view bytes);
     void Decide();
     void Count();
     std::size_t Skip(std::string_view text, std::size_t i) const;
@@ -102,11 +102,9 @@ private:
     std::size_t m_reach;
     bool m_decided = false;
     bool m_carriageReturns = false;
-    bool m_inWindow = false;    // the text's first line end has come
-    bool m_windowFull = false;  // the window holds kReach characters; one more is due after a carriage return
+    bool m_inWindow = false;  // the text's first line end has come
     std::size_t m_windowChars = 0;
-    bool m_loneCarriageReturn = false;  // the window holds a carriage return with no line feed after it
-    std::string m_window;               // the window's text, from the first line end
+    std::string m_window;  // the window's text, from the first line end
     std::size_t m_beyond = 0;
     Quotes m_quotes = Quotes::FieldStart;  // where the quotes stand at the window's start, then while it is counted
     bool m_pendingCarriageReturn = false;

@@ -42,7 +42,7 @@
 //     Out Keep(Out, const char* p);               the byte at p belongs to the field
 //     Out Drop(Out, const char* p);               the byte at p belongs to no field (a quote, a carriage return)
 //     Out EndField(Out, const char* p);           a separator, or a blank past the field's limit, at p
-//     Out EndLine(Out, const char* p);            a line feed at p (rows and records)
+//     Out EndLine(Out, const char* p);            a line end at p (rows and records)
 //     Out BreakLine(Out, const char* p);          a blank at p past the line's limit (rows only)
 //     Out KeepLineFeed(Out);                      a line break inside quotes of a text of carriage returns (rows)
 //     void EndBlock(Out);                         after the bytes of a block
@@ -159,8 +159,8 @@ public:
         return true;
     }
 
-    // Where the quotes stand after the text fed so far: inside a quoted part (also right after a line end in one), or
-    // right after a quote inside one that a second quote would double.
+    // Where the quotes stand after the text fed so far: inside a quoted part, or right after a quote inside one that a
+    // second quote would double.
     bool InsideQuotes() const { return m_state == Inside; }
     bool AfterQuoteInside() const { return m_state == Closing; }
 
@@ -345,6 +345,7 @@ private:
     {
         return p != m_blockStart ? p[-1] == '\r' : m_blockEndedInCarriageReturn;
     }
+
     Target& m_target;
     std::optional<char> m_separator;
     bool m_carriageReturns = false;             // rows end in carriage returns (ReadCarriageReturnLines)
